@@ -1,0 +1,43 @@
+# One static library per folder, with its tests as one GoogleTest program.
+#
+#   b4_module(<name> [WINDOWS_ONLY] [DEPS <targets>...] [LIBS <libs>...] [TEST_LIBS <libs>...])
+#
+# Sources: <folder>/*.cpp everywhere, <folder>/win32/*.cpp on Windows, <folder>/native/*.cpp
+# in the native builds. Tests: tests/<folder>/*.cpp, plus tests/<folder>/win32/*.cpp on Windows.
+# Under Wine every test program is one CTest entry: each Wine start costs about a second.
+function(b4_module name)
+  cmake_parse_arguments(M "WINDOWS_ONLY" "" "DEPS;LIBS;TEST_LIBS" ${ARGN})
+  if(M_WINDOWS_ONLY AND NOT WIN32)
+    return()
+  endif()
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(WIN32)
+    file(GLOB plat CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/win32/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/win32/*.rc)
+  else()
+    file(GLOB plat CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/native/*.cpp)
+  endif()
+  add_library(${name} STATIC ${srcs} ${plat})
+  target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_LIBS})
+
+  if(B4_FUZZ)
+    return()
+  endif()
+  set(tdir ${CMAKE_SOURCE_DIR}/tests/${rel})
+  file(GLOB tsrcs CONFIGURE_DEPENDS ${tdir}/*.cpp)
+  if(WIN32)
+    file(GLOB tplat CONFIGURE_DEPENDS ${tdir}/win32/*.cpp ${tdir}/win32/*.rc)
+    list(APPEND tsrcs ${tplat})
+  endif()
+  if(tsrcs)
+    set(tname test_${name})
+    add_executable(${tname} ${tsrcs})
+    target_link_libraries(${tname} PRIVATE ${name} ${M_TEST_LIBS} b4_testmain gmock)
+    if(WIN32)
+      target_link_options(${tname} PRIVATE -mconsole)
+    endif()
+    add_test(NAME ${tname} COMMAND ${tname} --gtest_brief=1)
+    set_tests_properties(${tname} PROPERTIES TIMEOUT 600
+      ENVIRONMENT "B4_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  endif()
+endfunction()

@@ -1,0 +1,86 @@
+// Report and EC logs.
+#include "common/log.h"
+#include "common/platform.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+char g_szReportPath[260];
+ECLOG g_ECLog;
+
+BOOL ReportLogInit(const char* path) {
+    FILE* fp = PlatFileOpen(path, "wt");
+    if (!fp) return FALSE;
+    fclose(fp);
+    snprintf(g_szReportPath, sizeof g_szReportPath, "%s", path);
+    return TRUE;
+}
+
+static FILE* OpenReportForAppend() {
+    if (!g_szReportPath[0]) return nullptr;
+    FILE* fp = PlatFileOpen(g_szReportPath, "rt+");
+    if (fp) fseek(fp, 0, SEEK_END);
+    return fp;
+}
+
+BOOL ReportLog(const char* fmt, ...) {
+    FILE* fp = OpenReportForAppend();
+    if (!fp) return FALSE;
+    va_list ap;
+    va_start(ap, fmt);
+    vfprintf(fp, fmt, ap);
+    va_end(ap);
+    fputs("\n", fp);
+    fclose(fp);
+    return TRUE;
+}
+
+BOOL ReportLogEC(const char* fmt, ...) {
+    FILE* fp = OpenReportForAppend();
+    if (!fp) return FALSE;
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    fputs(buf, fp);
+    fputs("\n", fp);
+    ECLog(buf);
+    fclose(fp);
+    return TRUE;
+}
+
+void ECLogInit(BOOL enable, const char* path) {
+    g_ECLog.enabled = enable;
+    g_ECLog.started = 0;
+    snprintf(g_ECLog.path, sizeof g_ECLog.path, "%s", path ? path : "");
+}
+
+void ECLog(const char* text) {
+    if (!g_ECLog.enabled) return;
+    FILE* fp;
+    if (!g_ECLog.started) {
+        fp = PlatFileOpen(g_ECLog.path, "wt");
+        g_ECLog.started = 1;
+    } else {
+        fp = PlatFileOpen(g_ECLog.path, "rt+");
+        if (fp) fseek(fp, 0, SEEK_END);
+    }
+    if (!fp) return;
+    g_ECLog.file = fp;
+    fputs(text, fp);
+    fputs("\n", fp);
+    fclose(fp);
+    g_ECLog.file = nullptr;
+}
+
+void ECLogf(const char* fmt, ...) {
+    if (!g_ECLog.enabled) return;
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    ECLog(buf);
+}

@@ -1,0 +1,226 @@
+// Record base and data files.
+#include "common/record.h"
+#include "common/checked.h"
+#include "common/log.h"
+#include "common/paths.h"
+
+#include <algorithm>
+#include <cstring>
+
+int g_nFileVersion = 0;
+int g_nDataVersion = kDataVersion;
+int g_bRemoveCR = 0;
+std::string g_strDummy;
+int g_nDummy = 0;
+short g_sDummy = 0;
+
+static bool s_bLastReadComplete = true;
+
+// Texts of strings written: longer texts are cut here (the write buffer holds 5120 bytes).
+static constexpr size_t kStringBuffer = 5120;
+
+cDataRecord& cDataRecord::operator=(const cDataRecord& src) {
+    if (this == &src) return *this;
+    DeclareFields(g_nDataVersion);
+    const_cast<cDataRecord&>(src).PreCompare(g_nDataVersion);
+    // Carry src's registry over by offsets, so that it describes this record's members.
+    const char* srcBase = (const char*)&src;
+    char* base = (char*)this;
+    m_Field.resize(src.m_Field.size());
+    for (size_t i = 0; i < src.m_Field.size(); i++) {
+        const FIELDDATA& s = src.m_Field[i];
+        m_Field[i] = {this, base + ((const char*)s.data - srcBase), s.count, s.size};
+    }
+    m_String.resize(src.m_String.size());
+    for (size_t i = 0; i < src.m_String.size(); i++) {
+        const STRINGDATA& s = src.m_String[i];
+        m_String[i] = {this, (std::string*)(base + ((const char*)s.str - srcBase))};
+    }
+    return *this;
+}
+
+void cDataRecord::ClearFields() {
+    m_Field.clear();
+    m_String.clear();
+}
+
+void cDataRecord::Reset() {
+    DeclareFields(g_nDataVersion);
+    for (auto& f : m_Field) memset(f.data, 0, (size_t)f.count * f.size);
+    for (auto& s : m_String) s.str->clear();
+}
+
+void cDataRecord::Copy(const cDataRecord& src) {
+    DeclareFields(g_nDataVersion);
+    cDataRecord& s = const_cast<cDataRecord&>(src);
+    s.DeclareFields(g_nDataVersion);
+    for (size_t i = 0; i < m_Field.size(); i++) {
+        const FIELDDATA& from = CheckedAt(s.m_Field, (int)i);
+        memmove(m_Field[i].data, from.data, (size_t)m_Field[i].count * m_Field[i].size);
+    }
+    for (size_t i = 0; i < m_String.size(); i++) *m_String[i].str = *CheckedAt(s.m_String, (int)i).str;
+}
+
+int cDataRecord::Compare(const cDataRecord& ca, const cDataRecord& cb) {
+    cDataRecord& a = const_cast<cDataRecord&>(ca);
+    cDataRecord& b = const_cast<cDataRecord&>(cb);
+    a.PreCompare(g_nDataVersion);
+    b.PreCompare(g_nDataVersion);
+    a.DeclareFields(g_nDataVersion);
+    b.DeclareFields(g_nDataVersion);
+    for (size_t i = 0; i < a.m_Field.size(); i++) {
+        const FIELDDATA& fa = a.m_Field[i];
+        const FIELDDATA& fb = CheckedAt(b.m_Field, (int)i);
+        for (int k = 0; k < fa.count; k++) {
+            const char* pa = (const char*)fa.data + (size_t)k * fa.size;
+            const char* pb = (const char*)fb.data + (size_t)k * fa.size;
+            bool equal = true;
+            switch (fa.size) {
+            case 1: equal = *(const int8_t*)pa == *(const int8_t*)pb; break;
+            case 2: { int16_t x, y; memcpy(&x, pa, 2); memcpy(&y, pb, 2); equal = x == y; break; }
+            case 4: { int32_t x, y; memcpy(&x, pa, 4); memcpy(&y, pb, 4); equal = x == y; break; }
+            case 8: { double x, y; memcpy(&x, pa, 8); memcpy(&y, pb, 8); equal = x == y; break; }
+            default: equal = memcmp(pa, pb, (size_t)fa.size) == 0; break;
+            }
+            if (!equal) return 0;
+        }
+    }
+    for (size_t i = 0; i < a.m_String.size(); i++) {
+        if (strcmp(a.m_String[i].str->c_str(), CheckedAt(b.m_String, (int)i).str->c_str()) != 0) return 0;
+    }
+    return 1;
+}
+
+void cDataRecord::RemoveCR() {
+    for (auto& s : m_String) s.str->erase(std::remove(s.str->begin(), s.str->end(), '\r'), s.str->end());
+}
+
+void cDataRecord::Read(cFileStream* fp) {
+    DeclareFields(g_nFileVersion);
+    int32_t n = 0;
+    if (fp->ReadInt(n)) {
+        if (n < 0) {
+            fp->Fail("フィールド数が不正です");
+        }
+        for (int32_t i = 0; i < n && !fp->Bad(); i++) {
+            if ((size_t)i < m_Field.size()) {
+                FIELDDATA& f = m_Field[(size_t)i];
+                fp->ReadBytes(f.data, (size_t)f.count * f.size);
+                continue;
+            }
+            // More runs than this version registers: reported as a bad index, once for the
+            // count, the size and the data, and the run's bytes are skipped.
+            for (int k = 0; k < 3; k++) CheckedAccessFailed('V', i, (int)m_Field.size(), (int)sizeof(FIELDDATA), eCheckedAction::PostClose);
+            if (m_Field.empty()) {
+                fp->Fail("登録のないフィールドがあります");
+                break;
+            }
+            fp->Skip((size_t)m_Field[0].count * m_Field[0].size);
+        }
+        ReadStrings(fp);
+    }
+    if (g_nFileVersion != g_nDataVersion) DeclareFields(g_nDataVersion);
+}
+
+void cDataRecord::ReadStrings(cFileStream* fp) {
+    int32_t m = 0;
+    if (!fp->ReadCount(m, 4, "文字列")) return;
+    std::string text;
+    for (int32_t i = 0; i < m; i++) {
+        int32_t len = 0;
+        if (!fp->ReadInt(len)) break;
+        if (len < 1 || (size_t)len > fp->Left()) {
+            if (len < 1) fp->Fail("文字列の長さが不正です");
+            else fp->Fail("ファイルが途中で終わっています");
+            break;
+        }
+        text.clear();
+        if (len > 1) {
+            text.resize((size_t)len);
+            fp->ReadBytes(&text[0], (size_t)len);
+            text.resize(strnlen(text.data(), (size_t)len));
+        }
+        if ((size_t)i < m_String.size()) {
+            m_String[(size_t)i].str->swap(text);
+        } else {
+            CheckedAccessFailed('V', i, (int)m_String.size(), (int)sizeof(STRINGDATA), eCheckedAction::PostClose);
+        }
+    }
+    if (g_bRemoveCR) RemoveCR();
+}
+
+void cDataRecord::Write(cFileStream* fp) {
+    DeclareFields(g_nDataVersion);
+    fp->WriteInt((int32_t)m_Field.size());
+    for (auto& f : m_Field) fp->WriteBytes(f.data, (size_t)f.count * f.size);
+    WriteStrings(fp);
+}
+
+void cDataRecord::WriteStrings(cFileStream* fp) {
+    fp->WriteInt((int32_t)m_String.size());
+    for (auto& s : m_String) {
+        // Cut at the first NUL and to what the write buffer holds.
+        size_t len = strnlen(s.str->c_str(), kStringBuffer - 1);
+        if (len != s.str->size()) s.str->resize(len);
+        int32_t l = (int32_t)len + 1;
+        fp->WriteInt(l);
+        if (l != 1) fp->WriteBytes(s.str->c_str(), (size_t)l);
+    }
+}
+
+cFileStream* cDataRecord::FileOpenRead(const char* path) {
+    char buf[260];
+    snprintf(buf, sizeof buf, "%s", (path && *path) ? path : "err");
+    cFileStream* fp = cFileStream::OpenRead(buf);
+    if (!fp) return nullptr;
+    int32_t version = 0;
+    if (!fp->ReadInt(version)) {
+        delete fp;
+        return nullptr;
+    }
+    if (version > g_nDataVersion) {
+        ReportLog("%s のデータバージョン %d はこのプログラム (%d) より新しいので読み込みません", buf, (int)version, g_nDataVersion);
+        delete fp;
+        return nullptr;
+    }
+    g_nFileVersion = version;
+    return fp;
+}
+
+cFileStream* cDataRecord::FileOpenWrite(const char* path) {
+    cFileStream* fp = cFileStream::OpenWrite(path);
+    if (fp) fp->WriteInt(g_nDataVersion);
+    return fp;
+}
+
+BOOL cDataRecord::FileClose(cFileStream* fp) {
+    if (!fp) return FALSE;
+    BOOL ok = TRUE;
+    if (fp->IsWriter()) ok = fp->Commit();
+    else s_bLastReadComplete = !fp->Bad();
+    delete fp;
+    return ok;
+}
+
+bool cDataRecord::LastReadComplete() { return s_bLastReadComplete; }
+
+int cDataRecord::Load(const char* path) {
+    cFileStream* fp = FileOpenRead(path);
+    if (!fp) return 0;
+    Read(fp);
+    FileClose(fp);
+    return 1;
+}
+
+int cDataRecord::Save(const char* path) {
+    cFileStream* fp = FileOpenWrite(path);
+    if (!fp) return 0;
+    Write(fp);
+    return FileClose(fp) ? 1 : 0;
+}
+
+int cDataRecord::LoadLatest(const char* path, const char* ext) {
+    char found[260];
+    if (!FindLatestNumbered(found, path, ext)) return 0;
+    return Load(found);
+}

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Configures and builds one configuration: windows (default), native or fuzz.
+# Usage: build.sh [windows|native|fuzz]   (build trees: build/<name>)
+set -euo pipefail
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+kind=${1:-windows}
+dir="$top/build/$kind"
+case "$kind" in
+  windows) args=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  native)  args=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc -DCMAKE_BUILD_TYPE=Debug -DB4_SANITIZE=ON) ;;
+  fuzz)    args=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=Debug -DB4_FUZZ=ON) ;;
+  *) echo "build.sh: unknown configuration $kind" >&2; exit 2 ;;
+esac
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S "$top" -B "$dir" -G Ninja "${args[@]}" >/dev/null
+fi
+cmake --build "$dir" -j "$(nproc)"

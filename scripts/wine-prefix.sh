@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Creates the private Wine prefix once (serialised, since CTest runs programs in parallel)
+# and maps the Japanese face names of the programs to the IPA fonts installed by the set-up.
+set -euo pipefail
+prefix=$1
+[ -f "$prefix/.b4-ready" ] && exit 0
+mkdir -p "$prefix"
+exec 9>"$prefix.lock"
+flock 9
+[ -f "$prefix/.b4-ready" ] && exit 0
+export WINEPREFIX="$prefix" WINEDEBUG=-all LC_ALL=ja_JP.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot -i >/dev/null 2>&1 || true
+reg=$(mktemp --suffix=.reg)
+{
+  printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+  for face in "ＭＳ ゴシック" "ＭＳ Ｐゴシック" "MS Gothic" "MS PGothic" "MS UI Gothic" "ＭＳ 明朝" "ＭＳ Ｐ明朝" "MS Mincho" "MS PMincho"; do
+    case "$face" in *明朝*|*Mincho*) target="IPAMincho";; *) target="IPAGothic";; esac
+    printf '"%s"="%s"\r\n' "$face" "$target"
+  done
+} | iconv -f UTF-8 -t CP932 > "$reg"
+wine regedit "$reg" >/dev/null 2>&1 || true
+rm -f "$reg"
+wineserver -w || true
+touch "$prefix/.b4-ready"

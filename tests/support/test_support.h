@@ -1,0 +1,80 @@
+// Helpers for the tests: a scratch folder per test, file bytes, a recording platform, and a
+// table-row helper that names the failing row.
+#pragma once
+#include "common/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+// Makes a fresh empty folder, enters it as the current folder, and leaves and deletes it.
+class cScratchDir {
+public:
+    cScratchDir();
+    ~cScratchDir();
+    const std::string& Path() const { return m_strPath; }
+private:
+    std::string m_strPath, m_strOld;
+};
+
+// A test fixture that runs each test in its own scratch folder, with logs set up there.
+class ScratchTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    cScratchDir* m_pDir = nullptr;
+};
+
+std::vector<uint8_t> FileBytes(const char* path);
+void PutFile(const char* path, const std::vector<uint8_t>& bytes);
+std::string FileText(const char* path);
+bool FileExists(const char* path);
+
+// Little-endian byte building for expected file images.
+struct Bytes {
+    std::vector<uint8_t> v;
+    Bytes& i32(int32_t x) { for (int i = 0; i < 4; i++) v.push_back((uint8_t)((uint32_t)x >> (8 * i))); return *this; }
+    Bytes& i16(int16_t x) { v.push_back((uint8_t)x); v.push_back((uint8_t)((uint16_t)x >> 8)); return *this; }
+    Bytes& u8(uint8_t x) { v.push_back(x); return *this; }
+    Bytes& f64(double d) { uint8_t b[8]; memcpy(b, &d, 8); v.insert(v.end(), b, b + 8); return *this; }
+    Bytes& str(const std::string& s) {  // a record string: length with NUL, then the text
+        i32((int32_t)s.size() + 1);
+        if (!s.empty()) { v.insert(v.end(), s.begin(), s.end()); v.push_back(0); }
+        return *this;
+    }
+    Bytes& raw(const std::vector<uint8_t>& b) { v.insert(v.end(), b.begin(), b.end()); return *this; }
+    operator const std::vector<uint8_t>&() const { return v; }
+};
+
+// Records what the portable code asked of the platform; boxes answer with `answer`.
+class cRecordingPlatform : public cPlatform {
+public:
+    cRecordingPlatform();
+    ~cRecordingPlatform() override;
+    WndHandle MainWindow() override { return nullptr; }
+    void PostCloseMainWindow() override { posts++; }
+    void DestroyMainWindow() override { destroys++; }
+    int ShowMessageBox(WndHandle owner, const char* text, const char* caption, unsigned type) override {
+        boxes.push_back({text ? text : "", caption ? caption : "", type});
+        return answer;
+    }
+    WndHandle ActiveWindow() override { return nullptr; }
+    uint32_t Ticks() override { return now; }
+    void Sleep(uint32_t ms) override { now += ms; }
+
+    struct Box { std::string text, caption; unsigned type; };
+    int posts = 0, destroys = 0, answer = mb::IdOk;
+    uint32_t now = 0;
+    std::vector<Box> boxes;
+private:
+    cPlatform* m_pOld;
+};
+
+// The report log lines written so far in the scratch folder.
+std::vector<std::string> ReportLines();
+
+// Names the row of a table test in its failures: SCOPED_ROW(i) or SCOPED_ROW(c.name).
+#define SCOPED_ROW(x) SCOPED_TRACE(::testing::Message() << "row " << (x))
