@@ -19,6 +19,7 @@ function(b4_module name)
   endif()
   add_library(${name} STATIC ${srcs} ${plat})
   target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_LIBS})
+  set_property(GLOBAL APPEND PROPERTY B4_MODULES ${name})
 
   if(B4_FUZZ)
     return()
