@@ -7,10 +7,27 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
 jobs=$(nproc)
 status=0
+passed=0; failed=0
+# Runs ctest in a build tree and adds its counts to the totals.
+run_ctest() {
+  local dir=$1; shift
+  local log; log=$(mktemp)
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" "$@") 2>&1 | tee "$log" || true
+  local line; line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
+  if [ -z "$line" ]; then
+    echo "ctest in $dir gave no result" >&2; status=1
+  else
+    local f t; f=$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/')
+    t=$(echo "$line" | sed -E 's/.* tests failed out of ([0-9]+).*/\1/')
+    passed=$((passed + t - f)); failed=$((failed + f))
+    [ "$f" = 0 ] || status=1
+  fi
+  rm -f "$log"
+}
 
 echo "== native build (sanitizers)"
 "$top/scripts/build.sh" native
-(cd "$top/build/native" && ctest --output-on-failure -j "$jobs") || status=1
+run_ctest "$top/build/native"
 
 echo "== windows build (Wine)"
 "$top/scripts/build.sh" windows
@@ -23,11 +40,12 @@ for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${disp#:}" ] && break; sleep 0.1; d
 [ -e "/tmp/.X11-unix/X${disp#:}" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=$disp
 "$top/scripts/wine-prefix.sh" "$top/build/windows/wineprefix"
-(cd "$top/build/windows" && B4_WINEPREFIX="$top/build/windows/wineprefix" ctest --output-on-failure -j "$jobs") || status=1
+export B4_WINEPREFIX="$top/build/windows/wineprefix"
+run_ctest "$top/build/windows"
 
 echo "== fuzz targets"
 "$top/scripts/build.sh" fuzz
-(cd "$top/build/fuzz" && ctest --output-on-failure -j "$jobs") || status=1
+run_ctest "$top/build/fuzz"
 
-if [ $status = 0 ]; then echo "all tests passed"; else echo "some tests failed"; fi
+echo "tests: $passed passed, $failed failed"
 exit $status
