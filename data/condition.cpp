@@ -1,0 +1,72 @@
+// Conditions and condition lists.
+#include "data/condition.h"
+
+cEdCondition::cEdCondition() {
+    cEdCondition::DeclareFields(kDataVersion);
+    Init();
+}
+
+void cEdCondition::Init() { Reset(); }
+
+void cEdCondition::DeclareFields(int v) {
+    ClearFields();
+    AddByte(&m_nKind);
+    AddInt(&m_nValue);
+    if (v >= 110) {
+        AddInt(&m_nRandomMin);
+        AddInt(&m_nRandomMax);
+        AddByte(&m_nSubject);
+        AddByte(&m_nStatus);
+        AddByte(&m_nLeftSource);
+        AddByte(&m_nLeftScope);
+        AddShort(&m_nVarIndex);
+        AddByte(&m_nRightKind);
+        AddByte(&m_nRightSubject);
+        AddByte(&m_nRightStatus);
+        AddByte(&m_nRightScope);
+        AddShort(&m_nRightVarIndex);
+    } else {
+        // Two values of the first layout that nothing uses any more.
+        AddShort(&g_sDummy);
+        AddShort(&g_sDummy);
+    }
+    AddByte(&m_nCompare);
+    if (v > 42) AddByte(&m_bPercent);
+    AddByte(&m_nAxis);
+}
+
+void cEdCondition::Read(cFileStream* fp) {
+    cDataRecord::Read(fp);
+    const int v = g_nFileVersion;
+    if (v < kDataVersion) {
+        // The distance condition was kind 5 before the two status kinds 5 and 6 came in.
+        if (v < 160 && m_nKind >= 5) m_nKind += 2;
+        if (v <= 160 && m_nKind == Status3 && m_nStatus == 2) m_nCompare ^= 1;
+        // Character statuses gained an entry at 10 and later one at 5.
+        auto shift = [this](int limit) {
+            if (m_nKind != Status) return;
+            if (m_nLeftSource == 0 && m_nSubject != 2 && m_nStatus >= limit) m_nStatus++;
+            if (m_nRightKind == 2 && m_nRightSubject != 2 && m_nRightStatus >= limit) m_nRightStatus++;
+        };
+        if (v < 168) shift(10);
+        if (v < 203) shift(5);
+        if (v < 210 && m_nKind == Status2 && m_nSubject != 2 && m_nStatus >= 6) m_nStatus++;
+    }
+    Validate();
+}
+
+void cEdCondition::Write(cFileStream* fp) {
+    Validate();
+    cDataRecord::Write(fp);
+}
+
+void ReadConditionList(cConditionList& list, cFileStream* fp) { ReadRecordVector(list, fp, "条件"); }
+
+void WriteConditionList(cConditionList& list, cFileStream* fp) { WriteRecordVector(list, fp); }
+
+const cString g_szCondKind[8] = {
+    "", "コモン変数条件", "ステージ変数条件", "キャラ変数条件", "ステータス条件", "ステータス条件2", "ステータス条件3", "距離条件",
+};
+const cString g_szJudgeType[3] = {"全ての条件が真なら成立", "1つ以上の条件が真なら成立", ""};
+const cString g_szDistanceAxis[8] = {"横", "前", "後", "縦", "前Y", "後Y", "円", ""};
+const cString g_szWithinOutside[3] = {"以内", "外", ""};
