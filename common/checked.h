@@ -17,9 +17,9 @@ extern eCheckedAction g_CheckedAction;
 // Writes "err V[%d] ( %d , %d )" (kind 'V') or "err L[...]" (kind 'L') to both logs and acts.
 void CheckedAccessFailed(char kind, int index, int count, int elemSize, eCheckedAction action);
 
-// The element handed out after a bad index where no element 0 exists: one per element type,
-// default-constructed on first use and never reset.
-template <class T>
+// The element handed out after a bad index where no element 0 exists: one per element type
+// and container kind ('V' or 'L'), default-constructed on first use and never reset.
+template <class T, char Kind = 'V'>
 T& CheckedSpare() {
     static T* spare = new T();
     return *spare;
@@ -93,7 +93,7 @@ public:
             return *it;
         }
         CheckedAccessFailed('L', index, (int)this->size(), (int)sizeof(T), g_CheckedAction);
-        return CheckedSpare<T>();
+        return CheckedSpare<T, 'L'>();
     }
     // Removes the element at index; returns the position after it, or end() for a bad index.
     typename std::list<T>::iterator EraseAt(int index) {
@@ -127,6 +127,15 @@ void SafeFree(T*& p) {
         p = nullptr;
     }
 }
+
+// Holds a sub-dialog made with new on demand; null while none exists. The owner deletes it
+// with SafeDelete(holder.m_pDlg) as soon as it returns.
+template <class T>
+struct cDlgPtr {
+    T* m_pDlg = nullptr;
+    T* operator->() const { return m_pDlg; }
+    explicit operator bool() const { return m_pDlg != nullptr; }
+};
 
 struct cRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;

@@ -1,6 +1,10 @@
 // Report and EC logs.
 #include "common/log.h"
+#include "common/message_box.h"
+#include "common/paths.h"
 #include "common/platform.h"
+#include "common/record.h"
+#include "common/system_info.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -51,6 +55,22 @@ BOOL ReportLogEC(const char* fmt, ...) {
     return TRUE;
 }
 
+BOOL ReportLogError(const char* fmt, ...) {
+    FILE* fp = OpenReportForAppend();
+    if (!fp) return FALSE;
+    char buf[1024];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(buf, sizeof buf, fmt, ap);
+    va_end(ap);
+    fputs(buf, fp);
+    fputs("\n", fp);
+    ECLog(buf);
+    ErrorBox(buf);
+    fclose(fp);
+    return TRUE;
+}
+
 void ECLogInit(BOOL enable, const char* path) {
     g_ECLog.enabled = enable;
     g_ECLog.started = 0;
@@ -83,4 +103,29 @@ void ECLogf(const char* fmt, ...) {
     vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
     ECLog(buf);
+}
+
+void ECLogQuit(WndHandle wnd, const char* fmt, ...) {
+    if (g_ECLog.enabled) {
+        char buf[1024];
+        va_list ap;
+        va_start(ap, fmt);
+        vsnprintf(buf, sizeof buf, fmt, ap);
+        va_end(ap);
+        ECLog(buf);
+    }
+    PlatPostClose(wnd);
+}
+
+BOOL StartLogs(const char* reportName, const char* ecName) {
+    ECLogInit(FALSE, ecName);
+    char path[kMaxPath];
+    snprintf(path, sizeof path, "%s", reportName);
+    ToAbsolutePath(path);
+    if (!ReportLogInit(path)) return FALSE;
+    char version[16];
+    snprintf(version, sizeof version, "%d", kDataVersion);
+    ReportLog("App : ver %s", version);
+    ReportSystemInfo();
+    return TRUE;
 }

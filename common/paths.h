@@ -29,7 +29,8 @@ BOOL FindLatestNumbered(std::string& out, const std::string& path, const char* e
 // path with "_" and the digits a and b inserted before the extension (replay names).
 BOOL NumberedName(char* out, const char* path, int a, int b);
 
-// Relative and absolute forms against the current folder.
+// Relative and absolute forms against the current folder. ToRelativePath leaves a path
+// alone that is relative already or has no relative form (another drive: result 0).
 int ToRelativePath(char* path);
 int ToRelativePath(std::string& path);
 int ToAbsolutePath(char* path);

@@ -28,6 +28,9 @@ public:
     virtual void Sleep(uint32_t ms) = 0;
 };
 
+// Posts WM_CLOSE to wnd; the main window's request goes through Platform().
+void PlatPostClose(WndHandle wnd);
+
 // The platform in use: the real one unless a test installed its own.
 cPlatform& Platform();
 // Installs p (null: back to the real one); returns the previous one.

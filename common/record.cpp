@@ -124,7 +124,7 @@ void cDataRecord::Read(cFileStream* fp) {
 
 void cDataRecord::ReadStrings(cFileStream* fp) {
     int32_t m = 0;
-    if (!fp->ReadCount(m, 4, "文字列")) return;
+    if (!fp->ReadCount(m, 4, "文字列")) m = 0;
     std::string text;
     for (int32_t i = 0; i < m; i++) {
         int32_t len = 0;
@@ -174,7 +174,7 @@ cFileStream* cDataRecord::FileOpenRead(const char* path) {
     cFileStream* fp = cFileStream::OpenRead(buf);
     if (!fp) return nullptr;
     int32_t version = 0;
-    if (!fp->ReadInt(version)) {
+    if (!fp->ReadInt(version)) {  // logged by the stream: too short for a header
         delete fp;
         return nullptr;
     }

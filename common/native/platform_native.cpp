@@ -51,3 +51,8 @@ bool PlatFileExists(const char* path) {
     return stat(PlatNativePath(path).c_str(), &st) == 0;
 }
 bool PlatCreateDirectory(const char* path) { return mkdir(PlatNativePath(path).c_str(), 0777) == 0; }
+
+// No other windows exist here.
+void PlatPostClose(WndHandle wnd) {
+    if (wnd == Platform().MainWindow()) Platform().PostCloseMainWindow();
+}

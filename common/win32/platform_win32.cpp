@@ -38,3 +38,8 @@ bool PlatReplaceFile(const char* source, const char* target) {
 bool PlatDeleteFile(const char* path) { return DeleteFileA(path) != 0; }
 bool PlatFileExists(const char* path) { return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES; }
 bool PlatCreateDirectory(const char* path) { return CreateDirectoryA(path, nullptr) != 0; }
+
+void PlatPostClose(WndHandle wnd) {
+    if (wnd == Platform().MainWindow()) Platform().PostCloseMainWindow();
+    else PostMessageA((HWND)wnd, WM_CLOSE, 0, 0);
+}
