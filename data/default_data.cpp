@@ -15,31 +15,30 @@ int CreateDefaultData(WndHandle owner) {
                                            "デフォルトデータ作成の確認", mb::YesNo);
     if (answer == mb::IdNo) return 0;
 
-    // Shell path lists: the text, then a second NUL (the buffers are zeroed).
+    // Shell path lists: the text, then a second NUL (the buffers are zeroed). The target is
+    // named without its backslash: given as a folder, some shells copy the template into it
+    // (data\default\) instead of making data\ the copy.
     char from[kMaxPath + 1] = {}, to[kMaxPath + 1] = {};
     snprintf(from, kMaxPath, "%s", g_FileName[FN_DEFAULT].Str());
     snprintf(to, kMaxPath, "%s", g_FileName[FN_DATA].Str());
     MakeAbsolutePath(from);
     MakeAbsolutePath(to);
-    size_t len = strlen(from);
-    if (len) from[len - 1] = 0;  // the template folder itself, without its backslash
+    for (char* p : {from, to}) {
+        size_t len = strlen(p);
+        if (len) p[len - 1] = 0;
+    }
 
     // What stands at the target's name now is the user's; only a folder this copy made is removed.
-    char target[kMaxPath + 1] = {};
-    strcpy(target, to);
-    len = strlen(target);
-    if (len) target[len - 1] = 0;
-    const bool existed = PlatFileExists(target);
-
+    const bool existed = PlatFileExists(to);
     const unsigned flags = fo::NoConfirmation | fo::Silent | fo::MultiDestFiles;
     int result = ShellFileOperation(owner, fo::Copy, from, to, flags);
-    if (result == 0) return 1;
+    if (result == 0 && IsCopiedTree(from, to)) return 1;
     ReportLog("デフォルトデータのコピーに失敗しました (%d) : %s -> %s", result, from, to);
-    if (!existed && PlatFileExists(target)) {
-        if (ShellFileOperation(owner, fo::Delete, to, nullptr, flags) != 0)
+    if (existed) {
+        ReportLog("データフォルダの場所にあったものは残しました : %s", to);
+    } else if (PlatFileExists(to)) {
+        if (ShellFileOperation(owner, fo::Delete, to, nullptr, flags) != 0 || PlatFileExists(to))
             ReportLog("コピーに失敗したデータフォルダを削除できませんでした : %s", to);
-    } else if (existed) {
-        ReportLog("データフォルダの場所にあったものは残しました : %s", target);
     }
     return 0;
 }

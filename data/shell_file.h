@@ -18,6 +18,10 @@ ShellFileOperationFn SetShellFileOperation(ShellFileOperationFn fn);
 // The system's operation.
 int PlatShellFileOperation(WndHandle owner, unsigned func, const char* from, const char* to, unsigned flags);
 
+// Whether every folder and file below the folder from is also below to, each file with the
+// same size: the shell does not report every file it failed to copy.
+bool IsCopiedTree(const char* from, const char* to);
+
 // An existing folder (PathIsDirectoryA).
 bool IsDirectoryPath(const char* path);
 // A relative path made absolute against the current folder (a 260-byte buffer); an absolute

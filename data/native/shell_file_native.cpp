@@ -68,3 +68,19 @@ int MakeAbsolutePath(char* path) {
     strcpy(path, full);
     return 1;
 }
+
+bool IsCopiedTree(const char* from, const char* to) {
+    std::error_code ec;
+    fs::path src = NoTrailingSlash(PlatNativePath(from)), dst = NoTrailingSlash(PlatNativePath(to));
+    for (fs::directory_iterator it(src, ec), end; it != end; it.increment(ec)) {
+        if (ec) return false;
+        fs::path other = dst / it->path().filename();
+        if (fs::is_directory(it->path(), ec)) {
+            if (!fs::is_directory(other, ec) || !IsCopiedTree(it->path().c_str(), other.c_str())) return false;
+        } else if (fs::is_directory(other, ec) || !fs::exists(other, ec) ||
+                   fs::file_size(it->path(), ec) != fs::file_size(other, ec)) {
+            return false;
+        }
+    }
+    return !ec;
+}

@@ -22,17 +22,18 @@ std::vector<std::string> ListOf(const char* p) {
 }
 
 std::vector<ShellCall> s_calls;
+// What the copy does: the system's copy, or a partial data\ folder and this result.
+enum eCopy { kRealCopy, kPartial, kNothing } s_copy = kRealCopy;
 int s_copyResult = 0;
-bool s_copyMakesTarget = false;  // the failing copy leaves a partial data\ behind
 
 int FakeShell(WndHandle owner, unsigned func, const char* from, const char* to, unsigned flags) {
     s_calls.push_back({owner, func, ListOf(from), ListOf(to), flags});
-    if (func == fo::Copy && s_copyMakesTarget) {
+    if (func != fo::Copy || s_copy == kRealCopy) return PlatShellFileOperation(owner, func, from, to, flags);
+    if (s_copy == kPartial) {
         PlatCreateDirectory("data");
         PutFile("data\\half.dat", {1, 2, 3});
     }
-    if (func == fo::Copy) return s_copyResult;
-    return PlatShellFileOperation(owner, func, from, to, flags);
+    return s_copyResult;
 }
 
 std::string Sep() {
@@ -48,8 +49,8 @@ protected:
     void SetUp() override {
         ScratchTest::SetUp();
         s_calls.clear();
+        s_copy = kRealCopy;
         s_copyResult = 0;
-        s_copyMakesTarget = false;
     }
     void TearDown() override {
         SetShellFileOperation(nullptr);
@@ -118,7 +119,8 @@ TEST_F(DefaultData, CopyAsksTheShellWithAbsolutePaths) {
     EXPECT_EQ(c.func, fo::Copy);
     EXPECT_EQ(c.flags, 0x15u);
     EXPECT_EQ(c.from, std::vector<std::string>{cwd + Sep() + "default"});
-    EXPECT_EQ(c.to, std::vector<std::string>{cwd + Sep() + "data\\"});
+    EXPECT_EQ(c.to, std::vector<std::string>{cwd + Sep() + "data"});
+    ExpectCopied();
 }
 
 TEST_F(DefaultData, CopiesTheWholeTemplate) {
@@ -138,16 +140,21 @@ TEST_F(DefaultData, FailedCopyIsRolledBack) {
     cRecordingPlatform plat;
     plat.answer = mb::IdYes;
     SetShellFileOperation(FakeShell);
-    s_copyResult = 0x75;
-    s_copyMakesTarget = true;
-    EXPECT_EQ(CreateDefaultData(nullptr), 0);
-    ASSERT_EQ(s_calls.size(), 2u);
-    EXPECT_EQ(s_calls[1].func, fo::Delete);
-    EXPECT_EQ(s_calls[1].flags, 0x15u);
-    EXPECT_EQ(s_calls[1].from, s_calls[0].to);
-    EXPECT_FALSE(FileExists("data"));
-    EXPECT_TRUE(FileExists("default\\System.dat"));
-    EXPECT_EQ(plat.boxes.size(), 1u);  // no message besides the question
+    s_copy = kPartial;
+    // A reported failure, and a copy the shell calls complete that left files out.
+    for (int result : {0x75, 0}) {
+        SCOPED_ROW(result);
+        s_calls.clear();
+        s_copyResult = result;
+        EXPECT_EQ(CreateDefaultData(nullptr), 0);
+        ASSERT_EQ(s_calls.size(), 2u);
+        EXPECT_EQ(s_calls[1].func, fo::Delete);
+        EXPECT_EQ(s_calls[1].flags, 0x15u);
+        EXPECT_EQ(s_calls[1].from, s_calls[0].to);
+        EXPECT_FALSE(FileExists("data"));
+        EXPECT_TRUE(FileExists("default\\System.dat"));
+    }
+    EXPECT_EQ(plat.boxes.size(), 2u);  // no message besides the question
 }
 
 TEST_F(DefaultData, FailedCopyThatMadeNothingDeletesNothing) {
@@ -155,6 +162,7 @@ TEST_F(DefaultData, FailedCopyThatMadeNothingDeletesNothing) {
     cRecordingPlatform plat;
     plat.answer = mb::IdYes;
     SetShellFileOperation(FakeShell);
+    s_copy = kNothing;
     s_copyResult = 2;
     EXPECT_EQ(CreateDefaultData(nullptr), 0);
     EXPECT_EQ(s_calls.size(), 1u);
@@ -170,6 +178,7 @@ TEST_F(DefaultData, SomethingElseNamedDataIsKept) {
     EXPECT_EQ(FileBytes("data"), (std::vector<uint8_t>{9, 9}));
 
     SetShellFileOperation(FakeShell);
+    s_copy = kNothing;
     s_copyResult = 1;
     EXPECT_EQ(CreateDefaultData(nullptr), 0);
     for (auto& c : s_calls) EXPECT_NE(c.func, fo::Delete);
