@@ -3,7 +3,7 @@
 #include "common/log.h"
 #include "common/platform.h"
 #include "data/file_name.h"
-#include "data/record_list.h"
+#include "data/database_list.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // The database records: registrations by data version, defaults and upgrades of old files.
 #include "data/database_records.h"
 #include "data/effect_kind.h"
-#include "data/record_list.h"
+#include "data/record_lists.h"
 
 const cString g_szSwordDir[5] = {"前", "後", "上", "下", ""};
 
@@ -56,12 +56,12 @@ void cEdAnime::Init() {
 
 void cEdAnime::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    ReadSubRecordList(fp, m_vFrame);
+    ReadRecordVector(m_vFrame, fp, "レコード");
 }
 
 void cEdAnime::Write(cFileStream* fp) {
     cDataRecord::Write(fp);
-    WriteRecordList(fp, m_vFrame);
+    WriteRecordVector(m_vFrame, fp);
 }
 
 void cEdAnimeSet::DeclareFields(int nVersion) {
@@ -88,7 +88,7 @@ void cEdAnimeSet::Init() {
 
 void cEdAnimeSet::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    ReadSubRecordList(fp, m_vAnime);
+    ReadRecordVector(m_vAnime, fp, "レコード");
     const int v = g_nFileVersion;
     if (v < kVerFlyShift) FixBasicAnimes(m_vAnime);
     if (v < kVerFlyNames) {
@@ -100,7 +100,7 @@ void cEdAnimeSet::Read(cFileStream* fp) {
 
 void cEdAnimeSet::Write(cFileStream* fp) {
     cDataRecord::Write(fp);
-    WriteRecordList(fp, m_vAnime);
+    WriteRecordVector(m_vAnime, fp);
 }
 
 // --- dedicated character bitmaps
@@ -166,13 +166,13 @@ void cEdSwordType::Init() {
 
 void cEdSwordType::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    ReadSubRecordList(fp, m_vPos);
+    ReadRecordVector(m_vPos, fp, "レコード");
     if (g_nFileVersion < kVerNameFromFileValid) m_bNameFromFile = 0;
 }
 
 void cEdSwordType::Write(cFileStream* fp) {
     cDataRecord::Write(fp);
-    WriteRecordList(fp, m_vPos);
+    WriteRecordVector(m_vPos, fp);
 }
 
 // --- effects
@@ -206,13 +206,13 @@ void cEdEffect::Init() {
 
 void cEdEffect::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    ReadSubRecordList(fp, m_vFrame);
+    ReadRecordVector(m_vFrame, fp, "レコード");
     if (g_nFileVersion < kVerNameFromFileValid) m_bNameFromFile = 0;
 }
 
 void cEdEffect::Write(cFileStream* fp) {
     cDataRecord::Write(fp);
-    WriteRecordList(fp, m_vFrame);
+    WriteRecordVector(m_vFrame, fp);
 }
 
 // --- character and screen effects

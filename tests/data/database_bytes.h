@@ -1,6 +1,6 @@
 // Expected file images of database records, written out field by field.
 #pragma once
-#include "data/record_list.h"
+#include "data/database_list.h"
 #include "tests/support/test_support.h"
 
 #include <string>

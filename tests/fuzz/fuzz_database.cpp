@@ -1,6 +1,6 @@
 // Reads each of the ten database lists from arbitrary bytes and writes it again.
 #include "data/database.h"
-#include "data/record_list.h"
+#include "data/database_list.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,32 +1,16 @@
-// Record lists on file: an int32 count followed by the records. Database lists are resized
-// to the count (records already there keep what the file does not store); the lists inside
-// a record are rebuilt from default records. A count is never trusted beyond the bytes left.
+// The database's list files: the version, an int32 count and the records. A list is resized
+// to the count, so records already there keep what the file's version does not store. A count
+// is never trusted beyond the bytes left.
 #pragma once
 #include "common/checked.h"
 #include "common/record.h"
-
-// Every record takes at least its two counts (plain runs and strings).
-constexpr size_t kMinRecordBytes = 8;
+#include "data/record_lists.h"
 
 // Database list: resized to the stored count, then each entry reads itself.
 template <class T>
 void ReadRecordList(cFileStream* fp, cVector<T>& list) {
     int32_t count = 0;
     if (!fp->ReadCount(count, kMinRecordBytes, "レコード")) return;
-    list.resize((size_t)count);
-    for (auto& r : list) {
-        if (fp->Bad()) break;
-        r.Read(fp);
-    }
-}
-
-// A list inside a record: emptied and refilled with count default records that read themselves.
-// A count that cannot be read leaves the list as it was.
-template <class T>
-void ReadSubRecordList(cFileStream* fp, cVector<T>& list) {
-    int32_t count = 0;
-    if (!fp->ReadCount(count, kMinRecordBytes, "レコード")) return;
-    list.clear();
     list.resize((size_t)count);
     for (auto& r : list) {
         if (fp->Bad()) break;
