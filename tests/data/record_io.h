@@ -35,3 +35,26 @@ struct FieldBytes {
         return *this;
     }
 };
+
+// The base part of a record as a file of an older version stores it (its registry for that
+// version); lists that follow are the caller's.
+inline std::vector<uint8_t> BasePartAt(cDataRecord& r, int version) {
+    r.DeclareFields(version);
+    FieldBytes f;
+    for (auto& e : r.m_Field) {
+        const uint8_t* p = (const uint8_t*)e.data;
+        f.v.insert(f.v.end(), p, p + (size_t)e.count * e.size);
+    }
+    std::vector<uint8_t> out;
+    int32_t n = (int32_t)r.m_Field.size(), m = (int32_t)r.m_String.size();
+    out.insert(out.end(), (uint8_t*)&n, (uint8_t*)&n + 4);
+    out.insert(out.end(), f.v.begin(), f.v.end());
+    out.insert(out.end(), (uint8_t*)&m, (uint8_t*)&m + 4);
+    for (auto& s : r.m_String) {
+        int32_t l = (int32_t)s.str->size() + 1;
+        out.insert(out.end(), (uint8_t*)&l, (uint8_t*)&l + 4);
+        if (l > 1) out.insert(out.end(), s.str->c_str(), s.str->c_str() + l);
+    }
+    r.DeclareFields(kDataVersion);
+    return out;
+}
