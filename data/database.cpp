@@ -1,11 +1,10 @@
 // The database container: built-in defaults, the editor's and the game's loads, and saving.
 #include "data/database.h"
 #include "common/log.h"
-#include "common/platform.h"
+#include "common/message_box.h"
 #include "data/file_name.h"
 #include "data/database_list.h"
 
-#include <cstdio>
 
 int DatabaseDefaultCount(int i) { return (i == 0 || i == 3) ? 1 : 2; }
 
@@ -101,10 +100,8 @@ int cEdDatabase::LoadAllForGame() {
     for (int i = 0; i < kDatabaseLists; i++) {
         const char* path = DatabaseFileName(i).Str();
         if (LoadList(i, path)) continue;
-        char text[1024];
-        snprintf(text, sizeof text, "%s のロードに失敗！", path);
-        ReportLog("%s", text);
-        Platform().ShowMessageBox(Platform().ActiveWindow(), text, "エラー", mb::Ok);
+        ReportLog("%s のロードに失敗！", path);
+        ErrorBoxf("%s のロードに失敗！", path);
         return 0;
     }
     EnsureNoneEntries();
@@ -122,9 +119,7 @@ int cEdDatabase::SaveAll() {
         if (failed < 0) failed = i;
     }
     if (failed < 0) return 1;
-    char text[1024];
-    snprintf(text, sizeof text, "%s の保存に失敗！", DatabaseFileName(failed).Str());
-    Platform().ShowMessageBox(Platform().ActiveWindow(), text, "エラー", mb::Ok);
+    ErrorBoxf("%s の保存に失敗！", DatabaseFileName(failed).Str());
     return 0;
 }
 

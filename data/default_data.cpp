@@ -21,11 +21,11 @@ int CreateDefaultData(WndHandle owner) {
     char from[kMaxPath + 1] = {}, to[kMaxPath + 1] = {};
     snprintf(from, kMaxPath, "%s", g_FileName[FN_DEFAULT].Str());
     snprintf(to, kMaxPath, "%s", g_FileName[FN_DATA].Str());
-    MakeAbsolutePath(from);
-    MakeAbsolutePath(to);
+    ToAbsolutePath(from);
+    ToAbsolutePath(to);
     for (char* p : {from, to}) {
-        size_t len = strlen(p);
-        if (len) p[len - 1] = 0;
+        int len = (int)strlen(p);
+        if (len > 1 && FindLastSeparator(p) == len - 1) p[len - 1] = 0;
     }
 
     // What stands at the target's name now is the user's; only a folder this copy made is removed.

@@ -1,5 +1,5 @@
-// The shell's folder operations that default-data creation needs: the folder test, absolute
-// paths and the shell's copy and delete of whole trees (a recursive copy in the native build).
+// The shell's folder operations that default-data creation needs: the folder test and the
+// shell's copy and delete of whole trees (a recursive copy in the native build).
 #pragma once
 #include "common/platform.h"
 
@@ -24,6 +24,3 @@ bool IsCopiedTree(const char* from, const char* to);
 
 // An existing folder (PathIsDirectoryA).
 bool IsDirectoryPath(const char* path);
-// A relative path made absolute against the current folder (a 260-byte buffer); an absolute
-// one stays. 0 when it cannot be made.
-int MakeAbsolutePath(char* path);

@@ -1,13 +1,10 @@
 // Native stand-ins for the shell: a recursive copy and delete of folder trees.
 #include "data/shell_file.h"
-#include "common/paths.h"
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -57,16 +54,6 @@ int PlatShellFileOperation(WndHandle, unsigned func, const char* from, const cha
 bool IsDirectoryPath(const char* path) {
     struct stat st;
     return stat(PlatNativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-int MakeAbsolutePath(char* path) {
-    if (path[0] == '/' || path[0] == '\\') return 1;
-    char cur[kMaxPath];
-    if (!getcwd(cur, sizeof cur)) return 0;
-    char full[kMaxPath];
-    if (snprintf(full, sizeof full, "%s/%s", cur, path) >= (int)sizeof full) return 0;
-    strcpy(path, full);
-    return 1;
 }
 
 bool IsCopiedTree(const char* from, const char* to) {

@@ -1,4 +1,4 @@
-// The shell's file operation, folder test and full path names on Windows.
+// The shell's file operation and folder test on Windows.
 #include "data/shell_file.h"
 
 #include <windows.h>
@@ -19,17 +19,6 @@ int PlatShellFileOperation(WndHandle owner, unsigned func, const char* from, con
 }
 
 bool IsDirectoryPath(const char* path) { return PathIsDirectoryA(path) != FALSE; }
-
-int MakeAbsolutePath(char* path) {
-    if (!PathIsRelativeA(path)) return 1;
-    char cur[MAX_PATH];
-    if (!GetCurrentDirectoryA(MAX_PATH, cur)) return 0;
-    char full[MAX_PATH];
-    DWORD n = GetFullPathNameA(path, MAX_PATH, full, nullptr);
-    if (n == 0 || n >= MAX_PATH) return 0;
-    strcpy(path, full);
-    return 1;
-}
 
 bool IsCopiedTree(const char* from, const char* to) {
     std::string pattern = std::string(from) + "\\*";

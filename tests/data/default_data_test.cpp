@@ -185,18 +185,11 @@ TEST_F(DefaultData, SomethingElseNamedDataIsKept) {
     EXPECT_EQ(FileBytes("data"), (std::vector<uint8_t>{9, 9}));
 }
 
-TEST_F(DefaultData, AbsolutePaths) {
-    std::string cwd = fs::current_path().string();
-    char p[260] = "default\\";
-    ASSERT_EQ(MakeAbsolutePath(p), 1);
-    EXPECT_EQ(std::string(p), cwd + Sep() + "default\\");
-    char q[260];
-    snprintf(q, sizeof q, "%s", p);
-    ASSERT_EQ(MakeAbsolutePath(q), 1);
-    EXPECT_STREQ(q, p);
+TEST_F(DefaultData, FolderTest) {
     EXPECT_FALSE(IsDirectoryPath("default\\"));
     PlatCreateDirectory("default");
     EXPECT_TRUE(IsDirectoryPath("default\\"));
+    EXPECT_TRUE(IsDirectoryPath("default"));
     PutFile("file", {1});
     EXPECT_FALSE(IsDirectoryPath("file"));
 }
