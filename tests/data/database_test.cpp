@@ -215,7 +215,7 @@ TEST_F(Database, EmptyEffectListsGetTheirNoneEntry) {
     ASSERT_EQ(db.m_vScrEffect.size(), 2u);
     EXPECT_EQ(db.m_vCharaEffect[0].m_nKind, 0);
     EXPECT_EQ(db.m_vScrEffect[0].m_nKind, 0);
-    for (int i = 0; i < kDatabaseLists; i++) PutFile(DataPath(i).c_str(), FileBytes(DataPath(i).c_str()));
+    // The files stay as read; the game's load mends its lists the same way.
     cEdDatabase game;
     EXPECT_EQ(game.LoadAllForGame(), 1);
     EXPECT_EQ(game.m_vCharaEffect.size(), 2u);
