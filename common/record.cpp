@@ -129,7 +129,7 @@ void cDataRecord::ReadStrings(cFileStream* fp) {
     for (int32_t i = 0; i < m; i++) {
         int32_t len = 0;
         if (!fp->ReadInt(len)) break;
-        if (len < 1 || (size_t)len > fp->Left()) {
+        if (len < 1 || (len > 1 && (size_t)len > fp->Left())) {
             if (len < 1) fp->Fail("文字列の長さが不正です");
             else fp->Fail("ファイルが途中で終わっています");
             break;

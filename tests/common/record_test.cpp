@@ -224,4 +224,15 @@ TEST_F(RecordTest, LoadLatestTakesTheHighestNumber) {
     EXPECT_EQ(r.LoadLatest("other.stg4", "stg4"), 0);
 }
 
+TEST_F(RecordTest, EmptyStringAtTheEndOfAFileReadsWhole) {
+    cSample s;
+    s.name = "n";
+    s.text = "";  // the file's last bytes are its length 1
+    ASSERT_EQ(s.Save("rec.dat"), 1);
+    cSample r;
+    ASSERT_EQ(r.Load("rec.dat"), 1);
+    EXPECT_TRUE(cDataRecord::LastReadComplete());
+    EXPECT_EQ(r.name, "n");
+}
+
 }  // namespace
