@@ -1,6 +1,5 @@
-// Lists that follow a record's base part in the system data and world map files: byte, int32
-// and string lists and record lists, each an int32 count and its elements. Every count is
-// checked against the bytes left before anything is allocated.
+// String lists on file (an int32 count, then each string as records store theirs), and slot
+// opening for lists of any element type (strings, records).
 #pragma once
 #include "common/checked.h"
 #include "common/file_stream.h"
@@ -10,30 +9,6 @@
 #include <cstring>
 
 namespace listio {
-
-inline void ReadBytes(cFileStream* fp, cVector<uint8_t>& v, const char* what) {
-    int32_t n = 0;
-    if (!fp->ReadCount(n, 1, what)) return;
-    v.assign((size_t)n, 0);
-    if (n) fp->ReadBytes(v.data(), (size_t)n);
-}
-
-inline void WriteBytes(cFileStream* fp, const cVector<uint8_t>& v) {
-    fp->WriteInt((int32_t)v.size());
-    if (!v.empty()) fp->WriteBytes(v.data(), v.size());
-}
-
-inline void ReadInts(cFileStream* fp, cVector<int32_t>& v, const char* what) {
-    int32_t n = 0;
-    if (!fp->ReadCount(n, 4, what)) return;
-    v.assign((size_t)n, 0);
-    if (n) fp->ReadBytes(v.data(), (size_t)n * 4);
-}
-
-inline void WriteInts(cFileStream* fp, const cVector<int32_t>& v) {
-    fp->WriteInt((int32_t)v.size());
-    if (!v.empty()) fp->WriteBytes(v.data(), v.size() * 4);
-}
 
 // Strings as records store them: int32 length with the NUL, then the bytes (1: empty, no bytes).
 // The list is emptied and refilled; a string the file cannot hold ends the reading.
@@ -65,25 +40,6 @@ inline void WriteTexts(cFileStream* fp, const cVector<cString>& v) {
         fp->WriteInt(l);
         if (l != 1) fp->WriteBytes(s.c_str(), (size_t)l);
     }
-}
-
-// A record list is resized, not rebuilt: fields an older file lacks keep the values of the
-// records that were there (their defaults at start-up).
-template <class T>
-void ReadRecords(cFileStream* fp, cVector<T>& v, const char* what) {
-    int32_t n = 0;
-    if (!fp->ReadCount(n, 8, what)) return;  // a record takes at least its two counts
-    v.resize((size_t)n);
-    for (auto& r : v) {
-        if (fp->Bad()) break;
-        r.Read(fp);
-    }
-}
-
-template <class T>
-void WriteRecords(cFileStream* fp, cVector<T>& v) {
-    fp->WriteInt((int32_t)v.size());
-    for (auto& r : v) r.Write(fp);
 }
 
 // Makes room at pos by moving the elements from pos on one place up; the last one drops out

@@ -1,16 +1,10 @@
 // System data: records, file layout and the upgrades of older files.
 #include "data/system.h"
+#include "data/database_refs.h"
 #include "data/list_io.h"
 #include "data/system_tables.h"
 
-#include <climits>
-
 cEdSystem g_System;
-
-// The number of music entries of the project's database; music indices must stay below it.
-static int DatabaseMusicCount() {
-    return INT_MAX;
-}
 
 // ---------------------------------------------------------------- sub-records
 
@@ -81,12 +75,12 @@ void cEdSysRankItem::DeclareFields(int nVersion) {
 
 void cEdSysRankItem::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    listio::ReadBytes(fp, m_vGenre, "ランキング項目");
+    ReadByteVector(m_vGenre, fp);
 }
 
 void cEdSysRankItem::Write(cFileStream* fp) {
     cDataRecord::Write(fp);
-    listio::WriteBytes(fp, m_vGenre);
+    WriteByteVector(m_vGenre, fp);
 }
 
 // ---------------------------------------------------------------- cEdSystem
@@ -223,7 +217,7 @@ void cEdSystem::MakeSystemDefaults() {
     }
 }
 
-void cEdSystem::Validate() { Validate(DatabaseMusicCount()); }
+void cEdSystem::Validate() { Validate(DatabaseListSize(eDbList::Bgm)); }
 
 void cEdSystem::Validate(int nBgmCount) {
     for (auto& b : m_vBgm)
@@ -233,20 +227,20 @@ void cEdSystem::Validate(int nBgmCount) {
 void cEdSystem::Read(cFileStream* fp) {
     const int v = g_nFileVersion;
     cDataRecord::Read(fp);
-    listio::ReadBytes(fp, m_vStockFlags, "ストック");
-    if (v >= 501) listio::ReadBytes(fp, m_vStockReset, "ストックのリセット");
-    listio::ReadRecords(fp, m_vStatusItem, "ステータス項目");
-    listio::ReadInts(fp, m_vLives, "人数");
-    if (v >= 191) listio::ReadInts(fp, m_vInfiniteLives, "人数無限");
-    if (v >= 186) listio::ReadRecords(fp, m_vRankItem, "ランキング");
+    ReadByteVector(m_vStockFlags, fp);
+    if (v >= 501) ReadByteVector(m_vStockReset, fp);
+    ReadRecordVector(m_vStatusItem, fp, "ステータス項目");
+    ReadIntVector(m_vLives, fp);
+    if (v >= 191) ReadIntVector(m_vInfiniteLives, fp);
+    if (v >= 186) ReadRecordVector(m_vRankItem, fp, "ランキング");
     listio::ReadTexts(fp, m_vTerm, "用語");
     listio::ReadTexts(fp, m_vSoundFile, "効果音");
-    listio::ReadInts(fp, m_vBgm, "BGM");
-    if (v >= 202) listio::ReadBytes(fp, m_vBgmLoop, "BGMのループ");
-    listio::ReadRecords(fp, m_vTitleMenu, "タイトルメニュー");
-    listio::ReadRecords(fp, m_vMapMenu, "マップメニュー");
-    listio::ReadRecords(fp, m_vOptionMenu, "オプションメニュー");
-    listio::ReadRecords(fp, m_vIniKey, "System.iniのキー");
+    ReadIntVector(m_vBgm, fp);
+    if (v >= 202) ReadByteVector(m_vBgmLoop, fp);
+    ReadRecordVector(m_vTitleMenu, fp, "タイトルメニュー");
+    ReadRecordVector(m_vMapMenu, fp, "マップメニュー");
+    ReadRecordVector(m_vOptionMenu, fp, "オプションメニュー");
+    ReadRecordVector(m_vIniKey, fp, "System.iniのキー");
     if (v < kDataVersion) Upgrade(v);
     Validate();
 }
@@ -260,7 +254,7 @@ void cEdSystem::Upgrade(int v) {
     }
     if (v < 168) {
         m_vStockFlags.resize(kStockCount, 0);
-        listio::OpenSlotAt(m_vStockFlags, kStockBodyPower);
+        OpenSlot(m_vStockFlags, kStockBodyPower);
         m_vStockFlags[kStockBodyPower] = 1;
     }
     if (v < 169) {
@@ -314,14 +308,14 @@ void cEdSystem::Upgrade(int v) {
     }
     if (v < 201) {
         m_vStockFlags.resize(kStockCount, 0);
-        listio::OpenSlotAt(m_vStockFlags, kStockMaxSP);
+        OpenSlot(m_vStockFlags, kStockMaxSP);
         m_vStockFlags[kStockMaxSP] = 0;
     }
     if (v < 202) m_vBgmLoop.assign(kBgmCount, 1);
     if (v < 205) m_nFont = kDefaultFont;
     if (v < 210) {
         m_vStockFlags.resize(kStockCount, 0);
-        listio::OpenSlotAt(m_vStockFlags, kStockAutoScrollSync);
+        OpenSlot(m_vStockFlags, kStockAutoScrollSync);
         m_vStockFlags[kStockAutoScrollSync] = 0;
     }
     if (v < 214) m_bOldAutoScrollMoves = 1;
@@ -365,18 +359,18 @@ void cEdSystem::Upgrade(int v) {
 void cEdSystem::Write(cFileStream* fp) {
     Validate();
     cDataRecord::Write(fp);
-    listio::WriteBytes(fp, m_vStockFlags);
-    listio::WriteBytes(fp, m_vStockReset);
-    listio::WriteRecords(fp, m_vStatusItem);
-    listio::WriteInts(fp, m_vLives);
-    listio::WriteInts(fp, m_vInfiniteLives);
-    listio::WriteRecords(fp, m_vRankItem);
+    WriteByteVector(m_vStockFlags, fp);
+    WriteByteVector(m_vStockReset, fp);
+    WriteRecordVector(m_vStatusItem, fp);
+    WriteIntVector(m_vLives, fp);
+    WriteIntVector(m_vInfiniteLives, fp);
+    WriteRecordVector(m_vRankItem, fp);
     listio::WriteTexts(fp, m_vTerm);
     listio::WriteTexts(fp, m_vSoundFile);
-    listio::WriteInts(fp, m_vBgm);
-    listio::WriteBytes(fp, m_vBgmLoop);
-    listio::WriteRecords(fp, m_vTitleMenu);
-    listio::WriteRecords(fp, m_vMapMenu);
-    listio::WriteRecords(fp, m_vOptionMenu);
-    listio::WriteRecords(fp, m_vIniKey);
+    WriteIntVector(m_vBgm, fp);
+    WriteByteVector(m_vBgmLoop, fp);
+    WriteRecordVector(m_vTitleMenu, fp);
+    WriteRecordVector(m_vMapMenu, fp);
+    WriteRecordVector(m_vOptionMenu, fp);
+    WriteRecordVector(m_vIniKey, fp);
 }

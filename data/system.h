@@ -5,6 +5,7 @@
 #include "common/checked.h"
 #include "common/record.h"
 #include "data/cstring.h"
+#include "data/record_lists.h"
 
 #include <cstdint>
 
@@ -53,7 +54,7 @@ public:
 class cEdSysRankItem : public cDataRecord {
 public:
     int32_t m_bRanking = 0;
-    cVector<uint8_t> m_vGenre;  // score, remaining time, clear time, remaining HP, remaining SP
+    cByteVector m_vGenre;  // score, remaining time, clear time, remaining HP, remaining SP
 
     cEdSysRankItem();
     void DeclareFields(int nVersion) override;
@@ -66,8 +67,8 @@ using cEdSysStockItem = cEdSysRankItem;
 class cEdSystem : public cDataRecord {
 public:
     cString m_strTitle;
-    cVector<uint8_t> m_vStockFlags;  // carried from stage to stage (25)
-    cVector<uint8_t> m_vStockReset;  // reset after the player's death (25)
+    cByteVector m_vStockFlags;  // carried from stage to stage (25)
+    cByteVector m_vStockReset;  // reset after the player's death (25)
     int32_t m_b1UpOnClear = 0;
     int32_t m_n1UpScore = 0;
     int32_t m_bHideObjectsOnPause = 0;
@@ -86,8 +87,8 @@ public:
     int32_t m_bLivesOnMap = 0;
     int32_t m_nWorldCount = 0;
     int32_t m_bAllWorldsOpen = 0;
-    cVector<int32_t> m_vLives;          // story, challenge, free, a fourth
-    cVector<int32_t> m_vInfiniteLives;  // the same four
+    cIntVector m_vLives;          // story, challenge, free, a fourth
+    cIntVector m_vInfiniteLives;  // the same four
     cVector<cEdSysRankItem> m_vRankItem;  // the same four
     int32_t m_bStoryHighScore = 0;
     int32_t m_bStoryTotalScore = 0;
@@ -102,8 +103,8 @@ public:
     int32_t m_nColourDepth = 0;  // 0 8-bit with palette, 1 24-bit
     uint8_t m_byKeyR = 0, m_byKeyG = 0, m_byKeyB = 0;  // transparent colour of 24-bit bitmaps
     cVector<cString> m_vSoundFile;  // 17
-    cVector<int32_t> m_vBgm;        // title, story, challenge, options
-    cVector<uint8_t> m_vBgmLoop;    // the same four
+    cIntVector m_vBgm;        // title, story, challenge, options
+    cByteVector m_vBgmLoop;    // the same four
     cVector<cString> m_vTerm;       // 28
     cVector<cEdSysIniKey> m_vIniKey;  // 9
     int32_t m_bOldAutoScrollMoves = 0;

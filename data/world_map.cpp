@@ -1,29 +1,14 @@
 // World map: records, file layout, size changes and event placement.
 #include "data/world_map.h"
 #include "common/log.h"
-#include "common/platform.h"
-#include "data/list_io.h"
+#include "common/message_box.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
 cEdWorldMap g_WorldMap;
 
 const cString g_szEventType[] = {"ワールド", "道", "壁", ""};
 const cString g_szClearAction[] = {"しない", "2周目へ突入", "タイトルへ戻る", ""};
-
-// Developer messages: shown only while the EC log is on, as error boxes.
-static void WorldMapDebugBox(const char* fmt, ...) B4_PRINTF(1, 2);
-static void WorldMapDebugBox(const char* fmt, ...) {
-    if (!g_ECLog.enabled) return;
-    char text[1024];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(text, sizeof text, fmt, ap);
-    va_end(ap);
-    Platform().ShowMessageBox(Platform().ActiveWindow(), text, "エラー", mb::Ok);
-}
 
 // The number of halvings that bring width - 1 to 0: the pitch is 1 << this.
 static int PitchShiftFor(int width) {
@@ -98,14 +83,14 @@ void cEdWorldEvent::Validate() {
 
 void cEdWorldEvent::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    listio::ReadRecords(fp, m_vPage, "イベントページ");
+    ReadRecordVector(m_vPage, fp, "イベントページ");
     Validate();
 }
 
 void cEdWorldEvent::Write(cFileStream* fp) {
     Validate();
     cDataRecord::Write(fp);
-    listio::WriteRecords(fp, m_vPage);
+    WriteRecordVector(m_vPage, fp);
 }
 
 // ---------------------------------------------------------------- cEdWorldMap
@@ -154,10 +139,10 @@ void cEdWorldMap::Init() {
 
 void cEdWorldMap::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    listio::ReadRecords(fp, m_vChip, "マップチップ");
-    listio::ReadInts(fp, m_vGrid, "マップのマス");
-    listio::ReadRecords(fp, m_vEvent, "イベント");
-    listio::ReadRecords(fp, m_vTemplate, "イベントのテンプレート");
+    ReadRecordVector(m_vChip, fp, "マップチップ");
+    ReadIntVector(m_vGrid, fp);
+    ReadRecordVector(m_vEvent, fp, "イベント");
+    ReadRecordVector(m_vTemplate, fp, "イベントのテンプレート");
     CheckGrid();
     Clamp();
 }
@@ -165,10 +150,10 @@ void cEdWorldMap::Read(cFileStream* fp) {
 void cEdWorldMap::Write(cFileStream* fp) {
     Clamp();
     cDataRecord::Write(fp);
-    listio::WriteRecords(fp, m_vChip);
-    listio::WriteInts(fp, m_vGrid);
-    listio::WriteRecords(fp, m_vEvent);
-    listio::WriteRecords(fp, m_vTemplate);
+    WriteRecordVector(m_vChip, fp);
+    WriteIntVector(m_vGrid, fp);
+    WriteRecordVector(m_vEvent, fp);
+    WriteRecordVector(m_vTemplate, fp);
 }
 
 // Every cell index the game and the editor compute from the size must lie inside the grid; a
@@ -189,15 +174,15 @@ void cEdWorldMap::CheckGrid() {
 
 int cEdWorldMap::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) {
-        WorldMapDebugBox("SetSize()で 0 を指定しました！");
+        DebugErrorBoxf("SetSize()で 0 を指定しました！");
         return 0;
     }
-    cVector<int32_t> old;
+    cIntVector old;
     const int oldWidth = m_nWidth, oldHeight = m_nHeight, oldPitch = m_nPitch, oldShift = m_nPitchShift;
     const bool hasOld = !m_vGrid.empty();
     if (hasOld) {
         old.swap(m_vGrid);
-        WorldMapDebugBox("nBeforeWidth = %d,nBeforePitch = %d,nBeforePitch_Shift = %d", oldWidth, oldPitch, oldShift);
+        DebugErrorBoxf("nBeforeWidth = %d,nBeforePitch = %d,nBeforePitch_Shift = %d", oldWidth, oldPitch, oldShift);
     }
     m_nWidth = width;
     m_nHeight = height;

@@ -4,6 +4,7 @@
 #include "common/checked.h"
 #include "common/record.h"
 #include "data/cstring.h"
+#include "data/record_lists.h"
 
 #include <cstdint>
 
@@ -67,7 +68,7 @@ public:
     int32_t m_nPitch = 0;       // smallest power of two not below the width
     int32_t m_nPitchShift = 0;  // log2 of the pitch
     cVector<cEdWorldChip> m_vChip;
-    cVector<int32_t> m_vGrid;  // cell (x, y) at (y << m_nPitchShift) + x
+    cIntVector m_vGrid;  // cell (x, y) at (y << m_nPitchShift) + x
     cVector<cEdWorldEvent> m_vEvent;
     cVector<cEdWorldEvent> m_vTemplate;
     int32_t m_nStartX = 0;

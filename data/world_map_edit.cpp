@@ -1,5 +1,6 @@
 // World-map editor state and its undo store.
 #include "data/world_map_edit.h"
+#include "common/system_info.h"
 
 #include <cstdint>
 
@@ -7,9 +8,7 @@
 // window resets this object each time it opens the world-map editor.
 cEdWorldMapEdit g_WorldMapEdit;
 
-static uint64_t FreePhysMemory() {
-    return UINT64_MAX;
-}
+static uint64_t FreePhysMemory() { return GetFreePhysMem(); }
 
 uint64_t (*cEdWorldMapEdit::s_pfnFreeMemory)() = FreePhysMemory;
 
@@ -69,14 +68,14 @@ void cEdWorldMapEdit::SetFlag(int mode) {
     if (mode == 0) m_bRangeSelect = 0;
 }
 
-uint64_t cEdWorldMapEdit::SnapshotSize(const cVector<int32_t>& chips, const cVector<cEdWorldEvent>& events) {
+uint64_t cEdWorldMapEdit::SnapshotSize(const cIntVector& chips, const cVector<cEdWorldEvent>& events) {
     uint64_t size = (uint64_t)chips.size() * 4;
     for (auto& e : events) size += 76 + (uint64_t)e.m_vPage.size() * 16;
     return size;
 }
 
-int cEdWorldMapEdit::PushUndo(cList<cVector<int32_t>>& chipList, cList<cVector<cEdWorldEvent>>& eventList,
-                              const cVector<int32_t>& chips, const cVector<cEdWorldEvent>& events) {
+int cEdWorldMapEdit::PushUndo(cList<cIntVector>& chipList, cList<cVector<cEdWorldEvent>>& eventList,
+                              const cIntVector& chips, const cVector<cEdWorldEvent>& events) {
     if (s_pfnFreeMemory() <= SnapshotSize(chips, events)) {
         ClearUndo();
         return 0;
@@ -92,9 +91,9 @@ int cEdWorldMapEdit::PushUndo(cList<cVector<int32_t>>& chipList, cList<cVector<c
 
 // Pushes the current state onto the other side, then restores the newest entry of this side.
 // When that push finds too little memory the lists are gone and the map stays as it is.
-int cEdWorldMapEdit::Restore(cList<cVector<int32_t>>& fromChips, cList<cVector<cEdWorldEvent>>& fromEvents,
-                             cList<cVector<int32_t>>& toChips, cList<cVector<cEdWorldEvent>>& toEvents,
-                             cVector<int32_t>& chips, cVector<cEdWorldEvent>& events) {
+int cEdWorldMapEdit::Restore(cList<cIntVector>& fromChips, cList<cVector<cEdWorldEvent>>& fromEvents,
+                             cList<cIntVector>& toChips, cList<cVector<cEdWorldEvent>>& toEvents,
+                             cIntVector& chips, cVector<cEdWorldEvent>& events) {
     if (fromChips.empty() || fromEvents.empty()) return 0;
     if (!PushUndo(toChips, toEvents, chips, events)) return 0;
     chips = fromChips.back();
@@ -104,11 +103,11 @@ int cEdWorldMapEdit::Restore(cList<cVector<int32_t>>& fromChips, cList<cVector<c
     return 1;
 }
 
-int cEdWorldMapEdit::Undo(cVector<int32_t>& chips, cVector<cEdWorldEvent>& events) {
+int cEdWorldMapEdit::Undo(cIntVector& chips, cVector<cEdWorldEvent>& events) {
     return Restore(m_lUndoChips, m_lUndoEvents, m_lRedoChips, m_lRedoEvents, chips, events);
 }
 
-int cEdWorldMapEdit::Redo(cVector<int32_t>& chips, cVector<cEdWorldEvent>& events) {
+int cEdWorldMapEdit::Redo(cIntVector& chips, cVector<cEdWorldEvent>& events) {
     return Restore(m_lRedoChips, m_lRedoEvents, m_lUndoChips, m_lUndoEvents, chips, events);
 }
 

@@ -33,9 +33,9 @@ public:
     int32_t m_nBrushW = 1, m_nBrushH = 1;
     int32_t m_bDragging = 0;
     PALETTESTATE m_aPaletteState[2];
-    cList<cVector<int32_t>> m_lUndoChips;
+    cList<cIntVector> m_lUndoChips;
     cList<cVector<cEdWorldEvent>> m_lUndoEvents;
-    cList<cVector<int32_t>> m_lRedoChips;
+    cList<cIntVector> m_lRedoChips;
     cList<cVector<cEdWorldEvent>> m_lRedoEvents;
 
     cEdWorldMapEdit();
@@ -48,23 +48,23 @@ public:
     void SetFlag(int mode);
 
     // Memory one undo entry is counted to need.
-    static uint64_t SnapshotSize(const cVector<int32_t>& chips, const cVector<cEdWorldEvent>& events);
+    static uint64_t SnapshotSize(const cIntVector& chips, const cVector<cEdWorldEvent>& events);
     // Appends a copy of chips and events to the pair of lists, dropping the oldest entry at
     // three; with too little free memory every list is emptied instead and 0 is returned.
-    int PushUndo(cList<cVector<int32_t>>& chipList, cList<cVector<cEdWorldEvent>>& eventList,
-                 const cVector<int32_t>& chips, const cVector<cEdWorldEvent>& events);
+    int PushUndo(cList<cIntVector>& chipList, cList<cVector<cEdWorldEvent>>& eventList,
+                 const cIntVector& chips, const cVector<cEdWorldEvent>& events);
     // Both return 1 when the map changed.
-    int Undo(cVector<int32_t>& chips, cVector<cEdWorldEvent>& events);
-    int Redo(cVector<int32_t>& chips, cVector<cEdWorldEvent>& events);
+    int Undo(cIntVector& chips, cVector<cEdWorldEvent>& events);
+    int Redo(cIntVector& chips, cVector<cEdWorldEvent>& events);
     void ClearUndo();
 
     // Free physical memory in bytes; tests replace it.
     static uint64_t (*s_pfnFreeMemory)();
 
 private:
-    int Restore(cList<cVector<int32_t>>& fromChips, cList<cVector<cEdWorldEvent>>& fromEvents,
-                cList<cVector<int32_t>>& toChips, cList<cVector<cEdWorldEvent>>& toEvents,
-                cVector<int32_t>& chips, cVector<cEdWorldEvent>& events);
+    int Restore(cList<cIntVector>& fromChips, cList<cVector<cEdWorldEvent>>& fromEvents,
+                cList<cIntVector>& toChips, cList<cVector<cEdWorldEvent>>& toEvents,
+                cIntVector& chips, cVector<cEdWorldEvent>& events);
 };
 
 extern cEdWorldMapEdit g_WorldMapEdit;

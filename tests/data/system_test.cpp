@@ -130,7 +130,7 @@ TEST_F(SystemTest, DefaultsAfterChangesAndTheirTables) {
     EXPECT_EQ(s.m_vIniKey[8].m_nKind, 1);
     EXPECT_EQ(g_szFontNames[s.m_nFont], "ＭＳ Ｐゴシック");
     EXPECT_EQ(s.m_vRankItem[kPlayFourth].m_bRanking, 0);
-    EXPECT_EQ(s.m_vRankItem[kPlayFourth].m_vGenre, cVector<uint8_t>(5, 0));
+    EXPECT_EQ(s.m_vRankItem[kPlayFourth].m_vGenre, cByteVector(5, 0));
 
     EXPECT_EQ(OptionCount(g_szFontNames), 122);
     EXPECT_EQ(g_szFontNames[0], "System");
@@ -176,7 +176,7 @@ TEST_F(SystemTest, MusicOutsideTheDatabaseBecomesZero) {
     cEdSystem s;
     s.m_vBgm = {12, 9, 10, -1};
     s.Validate(10);
-    EXPECT_EQ(s.m_vBgm, (cVector<int32_t>{0, 9, 0, 0}));
+    EXPECT_EQ(s.m_vBgm, (cIntVector{0, 9, 0, 0}));
 }
 
 // ------------------------------------------------------------------ files of older versions
@@ -451,31 +451,31 @@ TEST_F(SystemTest, ListUpgradesAtTheirThresholds) {
         // Ranking genres 3 and 4 (remaining HP, SP) come in off; files store rankings from 186.
         {"rank 181", 180, nullptr,
          [](const cEdSystem& s) {
-             for (int i = 0; i < 3; i++) EXPECT_EQ(s.m_vRankItem[i].m_vGenre, (cVector<uint8_t>{1, 1, 1, 0, 0}));
-             EXPECT_EQ(s.m_vRankItem[3].m_vGenre, cVector<uint8_t>(5, 0));
+             for (int i = 0; i < 3; i++) EXPECT_EQ(s.m_vRankItem[i].m_vGenre, (cByteVector{1, 1, 1, 0, 0}));
+             EXPECT_EQ(s.m_vRankItem[3].m_vGenre, cByteVector(5, 0));
          }},
         {"rank 181", 181, nullptr,
-         [](const cEdSystem& s) { EXPECT_EQ(s.m_vRankItem[0].m_vGenre, cVector<uint8_t>(5, 1)); }},
+         [](const cEdSystem& s) { EXPECT_EQ(s.m_vRankItem[0].m_vGenre, cByteVector(5, 1)); }},
         {"rank from the file at 186", 185, nullptr,
          [](const cEdSystem& s) {
              EXPECT_EQ(s.m_vRankItem[1].m_bRanking, 1);
-             EXPECT_EQ(s.m_vRankItem[1].m_vGenre, cVector<uint8_t>(5, 1));
+             EXPECT_EQ(s.m_vRankItem[1].m_vGenre, cByteVector(5, 1));
          }},
         {"rank from the file at 186", 186, nullptr,
          [](const cEdSystem& s) {
              EXPECT_EQ(s.m_vRankItem[0].m_bRanking, 0);
              EXPECT_EQ(s.m_vRankItem[1].m_bRanking, 1);
-             EXPECT_EQ(s.m_vRankItem[1].m_vGenre, (cVector<uint8_t>{1, 0, 1, 0, 1}));
+             EXPECT_EQ(s.m_vRankItem[1].m_vGenre, (cByteVector{1, 0, 1, 0, 1}));
          }},
 
         {"infinite lives 191", 190, nullptr,
-         [](const cEdSystem& s) { EXPECT_EQ(s.m_vInfiniteLives, (cVector<int32_t>{0, 0, 0, 1})); }},
+         [](const cEdSystem& s) { EXPECT_EQ(s.m_vInfiniteLives, (cIntVector{0, 0, 0, 1})); }},
         {"infinite lives 191", 191, nullptr,
-         [](const cEdSystem& s) { EXPECT_EQ(s.m_vInfiniteLives, (cVector<int32_t>{7, 8, 9, 10})); }},
+         [](const cEdSystem& s) { EXPECT_EQ(s.m_vInfiniteLives, (cIntVector{7, 8, 9, 10})); }},
         {"music loop 202", 201, nullptr,
-         [](const cEdSystem& s) { EXPECT_EQ(s.m_vBgmLoop, (cVector<uint8_t>{1, 1, 1, 1})); }},
+         [](const cEdSystem& s) { EXPECT_EQ(s.m_vBgmLoop, (cByteVector{1, 1, 1, 1})); }},
         {"music loop 202", 202, nullptr,
-         [](const cEdSystem& s) { EXPECT_EQ(s.m_vBgmLoop, (cVector<uint8_t>{0, 1, 0, 1})); }},
+         [](const cEdSystem& s) { EXPECT_EQ(s.m_vBgmLoop, (cByteVector{0, 1, 0, 1})); }},
 
         // System.ini keys: Direct3D at 0 (with the vertical sync capped at 2), then the video
         // stretch and the two font caches at 4.
@@ -503,7 +503,7 @@ TEST_F(SystemTest, ListUpgradesAtTheirThresholds) {
          keys({"k0", "k1", "k2", "k3", "D3D_FontCache", "DD_FontCache", "DD_VideoStretch", "k4", "k5"}, 10)},
 
         {"stock reset 501", 500, nullptr,
-         [](const cEdSystem& s) { EXPECT_EQ(s.m_vStockReset, cVector<uint8_t>(25, 0)); }},
+         [](const cEdSystem& s) { EXPECT_EQ(s.m_vStockReset, cByteVector(25, 0)); }},
         {"stock reset 501", 501, nullptr,
          [](const cEdSystem& s) {
              ASSERT_EQ(s.m_vStockReset.size(), 25u);
