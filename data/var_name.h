@@ -1,0 +1,34 @@
+// A variable name: the stage keeps one per stage variable, the project one per common variable.
+#pragma once
+#include "common/checked.h"
+#include "common/record.h"
+#include "data/cstring.h"
+
+class cEdVarName : public cDataRecord {
+public:
+    cString m_strName;
+
+    cEdVarName() { DeclareFields(kDataVersion); Init(); }
+    cEdVarName(const cEdVarName& o) : cDataRecord(o) { DeclareFields(kDataVersion); Copy(o); }
+    cEdVarName& operator=(const cEdVarName& o) {
+        if (this != &o) Copy(o);
+        return *this;
+    }
+    void Init() { Reset(); }
+    void DeclareFields(int) override {
+        ClearFields();
+        AddString(&m_strName);
+    }
+};
+
+// The 256 common variables' names (editor data only; the game never reads them).
+constexpr int kCommonVarCount = 256;
+extern cVector<cEdVarName> g_GValInfo;
+
+int LoadGValInfo(cVector<cEdVarName>& list, const char* path);
+int SaveGValInfo(cVector<cEdVarName>& list, const char* path);
+// The project-start load: data\, else default\, else 256 empty names; a fallback is written
+// back to data\.
+void LoadProjectGValInfo(cVector<cEdVarName>& list, const char* dataPath, const char* defaultPath);
+// Renames common variable n and writes the whole list at once.
+int RenameCommonVar(cVector<cEdVarName>& list, int n, const char* name, const char* dataPath);
