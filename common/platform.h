@@ -26,6 +26,8 @@ public:
     virtual WndHandle ActiveWindow() = 0;
     virtual uint32_t Ticks() = 0;             // milliseconds, like timeGetTime
     virtual void Sleep(uint32_t ms) = 0;
+    // Client area of a maximised window (SM_CXFULLSCREEN, SM_CYFULLSCREEN).
+    virtual void FullScreenClientSize(int& w, int& h) { w = 1024; h = 740; }
 };
 
 // Posts WM_CLOSE to wnd; the main window's request goes through Platform().

@@ -18,6 +18,10 @@ public:
     WndHandle ActiveWindow() override { return GetActiveWindow(); }
     uint32_t Ticks() override { return timeGetTime(); }
     void Sleep(uint32_t ms) override { ::Sleep(ms); }
+    void FullScreenClientSize(int& w, int& h) override {
+        w = GetSystemMetrics(SM_CXFULLSCREEN);
+        h = GetSystemMetrics(SM_CYFULLSCREEN);
+    }
 };
 cWin32Platform s_win32;
 cPlatform* s_current = &s_win32;
