@@ -57,7 +57,7 @@ TEST_F(EditConfigTest, DefaultsWriteTheCurrentLayout) {
 TEST_F(EditConfigTest, VersionGates) {
     struct Case { int v; int resize; int status, tool; std::string last, tmpl, out; bool windows; };
     Case cases[] = {
-        {72, 0, 20, 28, "", g_FileName[FN_DEFAULT_STAGE], "out", true},
+        {72, 0, 20, 28, "", g_FileName[FN_DEFAULT_STAGE], "out", false},
         {120, 0, 20, 28, "last.stg4", g_FileName[FN_DEFAULT_STAGE], "out", false},
         {129, 0, 20, 28, "last.stg4", g_FileName[FN_DEFAULT_STAGE], "out", false},
         {130, 0, 20, 28, "last.stg4", "tmpl", "out", true},
