@@ -214,7 +214,10 @@ void cEdCommand::Validate() {
 
     if (!m_bEventCmd && m_nKind == 12) {
         if (!InDatabaseList(m_pShot->m_nMoveType, eDbList::SwordType)) m_pShot->m_nMoveType = 0;
-        if (InDatabaseList(m_pShot->m_nMoveType, eDbList::SwordType)) m_nTime = (int16_t)SwordTypeTime(m_pShot->m_nMoveType);
+        // A swing lasts as long as its sword type's positions; without sword types it keeps
+        // the time it has.
+        int time = SwordTypeTime(m_pShot->m_nMoveType);
+        if (time >= 0) m_nTime = (int16_t)time;
     }
     if (IsKind(26) && !InDatabaseList(m_Params.CheckedAt(0), eDbList::AnimeSet)) m_Params.CheckedAt(0) = 0;
     static const struct { int kind; eDbList list; } kFirstParamRefs[] = {

@@ -41,16 +41,16 @@ void cEdCondition::Read(cFileStream* fp) {
     if (v < kDataVersion) {
         // The distance condition was kind 5 before the two status kinds 5 and 6 came in.
         if (v < 160 && m_nKind >= 5) m_nKind += 2;
-        if (v <= 160 && m_nKind == Status3 && m_nStatus == 2) m_nCompare ^= 1;
+        if (v <= 160 && m_nKind == (int8_t)eCondKind::Status3 && m_nStatus == 2) m_nCompare ^= 1;
         // Character statuses gained an entry at 10 and later one at 5.
         auto shift = [this](int limit) {
-            if (m_nKind != Status) return;
+            if (m_nKind != (int8_t)eCondKind::Status) return;
             if (m_nLeftSource == 0 && m_nSubject != 2 && m_nStatus >= limit) m_nStatus++;
             if (m_nRightKind == 2 && m_nRightSubject != 2 && m_nRightStatus >= limit) m_nRightStatus++;
         };
         if (v < 168) shift(10);
         if (v < 203) shift(5);
-        if (v < 210 && m_nKind == Status2 && m_nSubject != 2 && m_nStatus >= 6) m_nStatus++;
+        if (v < 210 && m_nKind == (int8_t)eCondKind::Status2 && m_nSubject != 2 && m_nStatus >= 6) m_nStatus++;
     }
     Validate();
 }

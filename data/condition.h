@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-enum eCondKind : int8_t {
+enum class eCondKind : int8_t {
     CommonVar = 1,
     StageVar = 2,
     CharaVar = 3,
