@@ -1,0 +1,216 @@
+// Window base: binding to the window, layout, placement, commands, mouse state.
+#include "tests/common/win32/win_fixture.h"
+
+namespace {
+
+class cCommandWnd : public cTestWnd {
+public:
+    std::vector<WORD> ids;
+    LRESULT nested = -1;
+    void OnCommand(WPARAM wParam, LPARAM) override {
+        ids.push_back(LOWORD(wParam));
+        if (LOWORD(wParam) == 1) nested = SendMessageA(m_hWnd, WM_COMMAND, 2, 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(WinTest, WindowSeesItsFirstMessageAndInitialises) {
+    cTestWnd w;
+    HWND h = w.CreateTop("window", WS_OVERLAPPEDWINDOW, 10, 10, 200, 150);
+    ASSERT_NE(h, nullptr);
+    ASSERT_FALSE(w.msgs.empty());
+    // Bound before the first message: WM_GETMINMAXINFO or WM_NCCREATE comes before WM_CREATE.
+    EXPECT_TRUE(w.msgs[0].msg == WM_GETMINMAXINFO || w.msgs[0].msg == WM_NCCREATE) << w.msgs[0].msg;
+    EXPECT_EQ(w.inits, 1);
+    EXPECT_EQ(w.m_hWnd, h);
+    EXPECT_EQ(WND_CLASS::FromWindow(h), &w);
+    DestroyWindow(h);
+    EXPECT_EQ(w.m_hWnd, nullptr);  // cleared on WM_DESTROY and not stored again afterwards
+    EXPECT_EQ(WND_CLASS::FromWindow(h), nullptr);
+}
+
+TEST_F(WinTest, NestedCommandIsDropped) {
+    cCommandWnd w;
+    HWND h = w.CreateTop("commands", WS_OVERLAPPEDWINDOW, 10, 10, 200, 150);
+    ASSERT_NE(h, nullptr);
+    SendMessageA(h, WM_COMMAND, 1, 0);
+    EXPECT_EQ(w.ids, (std::vector<WORD>{1}));
+    EXPECT_EQ(w.nested, 0);
+    SendMessageA(h, WM_COMMAND, 2, 0);  // the guard is down again
+    EXPECT_EQ(w.ids, (std::vector<WORD>{1, 2}));
+    DestroyWindow(h);
+}
+
+TEST_F(WinTest, LayoutFramesAndView) {
+    struct Case { const char* name; DWORD style; int menu, rows, status, scroll; int l, t, r, b; int viewW, viewH; };
+    const int cap = GetSystemMetrics(SM_CYCAPTION), fx = GetSystemMetrics(SM_CXFRAME), fy = GetSystemMetrics(SM_CYFRAME);
+    const int dx = GetSystemMetrics(SM_CXDLGFRAME), dy = GetSystemMetrics(SM_CYDLGFRAME);
+    const int vs = GetSystemMetrics(SM_CXVSCROLL), hs = GetSystemMetrics(SM_CYHSCROLL), mn = GetSystemMetrics(SM_CYMENU);
+    Case cases[] = {
+        {"thick frame wins over dialog frame", WS_CAPTION | WS_THICKFRAME, 0, 0, 0, 0, fx, cap + fy, fx, fy, 200, 100},
+        {"dialog frame", WS_CAPTION, 0, 0, 0, 0, dx, cap + dy, dx, dy, 200, 100},
+        {"no frame", WS_POPUP, 0, 0, 0, 0, 0, 0, 0, 0, 200, 100},
+        {"window scroll bars and menu", WS_POPUP | WS_VSCROLL | WS_HSCROLL, 1, 0, 0, 0, 0, mn, vs, hs, 200, 100},
+        {"tool rows and status bar taken off the view", WS_POPUP, 0, 2, 1, 0, 0, 0, 0, 0, 200, 100},
+        {"status bar kept in the view", WS_POPUP, 0, 1, 2, 0, 0, 0, 0, 0, 200, 120},
+        {"own scroll bars", WS_POPUP, 0, 0, 0, 3, 0, 0, 0, 0, 200, 100},
+    };
+    for (auto& c : cases) {
+        SCOPED_ROW(c.name);
+        cTestWnd w;
+        w.SetWindowInfo(200, 100, 50, 40, 400, 300, c.style, c.menu, c.rows, c.status, 0, c.scroll);
+        EXPECT_EQ(w.m_nFrameL, c.l);
+        EXPECT_EQ(w.m_nFrameT, c.t);
+        EXPECT_EQ(w.m_nFrameR, c.r);
+        EXPECT_EQ(w.m_nFrameB, c.b);
+        EXPECT_EQ(w.m_nViewY, c.rows * g_nToolBarHeight);
+        EXPECT_EQ(w.m_nViewW, c.viewW);
+        EXPECT_EQ(w.m_nViewH, c.viewH);  // the client grew by what the bars take
+        EXPECT_EQ(w.m_rcWindow.right, w.m_rcClient.right + c.l + c.r);
+        MINMAXINFO mmi = {};
+        w.OnGetMinMaxInfo(&mmi);
+        EXPECT_EQ(mmi.ptMinTrackSize.x - (c.l + c.r), w.m_rcMinTrack.right);
+        EXPECT_EQ(mmi.ptMaxTrackSize.y - (c.t + c.b), w.m_rcMaxTrack.bottom);
+    }
+}
+
+TEST_F(WinTest, FitToWorkAreaPlacement) {
+    RECT wa;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &wa, 0);
+    cTestWnd probe;
+    probe.SetWindowInfo(200, 100, 0, 0, 1000, 1000, WS_POPUP | WS_CAPTION, 0, 0, 0, 0, 0);
+    const int W = probe.m_rcWindow.right, H = probe.m_rcWindow.bottom;
+    struct Case { const char* name; int storeX, storeY; bool moved; int wantX, wantY; };
+    Case cases[] = {
+        {"no stored position: not moved", -1000, -1000, false, 0, 0},
+        {"half unset: not moved", 30, -1000, false, 0, 0},
+        {"inside", 30, 40, true, 30, 40},
+        {"negative becomes 0", -50, -5, true, 0, 0},
+        {"right edge exactly on the work area", (int)wa.right - W, 10, true, (int)wa.right - W, 10},
+        {"past the bottom", 10, (int)wa.bottom + 5, true, 10, (int)wa.bottom - H},
+    };
+    for (auto& c : cases) {
+        SCOPED_ROW(c.name);
+        cTestWnd w;
+        w.SetWindowInfo(200, 100, 0, 0, 1000, 1000, WS_POPUP | WS_CAPTION, 0, 0, 0, 0, 0);
+        HWND h = w.CreateTop("fit", WS_POPUP | WS_CAPTION, 123, 77, W, H);
+        w.m_nStoreX = c.storeX;
+        w.m_nStoreY = c.storeY;
+        w.FitToWorkArea();
+        int pos[2];
+        w.GetPos(pos);
+        EXPECT_EQ(pos[0], c.moved ? c.wantX : 123);
+        EXPECT_EQ(pos[1], c.moved ? c.wantY : 77) << "work area " << wa.bottom << " window " << H;
+        if (c.moved) {
+            EXPECT_EQ(w.m_nStoreX, c.wantX);
+        }  // the clamped position is kept
+        DestroyWindow(h);
+    }
+}
+
+TEST_F(WinTest, PlacementOverAWindowCentres) {
+    cTestWnd anchor;
+    HWND a = anchor.CreateTop("anchor", WS_POPUP, 100, 120, 300, 200);
+    cTestWnd w(&anchor, TRUE);
+    w.SetWindowInfo(100, 50, 0, 0, 1000, 1000, WS_POPUP, 0, 0, 0, 0, 0);
+    HWND h = w.CreateTop("placed", WS_POPUP, 0, 0, 100, 50);
+    w.FitToWorkArea();
+    int pos[2];
+    w.GetPos(pos);
+    EXPECT_EQ(pos[0], 100 + 150 - 50);
+    EXPECT_EQ(pos[1], 120 + 100 - 25);
+    DestroyWindow(h);
+    DestroyWindow(a);
+}
+
+TEST_F(WinTest, StyleChangesAndClientSize) {
+    cTestWnd w;
+    w.SetWindowInfo(120, 80, 0, 0, 1000, 1000, WS_POPUP | WS_CAPTION, 0, 0, 0, 0, 0);
+    HWND h = w.CreateTop("style", WS_POPUP | WS_CAPTION, 10, 10, 200, 150);
+    w.SetClientSize(120, 80);
+    RECT rc;
+    ::GetClientRect(h, &rc);
+    EXPECT_EQ(rc.right, 120);
+    EXPECT_EQ(rc.bottom, 80);
+    w.Enable(FALSE);
+    EXPECT_TRUE(GetWindowLongPtrA(h, GWL_STYLE) & WS_DISABLED);
+    EXPECT_TRUE(w.m_dwStyle & WS_DISABLED);
+    w.Enable(TRUE);
+    EXPECT_FALSE(GetWindowLongPtrA(h, GWL_STYLE) & WS_DISABLED);
+    RECT out;
+    EXPECT_EQ(w.GetClientRect(&out), &out);
+    DestroyWindow(h);
+    EXPECT_EQ(w.GetClientRect(&out), nullptr);
+}
+
+TEST_F(WinTest, ContextClickMustFirstSeeTheButtonReleased) {
+    cTestWnd w;
+    HWND h = w.CreateTop("context", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 150);
+    SetActiveWindow(h);
+    w.m_bInit = 1;
+    w.m_bContextArmed = 0;
+    w.m_Mouse.bRHold = 1;  // held when the window opened
+    EXPECT_FALSE(w.IsContextClick());
+    EXPECT_FALSE(w.m_bContextArmed);
+    w.m_Mouse.bRHold = 0;
+    EXPECT_FALSE(w.IsContextClick());
+    EXPECT_TRUE(w.m_bContextArmed);
+    w.m_Mouse.bRRelease = 1;
+    EXPECT_EQ(GetActiveWindow(), h);
+    EXPECT_TRUE(w.IsContextClick());
+    w.m_Mouse.bLHold = 1;
+    EXPECT_FALSE(w.IsActive());
+    w.m_bInit = 0;
+    w.m_Mouse.bLHold = 0;
+    EXPECT_FALSE(w.IsContextClick());
+    DestroyWindow(h);
+}
+
+TEST_F(WinTest, PressSeenByExactlyOneMouseUpdate) {
+    cMouse a(7), b(7);
+    cMouse::s_bLLatch = cMouse::s_bRLatch = 0;
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    SendInput(1, &in, sizeof in);
+    Pump(50);
+    if (!(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) GTEST_SKIP() << "no button state from SendInput here";
+    a.Update(7);
+    b.Update(7);
+    EXPECT_TRUE(a.bLPush);
+    EXPECT_FALSE(b.bLPush);
+    EXPECT_TRUE(a.bLHold && b.bLHold);
+    a.Update(7);
+    EXPECT_FALSE(a.bLPush);
+    in.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, &in, sizeof in);
+    Pump(50);
+    a.Update(7);
+    EXPECT_TRUE(a.bLRelease);
+    EXPECT_FALSE(a.bLHold);
+    a.Update(7);
+    EXPECT_FALSE(a.bLRelease);  // an edge, seen once
+    EXPECT_FALSE(cMouse::s_bLLatch);
+    EXPECT_TRUE(a.IsInside(a.x, a.x + 1, a.y, a.y + 1));
+    EXPECT_FALSE(a.IsInside(a.x + 1, a.x + 2, a.y, a.y + 1));
+}
+
+TEST_F(WinTest, OutsideTheViewTheMouseStateStays) {
+    cTestWnd w;
+    w.SetWindowInfo(100, 100, 0, 0, 1000, 1000, WS_POPUP, 0, 0, 0, 0, 0);
+    HWND h = w.CreateTop("mouse", WS_POPUP | WS_VISIBLE, 300, 300, 100, 100);
+    SetCursorPos(50, 50);  // outside the window
+    w.m_Mouse.x = w.m_Mouse.y = 12345;
+    EXPECT_FALSE(w.GetCursorPosClient(FALSE, 7));
+    SendMessageA(h, WM_MOUSEMOVE, 0, 0);
+    EXPECT_EQ(w.m_Mouse.x, 12345);
+    EXPECT_TRUE(w.GetCursorPosClient(TRUE, 7));
+    EXPECT_EQ(w.m_Mouse.x, 50 - 300);
+    EXPECT_EQ(w.m_nPopupX, 50);
+    SetCursorPos(320, 340);
+    SendMessageA(h, WM_MOUSEMOVE, 0, 0);
+    EXPECT_EQ(w.m_Mouse.x, 20);
+    EXPECT_EQ(w.m_Mouse.y, 40);
+    DestroyWindow(h);
+}
