@@ -2,6 +2,7 @@
 #include "common/dib_bitmap.h"
 #include "common/file_stream.h"
 #include "common/log.h"
+#include "common/paths.h"
 
 #include <cstring>
 #include <vector>
@@ -73,6 +74,11 @@ BOOL ReadBMPPalette(const uint8_t* f, size_t size, PALQUAD* out) {
 }
 
 BOOL LoadPaletteFromBMP(PALQUAD* out, const char* path) {
+    // The path must have a full form; the file is still opened by the path as given.
+    char full[kMaxPath];
+    if (strlen(path) >= sizeof full) return FALSE;
+    strcpy(full, path);
+    if (!ToAbsolutePath(full)) return FALSE;
     std::vector<uint8_t> f;
     if (!ReadWholeFile(path, f)) return FALSE;
     if (ReadBMPPalette(f.data(), f.size(), out)) return TRUE;

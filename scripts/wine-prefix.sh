@@ -17,6 +17,9 @@ reg=$(mktemp --suffix=.reg)
     case "$face" in *明朝*|*Mincho*) target="IPAMincho";; *) target="IPAGothic";; esac
     printf '"%s"="%s"\r\n' "$face" "$target"
   done
+  # No window manager runs on the test display: unmanaged windows are not waited for (two
+  # seconds each) when they are hidden or destroyed.
+  printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n'
 } | iconv -f UTF-8 -t CP932 > "$reg"
 wine regedit "$reg" >/dev/null 2>&1 || true
 rm -f "$reg"

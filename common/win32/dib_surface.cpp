@@ -2,7 +2,7 @@
 #include "common/win32/dib_surface.h"
 #include "common/file_stream.h"
 #include "common/log.h"
-#include "common/win32/box_stand_in.h"
+#include "common/message_box.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -76,12 +76,12 @@ BOOL cDIBSurface::LoadBMP(const DIBLOADDATA* req) {
     const char* path = req->szPath;
     if (strcmp(path, "E") == 0) {
         if (Create(req->nWidth, req->nHeight, req->nBpp, req->bMask)) return TRUE;
-        wndbox::ErrorBoxf("%s が読み込めません！", path);
+        ErrorBoxf("%s が読み込めません！", path);
         return FALSE;
     }
     std::vector<uint8_t> file;
     if (!ReadWholeFile(path, file)) {
-        wndbox::ErrorBoxf("%s が読み込めません！", path);
+        ErrorBoxf("%s が読み込めません！", path);
         return FALSE;
     }
     BMPLAYOUT l;
@@ -89,15 +89,15 @@ BOOL cDIBSurface::LoadBMP(const DIBLOADDATA* req) {
     case eBmpStatus::Ok: break;
     case eBmpStatus::Malformed:
         ReportLog("%s が読み込めません！", path);
-        wndbox::ErrorBoxf("%s が読み込めません！", path);
+        ErrorBoxf("%s が読み込めません！", path);
         return FALSE;
     case eBmpStatus::Unsupported:
         ReportLog("%s の読み込みに失敗しました！", path);
-        wndbox::ErrorBoxf("%s の読み込みに失敗しました！\n256色と24bit色以外の形式には対応していません。", path);
+        ErrorBoxf("%s の読み込みに失敗しました！\n256色と24bit色以外の形式には対応していません。", path);
         return FALSE;
     }
     if (!Create(l.width, l.height, l.bpp, req->bMask)) {
-        if (l.bpp == 8) wndbox::ErrorBoxf("%s が読み込めません！", path);
+        if (l.bpp == 8) ErrorBoxf("%s が読み込めません！", path);
         return FALSE;
     }
     GdiFlush();  // the bits are written directly

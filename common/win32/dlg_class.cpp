@@ -1,6 +1,6 @@
 // Dialog base and keyboard hook.
 #include "common/win32/dlg_class.h"
-#include "common/win32/box_stand_in.h"
+#include "common/message_box.h"
 
 #include <imm.h>
 
@@ -54,7 +54,7 @@ LRESULT CALLBACK cHook::HookProc(int code, WPARAM key, LPARAM lParam) {
     bool post = true;
     HIMC imc = ImmGetContext(active);
     if (!imc) {
-        wndbox::DebugErrorBoxf("Err ImmGetContext");
+        DebugErrorBoxf("Err ImmGetContext");
         if (key == VK_CONTROL) s_bCtrl = 1;
     } else {
         bool composing = ImmGetCompositionStringA(imc, GCS_COMPSTR, nullptr, 0) > 0;
@@ -160,7 +160,7 @@ void DLG_CLASS::DoModeless(int flags, BOOL show) {
     SetCreating(nullptr);
     if (!h) {
         if (m_lpWndList) m_lpWndList->EnableAll(TRUE);
-        wndbox::ResourceError();
+        ResourceError();
     }
     Show(show);
 }
@@ -176,7 +176,7 @@ void DLG_CLASS::End(int result) {
 void DLG_CLASS::Destroy() {
     if (m_nMode == 1 && m_hWnd) End(0);
     if (!m_lpRegist) return;  // never registered: a modal run or no window yet
-    if (!m_lpWndList || !m_lpWndList->RemoveDialog(m_lpRegist)) wndbox::ErrorBoxf("ウインドウの破棄に失敗！");
+    if (!m_lpWndList || !m_lpWndList->RemoveDialog(m_lpRegist)) ErrorBoxf("ウインドウの破棄に失敗！");
     m_lpRegist = nullptr;
 }
 
@@ -214,7 +214,7 @@ void DLG_CLASS::OnInit(WPARAM wParam, LPARAM lParam) {
     if (m_nScrollBars & 1) SetScrollInfo(m_cgHScroll.m_Ctrl.m_hWnd, SB_CTL, &si, TRUE);
     if (m_nScrollBars & 2) SetScrollInfo(m_cgVScroll.m_Ctrl.m_hWnd, SB_CTL, &si, TRUE);
     FitToWorkArea();
-    if (!m_Hook.KeyboardHook(m_hWnd, m_nMode)) wndbox::ErrorBoxf("KeyboardHookに失敗!");
+    if (!m_Hook.KeyboardHook(m_hWnd, m_nMode)) ErrorBoxf("KeyboardHookに失敗!");
     GetCursorPosClient(FALSE, 7);
     m_MouseInit = m_Mouse;
     m_bContextArmed = !m_MouseInit.bRHold;

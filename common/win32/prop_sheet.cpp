@@ -1,6 +1,6 @@
 // Modeless property sheets.
 #include "common/win32/prop_sheet.h"
-#include "common/win32/box_stand_in.h"
+#include "common/message_box.h"
 
 #include <commctrl.h>
 
@@ -20,7 +20,7 @@ cPropSheet::cPropSheet(int mode, WND_CLASS* parent, cWndList* list)
 
 cPropSheet::~cPropSheet() {
     delete[] m_lpPageHandles;
-    if (!m_lpWndList || !m_lpWndList->RemoveSheet(m_lpRegistKey)) wndbox::ErrorBoxf("ウインドウの破棄に失敗！");
+    if (!m_lpWndList || !m_lpWndList->RemoveSheet(m_lpRegistKey)) ErrorBoxf("ウインドウの破棄に失敗！");
 }
 
 void cPropSheet::Create() {
@@ -34,7 +34,7 @@ void cPropSheet::Create() {
     delete[] m_lpPageHandles;
     m_lpPageHandles = new (std::nothrow) HPROPSHEETPAGE[m_vPage.size() ? m_vPage.size() : 1];
     if (!m_lpPageHandles) {
-        wndbox::OutOfMemory();
+        OutOfMemory();
         return;
     }
     for (size_t i = 0; i < m_vPage.size(); i++) {
@@ -60,7 +60,7 @@ void cPropSheet::Create() {
     m_hSheet = (HWND)PropertySheetA(&h);
     WND_CLASS::SetCreating(nullptr);
     if (!m_hSheet) {
-        wndbox::ErrorBoxf("ウインドウの生成に失敗！");
+        ErrorBox("ウインドウの生成に失敗！");
         PostMessageA(m_hParent, WM_CLOSE, 0, 0);
         return;
     }
