@@ -17,20 +17,22 @@ cString& cString::Format(const char* fmt, ...) {
     char buf[5120];
     va_list ap;
     va_start(ap, fmt);
-    vsnprintf(buf, sizeof buf, fmt, ap);
+    int n = vsnprintf(buf, sizeof buf, fmt, ap);
     va_end(ap);
+    if (n < 0) buf[0] = 0;  // a conversion error leaves the buffer undefined
     Set(buf);
     return *this;
 }
 
 cString cString::Mid(int start, int count) const {
-    if (start < 0) {
-        count += start;
-        start = 0;
+    int64_t from = start, n = count;  // wide, so a negative start cannot overflow the count
+    if (from < 0) {
+        n += from;
+        from = 0;
     }
-    if ((size_t)start > size() || count == 0) return cString();
-    if (count < 0 || (size_t)start + (size_t)count > size()) return cString(substr((size_t)start));
-    return cString(substr((size_t)start, (size_t)count));
+    if ((uint64_t)from > size() || n == 0) return cString();
+    if (n < 0 || (uint64_t)(from + n) > size()) return cString(substr((size_t)from));
+    return cString(substr((size_t)from, (size_t)n));
 }
 
 int OptionCount(const cString* table) {
