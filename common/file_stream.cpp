@@ -12,6 +12,7 @@ cFileStream::cFileStream(const char* path) : m_bWriter(true), m_strName(path ? p
 
 bool ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
     out.clear();
+    cThreadFileWork work;
     FILE* fp = PlatFileOpen(path, "rb");
     if (!fp) return false;
     uint8_t buf[65536];
@@ -38,6 +39,7 @@ cFileStream* cFileStream::OpenRead(const char* path) {
 
 cFileStream* cFileStream::OpenWrite(const char* path) {
     // Fail at once when the folder cannot take the temporary file.
+    cThreadFileWork work;
     std::string tmp = std::string(path) + ".tmp~";
     FILE* fp = PlatFileOpen(tmp.c_str(), "wb");
     if (!fp) return nullptr;

@@ -3,6 +3,8 @@
 // bytes and, on close, writes them to a temporary file in the same folder that replaces the
 // target only when complete: a failed save never destroys the previous good file.
 #pragma once
+#include "common/thread.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -41,6 +43,7 @@ public:
     bool Commit();
 
 private:
+    cThreadFileWork m_Work;  // a worker holding a stream is never ended by force
     std::vector<uint8_t> m_Data;
     size_t m_nPos = 0;
     bool m_bBad = false;

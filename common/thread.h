@@ -1,0 +1,77 @@
+// Worker threads: start, suspend, resume, wait, and the staged exit that asks the worker's
+// message loop to quit and ends it by force only when it will not.
+#pragma once
+#include "common/types.h"
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <memory>
+
+// The worker's routine: takes the argument given to Start, returns the thread's exit code.
+typedef unsigned (*THREAD_ROUTINE)(void* arg);
+
+// A message kept for a worker (no operation of the library queues one yet).
+struct THREADMSG {
+    uint32_t message;
+    uintptr_t wParam;
+    intptr_t lParam;
+};
+
+// What the owner and the worker both see; it lives as long as either needs it.
+struct sThreadShared {
+    // Number of file operations the worker is inside; -1 once the owner has decided to end it
+    // by force (the worker then starts no new file operation).
+    std::atomic<int> work{0};
+    std::atomic<bool> stop{false};      // the owner asked the worker to end
+    // Used by the native stand-in only: a posted quit and the suspend count.
+    std::atomic<bool> quit{false};
+    std::atomic<int> suspend{0};
+};
+
+class cThread {
+public:
+    cThread() {}
+    ~cThread();
+    cThread(const cThread&) = delete;
+    cThread& operator=(const cThread&) = delete;
+
+    // Starts routine(arg) on a new thread, running at once. 0 when it cannot be made.
+    BOOL Start(THREAD_ROUTINE routine, void* arg);
+    BOOL Suspend();
+    BOOL Resume();
+    // Waits for the thread to end by itself, then forgets it.
+    void Wait();
+    // Asks the thread to quit and waits; a thread that will not quit is ended by force after
+    // about 200 polls, unless it is inside a file operation, which is always let finish.
+    void Exit();
+
+    uint32_t m_dwThreadId = 0;
+    void* m_hThread = nullptr;
+    std::list<THREADMSG> m_Pending;
+
+private:
+    std::shared_ptr<sThreadShared> m_pShared;
+};
+
+// --- the worker's side
+
+// Handles the messages waiting for the calling thread; FALSE once it has taken WM_QUIT.
+BOOL ThreadPumpMessages();
+// The worker's message loop: handles messages, sleeps 1 ms when idle, returns on WM_QUIT.
+void ThreadMessageLoop();
+// TRUE when the owner of the calling worker has asked it to end (a long load may give up).
+BOOL ThreadStopRequested();
+
+// Marks the calling worker as inside a file operation for the guard's lifetime, so that
+// ending the worker waits for it instead of killing it halfway through a read or a write.
+// On a thread that is not a worker it does nothing.
+class cThreadFileWork {
+public:
+    cThreadFileWork();
+    cThreadFileWork(const cThreadFileWork&) : cThreadFileWork() {}
+    cThreadFileWork& operator=(const cThreadFileWork&) { return *this; }
+    ~cThreadFileWork();
+private:
+    sThreadShared* m_pShared;
+};

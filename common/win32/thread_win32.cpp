@@ -1,0 +1,47 @@
+// Worker threads on Windows: the run-time library's thread start and the Win32 thread calls.
+#include "common/thread_plat.h"
+
+#include <windows.h>
+#include <process.h>
+
+namespace {
+unsigned __stdcall ThreadEntry(void* p) { return ThreadRun((sThreadEntry*)p); }
+}  // namespace
+
+void* PlatThreadCreate(sThreadEntry* entry, uint32_t* id) {
+    unsigned tid = 0;
+    uintptr_t h = _beginthreadex(nullptr, 0, ThreadEntry, entry, 0, &tid);
+    if (!h) return nullptr;
+    *id = tid;
+    return (void*)h;
+}
+
+long PlatThreadSuspend(void* handle, sThreadShared*) {
+    DWORD r = SuspendThread((HANDLE)handle);
+    return r == (DWORD)-1 ? -1 : (long)r;
+}
+
+long PlatThreadResume(void* handle, sThreadShared*) {
+    DWORD r = ResumeThread((HANDLE)handle);
+    return r == (DWORD)-1 ? -1 : (long)r;
+}
+
+bool PlatThreadRunning(void* handle) { return WaitForSingleObject((HANDLE)handle, 0) == WAIT_TIMEOUT; }
+
+void PlatThreadPostQuit(uint32_t id, sThreadShared*) { PostThreadMessageA(id, WM_QUIT, 0, 0); }
+
+void PlatThreadTerminate(void* handle) { TerminateThread((HANDLE)handle, 0); }
+
+void PlatThreadClose(void* handle) { CloseHandle((HANDLE)handle); }
+
+void PlatThreadSleep(uint32_t ms) { ::Sleep(ms); }
+
+BOOL ThreadPumpMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) return FALSE;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return TRUE;
+}

@@ -1,0 +1,169 @@
+// Worker threads on Windows: a worker with its own message loop, started, suspended, resumed
+// and ended, with its exit stages in the EC log.
+#include "common/file_stream.h"
+#include "common/log.h"
+#include "common/thread.h"
+#include "tests/support/test_support.h"
+
+#include <windows.h>
+
+#include <atomic>
+
+namespace {
+
+struct LoopState {
+    std::atomic<int> ticks{0};
+    std::atomic<int> apps{0};
+    std::atomic<int> quit{0};
+};
+
+// The loop a worker runs to be ended by the staged exit: PeekMessageA, Sleep(1) when idle.
+unsigned __cdecl MessageLoopWorker(void* p) {
+    auto* st = (LoopState*)p;
+    for (;;) {
+        MSG msg;
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) break;
+            if (msg.message == WM_APP) st->apps++;
+            continue;
+        }
+        st->ticks++;
+        Sleep(1);
+    }
+    st->quit = 1;
+    return 7;
+}
+
+unsigned __cdecl DeafWorker(void* p) {
+    auto* st = (LoopState*)p;
+    for (;;) {
+        st->ticks++;
+        Sleep(1);
+    }
+    return 7;
+}
+
+// A worker that saves a file again and again and never looks at its messages.
+unsigned __cdecl SavingWorker(void* p) {
+    auto* st = (LoopState*)p;
+    std::vector<uint8_t> data(200000, 0x5A);
+    for (;;) {
+        WriteWholeFile("work.dat", data.data(), data.size());
+        st->ticks++;
+        Sleep(1);
+    }
+    return 0;
+}
+
+std::vector<std::string> EcLines() {
+    std::vector<std::string> lines;
+    std::string t = FileText("EC_Test.txt"), cur;
+    for (char c : t) {
+        if (c == '\r') continue;
+        if (c == '\n') { lines.push_back(cur); cur.clear(); }
+        else cur += c;
+    }
+    return lines;
+}
+
+const std::vector<std::string> kExitLines = {"Exit A", "Exit B", "Exit C", "Exit D", "Exit E"};
+
+class Win32ThreadTest : public ScratchTest {
+protected:
+    void SetUp() override {
+        ScratchTest::SetUp();
+        ECLogInit(TRUE, "EC_Test.txt");
+    }
+    void TearDown() override {
+        ECLogInit(FALSE, "");
+        ScratchTest::TearDown();
+    }
+    // A second handle, still valid after Exit closed the object's own.
+    static HANDLE Dup(const cThread& th) {
+        HANDLE h = nullptr;
+        DuplicateHandle(GetCurrentProcess(), (HANDLE)th.m_hThread, GetCurrentProcess(), &h, 0, FALSE,
+                        DUPLICATE_SAME_ACCESS);
+        return h;
+    }
+};
+
+TEST_F(Win32ThreadTest, StartSuspendResumeExit) {
+    LoopState st;
+    cThread th;
+    ASSERT_TRUE(th.Start(MessageLoopWorker, &st));
+    EXPECT_EQ(th.m_dwThreadId, (uint32_t)GetThreadId((HANDLE)th.m_hThread));
+    HANDLE dup = Dup(th);
+    ASSERT_NE(dup, nullptr);
+
+    // The thread id takes messages once the worker has made its queue.
+    while (!PostThreadMessageA(th.m_dwThreadId, WM_APP, 0, 0)) Sleep(1);
+    while (st.apps == 0) Sleep(1);
+
+    EXPECT_TRUE(th.Suspend());
+    Sleep(20);  // let a tick in flight finish
+    int frozen = st.ticks;
+    Sleep(100);
+    EXPECT_EQ(st.ticks.load(), frozen);
+
+    EXPECT_TRUE(th.Resume());
+    while (st.ticks <= frozen) Sleep(1);
+
+    EXPECT_TRUE(th.Suspend());
+    th.Exit();
+    EXPECT_EQ(th.m_hThread, nullptr);
+    EXPECT_EQ(st.quit.load(), 1);
+    EXPECT_EQ(EcLines(), kExitLines);
+
+    DWORD code = 0;
+    EXPECT_EQ(WaitForSingleObject(dup, 0), WAIT_OBJECT_0);
+    EXPECT_TRUE(GetExitCodeThread(dup, &code));
+    EXPECT_EQ(code, 7u);
+    CloseHandle(dup);
+}
+
+TEST_F(Win32ThreadTest, DeafWorkerIsTerminated) {
+    LoopState st;
+    cThread th;
+    ASSERT_TRUE(th.Start(DeafWorker, &st));
+    HANDLE dup = Dup(th);
+    while (st.ticks == 0) Sleep(1);
+    DWORD t0 = GetTickCount();
+    th.Exit();
+    EXPECT_GE(GetTickCount() - t0, 150u);
+    EXPECT_EQ(EcLines(), kExitLines);
+    DWORD code = 1;
+    EXPECT_EQ(WaitForSingleObject(dup, 0), WAIT_OBJECT_0);
+    EXPECT_TRUE(GetExitCodeThread(dup, &code));
+    EXPECT_EQ(code, 0u);  // TerminateThread's code, not the routine's
+    CloseHandle(dup);
+}
+
+// A worker that keeps saving is ended by force, but only between two saves.
+TEST_F(Win32ThreadTest, SavingWorkerIsEndedBetweenFiles) {
+    for (int round = 0; round < 3; round++) {
+        SCOPED_ROW(round);
+        LoopState st;
+        cThread th;
+        ASSERT_TRUE(th.Start(SavingWorker, &st));
+        while (st.ticks < 3) Sleep(1);
+        th.Exit();
+        EXPECT_EQ(th.m_hThread, nullptr);
+        // The last save is complete, and no temporary file is left over.
+        EXPECT_EQ(FileBytes("work.dat").size(), 200000u);
+        EXPECT_FALSE(FileExists("work.dat.tmp~"));
+    }
+    EXPECT_EQ(EcLines().size(), 3 * kExitLines.size());
+}
+
+// With the EC log switched off the exit writes nothing.
+TEST_F(Win32ThreadTest, ExitLinesFollowEcLogSwitch) {
+    ECLogInit(FALSE, "EC_Test.txt");
+    LoopState st;
+    cThread th;
+    ASSERT_TRUE(th.Start(MessageLoopWorker, &st));
+    th.Exit();
+    EXPECT_EQ(st.quit.load(), 1);
+    EXPECT_FALSE(FileExists("EC_Test.txt"));
+}
+
+}  // namespace
