@@ -35,7 +35,6 @@ struct BATCHBUFFERS {
         if (lpIB) lpIB->Release();
         lpVB = nullptr;
         lpIB = nullptr;
-        vStaging.clear();
     }
     // Buffers for n quads: vertices from the staging block, indices 0, 1, 2, ...
     bool Create(size_t n) {
@@ -215,13 +214,12 @@ void DDEndFillBatch() {
         while (j < e.size() && e[j].lpSD == e[i].lpSD) j++;
         size_t n = j - i;
         BATCHBUFFERS& b = g_FillBatch.buf;
-        b.vStaging.resize(4 * n);
+        std::vector<DTVERTEX>& v = b.vStaging;
+        v.resize(4 * n);
         for (size_t k = 0; k < n; k++) {
             const FILLENTRY& f = e[i + k];
-            DDQuadVertices(&b.vStaging[4 * k], (float)f.x, (float)f.y, (float)f.w, (float)f.h, f.dwColor, 0, 0, 0, 0,
-                           0, 0);
+            DDQuadVertices(&v[4 * k], (float)f.x, (float)f.y, (float)f.w, (float)f.h, f.dwColor, 0, 0, 0, 0, 0, 0);
         }
-        std::vector<DTVERTEX> v = std::move(b.vStaging);
         if (b.Create(n) && b.Fill(v) && DDBeginScene() && DDSetRenderTarget(0, e[i].lpSD)) {
             IDirect3DDevice9* d = g_lpD3DDevice;
             d->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
@@ -236,6 +234,7 @@ void DDEndFillBatch() {
             DDSetRenderTarget(0, lpDTCon->lpTargetSD);
         }
         b.Release();
+        b.vStaging.clear();
         i = j;
     }
     e.clear();
@@ -377,7 +376,8 @@ int DDEndSpriteBatch() {
         size_t n = j - i;
         const SPRITEENTRY& r = e[i];
         BATCHBUFFERS& b = g_SpriteBatch.buf;
-        std::vector<DTVERTEX> v(4 * n);
+        std::vector<DTVERTEX>& v = b.vStaging;
+        v.resize(4 * n);
         float tw = (float)r.lpSrcSD->nTexWidth, th = (float)r.lpSrcSD->nTexHeight;
         for (size_t k = 0; k < n; k++) {
             const SPRITEENTRY& s = e[i + k];
@@ -401,6 +401,7 @@ int DDEndSpriteBatch() {
             DDSetRenderTarget(0, lpDTCon->lpTargetSD);
         }
         b.Release();
+        b.vStaging.clear();
         i = j;
     }
     e.clear();

@@ -86,6 +86,8 @@ void GraphicsTest::SetUp() {
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     memset(g_Palette, 0, sizeof g_Palette);
     g_DDTestFaults = DDTESTFAULTS{};
+    // The driver's DDI version takes a second to read; one test reads it for real.
+    g_DDTestFaults.nDDIVersion = 9;
 }
 
 void GraphicsTest::TearDown() {
