@@ -39,6 +39,6 @@ function(b4_module name)
     endif()
     add_test(NAME ${tname} COMMAND ${tname} --gtest_brief=1)
     set_tests_properties(${tname} PROPERTIES TIMEOUT 600
-      ENVIRONMENT "B4_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      ENVIRONMENT "B4_SOURCE_DIR=${CMAKE_SOURCE_DIR};B4_ASSET_DIR=${CMAKE_BINARY_DIR}/assets")
   endif()
 endfunction()

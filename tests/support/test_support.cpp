@@ -3,6 +3,7 @@
 #include "common/log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -57,6 +58,21 @@ bool FileExists(const char* path) { return fs::exists(PlatNativePath(path)); }
 
 cRecordingPlatform::cRecordingPlatform() { m_pOld = SetPlatform(this); }
 cRecordingPlatform::~cRecordingPlatform() { SetPlatform(m_pOld); }
+
+std::string AssetPath(const char* name) {
+    const char* dir = getenv("B4_ASSET_DIR");
+    if (!dir || !*dir) return "";
+    std::string path = dir;
+#ifdef _WIN32
+    // CTest passes the build machine's path; under Wine its root is drive Z:.
+    if (path[0] == '/') path = "Z:" + path;
+    for (auto& c : path)
+        if (c == '/') c = '\\';
+    return path + "\\" + name;
+#else
+    return path + "/" + name;
+#endif
+}
 
 std::vector<std::string> ReportLines() {
     std::vector<std::string> lines;

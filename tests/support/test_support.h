@@ -73,6 +73,10 @@ private:
     cPlatform* m_pOld;
 };
 
+// Full path of a file that the project's host tools wrote into the build's asset folder
+// (B4_ASSET_DIR, set by CTest); empty when the folder is not known.
+std::string AssetPath(const char* name);
+
 // The report log lines written so far in the scratch folder.
 std::vector<std::string> ReportLines();
 
