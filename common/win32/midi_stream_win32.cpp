@@ -47,7 +47,10 @@ void cMidiStream::Open() {
 
     UINT dev = MIDI_MAPPER;
     HMIDISTRM h = nullptr;
-    MMRESULT r = midiStreamOpen(&h, &dev, 1, (DWORD_PTR)id, 0, CALLBACK_THREAD);
+    // Without any MIDI output the open cannot succeed; it is not tried, since a failed open
+    // leaves some versions of the multimedia library unable to open streams afterwards.
+    MMRESULT r = midiOutGetNumDevs() == 0 ? MIDIERR_NODEVICE
+                                          : midiStreamOpen(&h, &dev, 1, (DWORD_PTR)id, 0, CALLBACK_THREAD);
     if (r != MMSYSERR_NOERROR) {
         ReportLogEC("Midi %s Open %s", m_strName.c_str(), ErrorText(r));
         h = nullptr;
