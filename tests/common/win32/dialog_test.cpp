@@ -1,6 +1,7 @@
 // Dialog base: modal and modeless runs, resources, command routing, keyboard hook, own scroll bars.
 #include "tests/common/win32/win_fixture.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -211,6 +212,17 @@ TEST_F(DialogTest, ScrollKeysAndOwnScrollBars) {
             RECT rc;
             ::GetClientRect(d.m_hWnd, &rc);
             EXPECT_EQ(rc.right, 300 + GetSystemMetrics(SM_CXVSCROLL));
+            // The bars sit along the right and bottom edges of the view.
+            RECT vr, hr;
+            GetWindowRect(v.m_hWnd, &vr);
+            GetWindowRect(d.m_cgHScroll.m_Ctrl.m_hWnd, &hr);
+            MapWindowPoints(nullptr, d.m_hWnd, (POINT*)&vr, 2);
+            MapWindowPoints(nullptr, d.m_hWnd, (POINT*)&hr, 2);
+            EXPECT_EQ(vr.left, d.m_nViewW);
+            EXPECT_EQ(vr.top, 0);
+            EXPECT_EQ(vr.bottom, d.m_nViewH);
+            EXPECT_EQ(hr.top, d.m_nViewH);
+            EXPECT_EQ(hr.right, d.m_nViewW);
         } else {
             EXPECT_EQ(v.m_hWnd, nullptr);
         }
@@ -349,4 +361,75 @@ TEST_F(DialogTest, DestroyReportsALostRegistration) {
     cTestDlg never(IDD_TEST, &m_Main, 1, &g_WndList);
     never.Destroy();
     EXPECT_EQ(plat.boxes.size(), 1u);
+}
+
+TEST_F(DialogTest, AutoScrollWhileTheMouseIsOutside) {
+    DLG_CLASS::SetDialogScrollIds(IDC_HSCROLL, IDC_VSCROLL);
+    cTestDlg d(IDD_TEST, &m_Main, 1, &g_WndList);
+    d.SetWindowInfo(300, 200, 0, 0, 1000, 1000, WS_POPUP | WS_CAPTION, 0, 0, 0, 0, 3);
+    d.DoModeless(0, TRUE);
+    CTRL_SCROLL_CLASS& h = d.m_cgHScroll.m_Ctrl;
+    CTRL_SCROLL_CLASS& v = d.m_cgVScroll.m_Ctrl;
+    for (CTRL_SCROLL_CLASS* b : {&h, &v}) {
+        b->SetRange(0, 100);
+        b->SetPage(10);
+        b->Scroll(50);
+    }
+    struct Case { const char* name; int mx, my, calls; int wantX, wantY; };
+    Case cases[] = {
+        {"far left moves at once", -40, 10, 1, 49, -1},
+        {"near the left edge: every eighth call", -5, 10, 7, -1, -1},
+        {"the eighth", -5, 10, 1, 48, -1},
+        {"far right", d.m_nViewW + 40, 10, 1, 49, -1},
+        {"far above", 10, -33, 1, -1, 49},
+        {"below, near", 10, d.m_nViewH, 8, -1, 50},
+        {"inside: nothing", 10, 10, 20, -1, -1},
+    };
+    for (auto& c : cases) {
+        SCOPED_ROW(c.name);
+        int x = -1, y = -1;
+        d.m_Mouse.x = c.mx;
+        d.m_Mouse.y = c.my;
+        for (int i = 0; i < c.calls; i++) d.ScrollDialog(&x, &y);
+        EXPECT_EQ(x, c.wantX);
+        EXPECT_EQ(y, c.wantY);
+    }
+    h.Scroll(-100);
+    int x = -1, y = -1;
+    d.m_Mouse.x = -100;
+    d.m_Mouse.y = 10;
+    d.ScrollDialog(&x, &y);
+    EXPECT_EQ(x, -1);  // at the start already: the bar did not move, nothing is written
+    d.Destroy();
+    DLG_CLASS::SetDialogScrollIds(0, 0);
+}
+
+TEST_F(DialogTest, PlacementAtAPointAndOverAControl) {
+    RECT wa;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &wa, 0);
+    cTestDlg at(IDD_EMPTY, &m_Main, 1, &g_WndList, 40, 60);
+    at.DoModeless(0, TRUE);
+    RECT r;
+    GetWindowRect(at.m_hWnd, &r);
+    EXPECT_EQ(r.left, 40);
+    EXPECT_EQ(r.top, 60);
+    EXPECT_EQ(at.m_nStoreX, 40);
+
+    cTestDlg host(IDD_TEST, &m_Main, 1, &g_WndList);
+    CTRL_GROUP<CTRL_BUTTON_CLASS> anchor;
+    anchor.m_Data.Set(IDC_BUTTON);
+    host.onInit = [&](cTestDlg* p) { p->AddCtrl(anchor); };
+    host.DoModeless(0, TRUE);
+    cTestDlg over(IDD_EMPTY, &m_Main, 1, &g_WndList, &anchor.m_Ctrl, TRUE);
+    over.DoModeless(0, TRUE);
+    RECT a, ac, o, oc;
+    GetWindowRect(anchor.m_Ctrl.m_hWnd, &a);
+    ::GetClientRect(anchor.m_Ctrl.m_hWnd, &ac);
+    GetWindowRect(over.m_hWnd, &o);
+    ::GetClientRect(over.m_hWnd, &oc);
+    EXPECT_EQ(o.left, std::max(0L, a.left + ac.right / 2 - oc.right / 2));
+    EXPECT_EQ(o.top, std::max(0L, a.top + ac.bottom / 2 - oc.bottom / 2));
+    over.Destroy();
+    host.Destroy();
+    at.Destroy();
 }

@@ -1,4 +1,5 @@
 // Window base: binding to the window, layout, placement, commands, mouse state.
+#include "tests/common/bmp_builder.h"
 #include "tests/common/win32/win_fixture.h"
 
 namespace {
@@ -212,5 +213,90 @@ TEST_F(WinTest, OutsideTheViewTheMouseStateStays) {
     SendMessageA(h, WM_MOUSEMOVE, 0, 0);
     EXPECT_EQ(w.m_Mouse.x, 20);
     EXPECT_EQ(w.m_Mouse.y, 40);
+    DestroyWindow(h);
+}
+
+namespace {
+// Tool-tip windows owned by a window.
+int CountTips(HWND owner) {
+    struct Ctx { HWND owner; int n; } ctx = {owner, 0};
+    EnumThreadWindows(GetCurrentThreadId(), [](HWND h, LPARAM p) -> BOOL {
+        auto* c = (Ctx*)p;
+        char cls[64] = "";
+        GetClassNameA(h, cls, sizeof cls);
+        if (lstrcmpiA(cls, TOOLTIPS_CLASSA) == 0 && GetWindow(h, GW_OWNER) == c->owner) c->n++;
+        return TRUE;
+    }, (LPARAM)&ctx);
+    return ctx.n;
+}
+}  // namespace
+
+TEST_F(WinTest, ToolBarButtonsWithToolTips) {
+    cTestWnd w;
+    HWND h = w.CreateTop("tools", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200);
+    w.m_hToolBar = CreateWindowExA(0, TOOLBARCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | TBSTYLE_TOOLTIPS, 0, 0, 0, 0,
+                                   h, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(w.m_hToolBar, nullptr);
+    TOOLBUTTON buttons[] = {
+        {{STD_FILENEW, 100, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}, "新規"},
+        {{0, 0, TBSTATE_ENABLED, BTNS_SEP, {}, 0, 0}, nullptr},
+        {{STD_FILEOPEN, 101, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}, "開く"},
+    };
+    w.AddToolButtons(buttons, 3);
+    EXPECT_EQ(SendMessageA(w.m_hToolBar, TB_BUTTONCOUNT, 0, 0), 3);
+    EXPECT_EQ(CountTips(h), 3);  // one tool-tip window per button
+    EXPECT_EQ(buttons[0].tb.iBitmap, STD_FILENEW);  // the caller's table is left as it was
+    TBBUTTON got = {};
+    SendMessageA(w.m_hToolBar, TB_GETBUTTON, 2, (LPARAM)&got);
+    EXPECT_EQ(got.idCommand, 101);
+
+    // A strip of 16 x 15 images from a bitmap file; a missing file adds nothing.
+    TOOLBUTTON own[] = {{{0, 200, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}, "一"},
+                        {{1, 201, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}, "二"}};
+    w.AddToolBitmap(own, 2, "missing.bmp");
+    EXPECT_EQ(SendMessageA(w.m_hToolBar, TB_BUTTONCOUNT, 0, 0), 3);
+    BmpSpec strip;
+    strip.width = 32; strip.height = 15; strip.bpp = 24;
+    PutFile("tools.bmp", MakeBMP(strip, [](int x, int) { return x < 16 ? 0xFF0000u : 0x00FF00u; }));
+    char path[MAX_PATH];
+    GetFullPathNameA("tools.bmp", MAX_PATH, path, nullptr);
+    w.AddToolBitmap(own, 2, path);
+    EXPECT_EQ(SendMessageA(w.m_hToolBar, TB_BUTTONCOUNT, 0, 0), 5);
+    EXPECT_EQ(CountTips(h), 5);
+    SendMessageA(w.m_hToolBar, TB_GETBUTTON, 4, (LPARAM)&got);
+    EXPECT_EQ(got.idCommand, 201);
+    DestroyWindow(h);
+}
+
+TEST_F(WinTest, StatusBarFollowsTheSize) {
+    cTestWnd w;
+    w.SetWindowInfo(200, 100, 0, 0, 1000, 1000, WS_OVERLAPPEDWINDOW, 0, 1, 1, 0, 0);
+    HWND h = w.CreateTop("status", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300, 200);
+    w.m_hStatusBar = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, h, nullptr,
+                                     GetModuleHandleA(nullptr), nullptr);
+    SetWindowPos(h, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
+    RECT rc, sb;
+    ::GetClientRect(h, &rc);
+    EXPECT_EQ(w.m_rcClient.right, rc.right);
+    EXPECT_EQ(w.m_nViewY, g_nToolBarHeight);
+    EXPECT_EQ(w.m_nViewH, rc.bottom - g_nToolBarHeight - g_nStatusBarHeight);
+    GetWindowRect(w.m_hStatusBar, &sb);
+    MapWindowPoints(nullptr, h, (POINT*)&sb, 2);
+    EXPECT_EQ(sb.bottom, rc.bottom);  // along the bottom of the client area
+    DestroyWindow(h);
+}
+
+TEST_F(WinTest, CentreOnTheDesktop) {
+    cTestWnd w;
+    w.SetWindowInfo(200, 100, 0, 0, 1000, 1000, WS_POPUP, 0, 0, 0, 0, 0);
+    HWND h = w.CreateTop("centre", WS_POPUP, 0, 0, 200, 100);
+    w.Center();
+    RECT d;
+    GetWindowRect(GetDesktopWindow(), &d);
+    int pos[2];
+    w.GetPos(pos);
+    EXPECT_EQ(pos[0], (d.right - 200) / 2);
+    EXPECT_EQ(pos[1], (d.bottom - 100) / 2);
+    EXPECT_EQ(w.m_nX, pos[0]);
     DestroyWindow(h);
 }
