@@ -1,0 +1,85 @@
+// Items: file form, the upgrade of old files and the range checks.
+#include "data/item.h"
+#include "data/database_refs.h"
+#include "data/palette_entry.h"
+
+cEdItem::cEdItem() {
+    cEdItem::DeclareFields(kDataVersion);
+    Init();
+}
+
+void cEdItem::Init() {
+    Reset();
+    m_bbInherit.assign(kItemInheritGroups, 0);
+    m_nGraphicKind = 2;
+    m_nGraphic = 0;
+    m_bShowOnTake = 1;
+    m_nGiant = 1;
+    m_nZ = 6;
+}
+
+void cEdItem::DeclareFields(int) {
+    ClearFields();
+    AddByte(&m_nInheritKind);
+    AddShort(&m_nInheritIndex);
+    AddString(&m_szName);
+    AddByte(&m_nJudgeType);
+    AddByte(&m_bJudgeOnce);
+    AddShort(&m_nOffsetX);
+    AddShort(&m_nOffsetY);
+    AddShort(&m_nGraphic);
+    AddByte(&m_nGraphicKind);
+    AddShort(&m_nFrame);
+    AddByte(&m_nZ);
+    AddByte(&m_bTransparent);
+    AddByte(&m_nMarkMode);
+    AddShort(&m_nMark);
+    // The file keeps the show flag before the take type.
+    AddByte(&m_bShowOnTake);
+    AddByte(&m_nTakeMode);
+    AddByte(&m_nGiant);
+    AddShort(&m_nTakeSound);
+}
+
+void cEdItem::Read(cFileStream* fp) {
+    cDataRecord::Read(fp);
+    fp->ReadBytes(&m_nX, 2);
+    fp->ReadBytes(&m_nY, 2);
+    ReadByteVector(m_bbInherit, fp);
+    ReadConditionList(m_vCondition, fp);
+    ReadCommandList(m_vCommand, fp);
+    if (g_nFileVersion < 219) UpgradeShotGraphic(m_nGraphicKind, m_nGraphic);
+    ApplyInherit();
+    Validate();
+}
+
+void cEdItem::Write(cFileStream* fp) {
+    Validate();
+    cDataRecord::Write(fp);
+    fp->WriteBytes(&m_nX, 2);
+    fp->WriteBytes(&m_nY, 2);
+    WriteByteVector(m_bbInherit, fp);
+    WriteConditionList(m_vCondition, fp);
+    WriteCommandList(m_vCommand, fp);
+}
+
+void cEdItem::Validate() {
+    if (OutsidePalette(m_nInheritKind, m_nInheritIndex, 2)) {
+        m_nInheritKind = 0;
+        m_nInheritIndex = 0;
+    }
+    if (m_nGiant <= 0) m_nGiant = 1;
+    if (!InDatabaseList(m_nTakeSound, eDbList::Sound)) m_nTakeSound = 0;
+    for (auto& c : m_vCondition) c.Validate();
+    for (auto& c : m_vCommand) c.Validate();
+}
+
+void cEdItem::CheckPaletteRefs() {
+    for (auto& c : m_vCommand) c.CheckPaletteRefs();
+}
+
+bool cEdItem::operator==(const cEdItem& o) const {
+    if (m_nGraphic == 0 && o.m_nGraphic == 0) return true;
+    return Compare(*this, o) && m_bbInherit == o.m_bbInherit && m_vCondition == o.m_vCondition &&
+           m_vCommand == o.m_vCommand;
+}
