@@ -322,7 +322,7 @@ TEST_F(SystemTest, PlainFieldsOfEveryVersion) {
     const std::map<std::string, std::pair<uint8_t cEdSystem::*, int>> bytes = {
         {"KeyR", {&cEdSystem::m_byKeyR, 0}}, {"KeyG", {&cEdSystem::m_byKeyG, 177}}, {"KeyB", {&cEdSystem::m_byKeyB, 0}}};
 
-    std::set<int> versions = {100, 616, 617, 645, 646};
+    std::set<int> versions = {100, 616, 617, 620, 645, 646};
     for (auto& f : kRawFields) {
         for (int edge : {f.from, f.until}) {
             if (edge > 0 && edge < 9999) {
