@@ -1,5 +1,7 @@
 // System data: the defaults' file image, the tables, reading and writing, and every upgrade
 // of older files at the version just below and at its threshold.
+#include "data/database.h"
+#include "data/database_refs.h"
 #include "data/system.h"
 #include "data/system_tables.h"
 #include "tests/support/test_support.h"
@@ -177,6 +179,21 @@ TEST_F(SystemTest, MusicOutsideTheDatabaseBecomesZero) {
     s.m_vBgm = {12, 9, 10, -1};
     s.Validate(10);
     EXPECT_EQ(s.m_vBgm, (cIntVector{0, 9, 0, 0}));
+
+    // Writing and reading check against the project's database.
+    cEdDatabase db;
+    db.m_vBgm.resize(10);
+    const cEdDatabase* old = ReferenceDatabase();
+    SetReferenceDatabase(&db);
+    s.m_vBgm = {12, 9, 3, 10};
+    std::vector<uint8_t> file = WriteToBytes(s);
+    EXPECT_EQ(s.m_vBgm, (cIntVector{0, 9, 3, 0}));
+    cEdSystem r;
+    r.m_vBgm = {12, 12, 12, 12};
+    db.m_vBgm.resize(4);
+    ReadFromBytes(r, file);
+    EXPECT_EQ(r.m_vBgm, (cIntVector{0, 0, 3, 0}));
+    SetReferenceDatabase(old);
 }
 
 // ------------------------------------------------------------------ files of older versions
