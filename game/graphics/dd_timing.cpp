@@ -1,8 +1,15 @@
 // Frame timing helpers of the graphics layer.
+#include "common/frame_timing.h"
 #include "common/platform.h"
 #include "game/graphics/dd_scene.h"
 
+static uint32_t s_dwElapsed = 1;
 static int s_nFrameCount;
+
+uint32_t TimeElapsed(BOOL bMeasure) {
+    if (bMeasure) s_dwElapsed = Platform().Ticks() - g_dwTimeStamp;
+    return s_dwElapsed;
+}
 
 BOOL FrameCounter(int nMode, unsigned n) {
     switch (nMode) {

@@ -1,5 +1,6 @@
 // The Direct3D frame: scene, render targets, virtual back buffer, presentation and pacing.
 #include "game/graphics/dd_scene.h"
+#include "common/frame_timing.h"
 #include "common/log.h"
 #include "common/message_box.h"
 #include "game/graphics/dd_draw.h"
@@ -96,6 +97,15 @@ struct cPace {
     bool bSample = true;
 } s_Pace;
 
+void PutSample(uint32_t* ring, int* idx, uint32_t* ave, uint32_t v) {
+    ring[*idx] = v;
+    if (++*idx > 15) {
+        *idx = 0;
+        uint32_t sum = 0;
+        for (int i = 0; i < 16; i++) sum += ring[i];
+        *ave = sum >> 4;
+    }
+}
 }  // namespace
 
 BOOL FramePace(unsigned nFps, BOOL bShowFps, DDSURFACEDATA* lpSheetSD) {
@@ -105,6 +115,11 @@ BOOL FramePace(unsigned nFps, BOOL bShowFps, DDSURFACEDATA* lpSheetSD) {
     if (!p.bStarted) {
         p.bStarted = true;
         p.dwStart = now;
+    }
+    if (bShowFps && lpSheetSD && p.bSample) {
+        p.bSample = false;
+        PutSample(p.dwTimes, &p.nTimeIdx, &p.dwTimeAve, TimeElapsed(FALSE));
+        PutSample(p.dwFrames, &p.nFrameIdx, &p.dwFrameAve, (uint32_t)FpsCount(FALSE));
     }
     double due = (double)p.dwStart + p.nFrame * (1000.0 / nFps);
     if (due > (double)now) return FALSE;

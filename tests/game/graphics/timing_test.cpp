@@ -1,4 +1,5 @@
 // Frame counter and elapsed time of the graphics layer, on a fake clock.
+#include "common/frame_timing.h"
 #include "game/graphics/dd_scene.h"
 #include "tests/support/test_support.h"
 
@@ -15,3 +16,13 @@ TEST(FrameCounterTest, CountsEveryNthFrame) {
     EXPECT_TRUE(FrameCounter(2, 0));
 }
 
+TEST(TimeElapsedTest, MeasuresFromTheLastTimeStamp) {
+    cRecordingPlatform plat;
+    plat.now = 1000;
+    TimeStamp();
+    plat.now = 1017;
+    EXPECT_EQ(17u, TimeElapsed(TRUE));
+    plat.now = 1100;
+    EXPECT_EQ(17u, TimeElapsed(FALSE));  // the stored value
+    EXPECT_EQ(100u, TimeElapsed(TRUE));
+}

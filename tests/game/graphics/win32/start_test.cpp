@@ -151,7 +151,9 @@ TEST_P(GraphicsTest, MessageBoxesOverTheGame) {
     ASSERT_EQ(2u, m_pPlat->boxes.size());
     EXPECT_EQ("続けますか？", m_pPlat->boxes[1].text);
     EXPECT_EQ("確認", m_pPlat->boxes[1].caption);
-    if (D3D()) EXPECT_EQ(0, lpDTCon->bInScene);
+    if (D3D()) {
+        EXPECT_EQ(0, lpDTCon->bInScene);
+    }
 }
 
 TEST_P(GraphicsTest, ReleaseLeakIsShown) {
@@ -201,6 +203,27 @@ TEST_P(GraphicsTest, FramePacing) {
     for (int i = 0; i < 3; i++) ASSERT_TRUE(DDPresent(60, FALSE, nullptr));
     EXPECT_EQ(before, m_pPlat->now);
     EXPECT_TRUE(FramePace(0, FALSE, nullptr));
+}
+
+TEST_F(StartTest, FrameRateText) {
+    ASSERT_TRUE(Start(1));
+    // A sheet of 8x16 cells, each a colour of its own.
+    cPicture sheet(128, 256);
+    for (int y = 0; y < 256; y++)
+        for (int x = 0; x < 128; x++) sheet.at(x, y) = (uint32_t)((y / 16) * 16 << 16 | (x / 8) * 16 << 8 | 0x40);
+    PutBitmap24("fps.bmp", sheet);
+    DDSURFACEDATA sd{};
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(&sd, "fps.bmp", 1, 32, 0, 0, nullptr, 0, 0, 0, FALSE));
+    DDResetFramePace();
+    m_pPlat->now = 5000;
+    EXPECT_TRUE(FramePace(60, TRUE, &sd));
+    // "FPS-Ave ..." from (0, 16): F is cell 6 of row 4, P cell 0 of row 5.
+    EXPECT_EQ((uint32_t)(4 * 16 << 16 | 6 * 16 << 8 | 0x40), PixelAt(&g_BackBuffer, 1, 17));
+    EXPECT_EQ((uint32_t)(5 * 16 << 16 | 0 << 8 | 0x40), PixelAt(&g_BackBuffer, 9, 17));
+    // The second line starts one cell lower: "dwTime_OneSec".
+    EXPECT_EQ((uint32_t)(6 * 16 << 16 | 4 * 16 << 8 | 0x40), PixelAt(&g_BackBuffer, 1, 33));
+    EXPECT_FALSE(FramePace(60, TRUE, &sd));  // the next frame is not due yet
+    DDReleaseSurface(&sd);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, GraphicsTest, ::testing::Values(1, 0), BackEndName);

@@ -56,13 +56,17 @@ TEST_P(SurfaceTest, LoadsASurfaceTable) {
     EXPECT_EQ("missing.bmp の読み込みに失敗！", m_pPlat->boxes[0].text);
     EXPECT_EQ("エラー", m_pPlat->boxes[0].caption);
     // Loading again releases first: the restore list holds each surface once.
-    if (D3D()) EXPECT_EQ(1, std::count(g_SurfaceList.begin(), g_SurfaceList.end(), &m_Surface[1]));
+    if (D3D()) {
+        EXPECT_EQ(1, std::count(g_SurfaceList.begin(), g_SurfaceList.end(), &m_Surface[1]));
+    }
 }
 
 TEST_P(SurfaceTest, AMissingBitmapIsReported) {
     DDSURFACEDATA sd{};
     EXPECT_EQ(DDCS_LOADIMAGE_ERR, DDCreateSurfaceFromFile(&sd, "none.bmp", 1, 32, 0, 0, nullptr, 0, 0, 0, FALSE));
-    if (D3D()) EXPECT_TRUE(HasLine("LoadImage Err none.bmp"));
+    if (D3D()) {
+        EXPECT_TRUE(HasLine("LoadImage Err none.bmp"));
+    }
     EXPECT_FALSE(DDCreateError(DDCS_LOADIMAGE_ERR));
     EXPECT_FALSE(DDCreateError(DDCS_CREATESURFACE_ERR));
     EXPECT_TRUE(DDCreateError(DDCS_OK));
@@ -85,7 +89,9 @@ TEST_P(SurfaceTest, ReadsThePaletteFromAPicture) {
         EXPECT_EQ(i, pal[i].peRed);
         EXPECT_EQ(255 - i, pal[i].peGreen);
         EXPECT_EQ(0x80, pal[i].peBlue);
-        if (D3D()) EXPECT_EQ(255, pal[i].peFlags);
+        if (D3D()) {
+            EXPECT_EQ(255, pal[i].peFlags);
+        }
     }
     EXPECT_FALSE(DDLoadPaletteFromFile(pal, "none.bmp", 0));
 }
