@@ -6,6 +6,8 @@
 namespace {
 // Polls of the exit after which a worker that ignores WM_QUIT is ended by force.
 constexpr int kPollsBeforeForce = 200;
+// Polls a worker gets to see WM_QUIT after it was found inside a file operation.
+constexpr int kPollsAfterFileWork = 20;
 
 // True when the worker may be ended by force now: it is inside no file operation, and from
 // here on it will start none.
@@ -104,9 +106,9 @@ void cThread::Exit() {
             PlatThreadTerminate(m_hThread);
         } else {
             // A worker inside a file operation is let finish it: it must not stay suspended,
-            // and afterwards it gets the full polls again to see WM_QUIT.
+            // and afterwards it gets a few polls to see WM_QUIT.
             while (PlatThreadResume(m_hThread, s) > 1) {}
-            polls = 0;
+            polls = kPollsBeforeForce - kPollsAfterFileWork;
         }
     }
     ECLogf("Exit D");

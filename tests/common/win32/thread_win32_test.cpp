@@ -50,7 +50,7 @@ unsigned __cdecl SavingWorker(void* p) {
     for (;;) {
         WriteWholeFile("work.dat", data.data(), data.size());
         st->ticks++;
-        Sleep(1);
+        Sleep(5);
     }
     return 0;
 }
