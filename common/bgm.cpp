@@ -2,27 +2,19 @@
 #include "common/bgm.h"
 #include "common/checked.h"
 #include "common/log.h"
+#include "common/message_box.h"
 #include "common/paths.h"
-#include "common/platform.h"
 
 #include <cstdio>
 #include <cstring>
 #include <new>
-
-namespace {
-void ErrorBoxText(const char* text) { Platform().ShowMessageBox(Platform().ActiveWindow(), text, "エラー", mb::Ok); }
-void NoMemory() {
-    ErrorBoxText("メモリが不足しています！");
-    Platform().PostCloseMainWindow();
-}
-}  // namespace
 
 // ---- cVoxPlayer
 
 BOOL cVoxPlayer::Init() {
     if (!m_hDll) m_hDll = VoxLoadLibrary(&m_pfnCreateVox);
     if (!m_hDll || !m_pfnCreateVox) {
-        ErrorBoxText("oggの初期化に失敗！");
+        ErrorBoxf("oggの初期化に失敗！");
         return FALSE;
     }
     return TRUE;
@@ -42,14 +34,14 @@ BOOL cVoxPlayer::Create(int n) {
     if (n < 0) n = 0;
     m_ppVox = new (std::nothrow) cVox*[(size_t)n]();
     if (!m_ppVox) {
-        NoMemory();
+        OutOfMemory();
         return FALSE;
     }
     m_nCount = n;
     for (int i = 0; i < n; i++) {
         m_ppVox[i] = m_pfnCreateVox ? m_pfnCreateVox() : nullptr;
         if (!m_ppVox[i]) {
-            NoMemory();
+            OutOfMemory();
             return FALSE;
         }
     }
