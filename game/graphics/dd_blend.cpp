@@ -2,6 +2,7 @@
 #include "game/graphics/dd_blend.h"
 
 #include "common/platform.h"
+#include "game/graphics/dd_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,11 @@ bool DDReadBlendTable(uint8_t* lpTable, const char* szPath) {
     (void)n;  // a short table keeps the rest of the old one
     fclose(fp);
     return true;
+}
+
+bool DDLoadBlendTable(uint8_t* lpTable, const char* szPath) {
+    if (lpDTCon) return true;  // Direct3D mixes colours itself
+    return DDReadBlendTable(lpTable, szPath);
 }
 
 int DDBlendQuadFactor(int nMode) {

@@ -1,5 +1,6 @@
 // Arithmetic of the fades and palette effects, on palettes and plain pixel buffers.
 #include "game/graphics/dd_fade.h"
+#include "game/graphics/dd_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +10,10 @@ double g_dFadeInLevelD3D = 0, g_dFadeInLevelDD = 0, g_dFadeOutLevelD3D = 90, g_d
 
 static constexpr double kDegToRad = 0.017453292519943295;
 
-// The fades take the sine in the x87's extended precision: at 30 degrees that decides
-// between 127 and 128.
-static long double FadeSine(double dLevel) { return sinl((long double)dLevel * (long double)kDegToRad); }
+// The factors must come out as with the sine in extended precision (at 30 degrees that
+// decides between 127 and 128). Double precision in SSE registers gives the same factors at
+// every level, whereas x87 arithmetic is cut to single precision once a Direct3D device exists.
+static double FadeSine(double dLevel) { return sin(dLevel * kDegToRad); }
 
 int DDFadeFactor(double dLevel) { return (int)(FadeSine(dLevel) * 256); }
 
@@ -53,6 +55,7 @@ void DDBlendPalette(PALENTRY* lpDst, int nFirst, int nLast, int nFactor, uint8_t
 }
 
 void DDRotatePalette(PALENTRY* lpDst, int nFirst, int nLast, int nCount, int nDirection, const PALENTRY* lpSrc) {
+    if (g_nBpp != 8 && g_nBpp != 16 && g_nBpp != 32) return;
     if (lpDst != lpSrc) memmove(lpDst, lpSrc, 256 * sizeof(PALENTRY));
     if (nFirst < 0 || nLast > 255 || nFirst > nLast) return;
     int len = nLast - nFirst + 1;

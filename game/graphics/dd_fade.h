@@ -33,7 +33,7 @@ int DDChangeColor(DDSURFACEDATA* lpDstSD, int x, int y, int nWidth, int nHeight,
 extern double g_dFadeInLevelD3D, g_dFadeInLevelDD, g_dFadeOutLevelD3D, g_dFadeOutLevelDD;
 
 // Blend factor of a level for the DirectDraw fades (0-256) and quad opacity of the Direct3D
-// fades (255-0); the sine is taken in extended precision.
+// fades (255-0).
 int DDFadeFactor(double dLevel);
 int DDFadeOpacity(double dLevel);
 // Moves a level on after its step was drawn; true (and the level back at its start) when the

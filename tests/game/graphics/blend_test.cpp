@@ -240,4 +240,9 @@ TEST(BlendTable, ReadsTheFileIntoTheTable) {
     EXPECT_TRUE(DDReadBlendTable(table.data(), wholePath.c_str()));
     EXPECT_EQ(table[3 * 256 + 7], 3);
     EXPECT_EQ(table[65535], 255);
+    // Without Direct3D the loader reads the file.
+    std::vector<uint8_t> loaded(65536, 0);
+    EXPECT_TRUE(DDLoadBlendTable(loaded.data(), wholePath.c_str()));
+    EXPECT_EQ(loaded[3 * 256 + 7], 3);
+    EXPECT_FALSE(DDLoadBlendTable(loaded.data(), "missing.dat"));
 }

@@ -1,5 +1,6 @@
 // Fade levels, factors and opacities; palette blending and rotation; the per-pixel fade.
 #include "game/graphics/dd_fade.h"
+#include "game/graphics/dd_state.h"
 #include "tests/game/graphics/fx_buffer.h"
 #include "tests/support/test_support.h"
 
@@ -108,6 +109,7 @@ TEST(Fade, BlendPaletteWithFactor256KeepsColoursAndSetsFlags) {
 TEST(Fade, RotatePalette) {
     PALENTRY src[256];
     FillPal(src);
+    g_nBpp = 8;
     struct Case {
         int first, last, count, dir;
         std::vector<std::pair<int, int>> moves;  // {destination entry, source entry}
@@ -132,6 +134,20 @@ TEST(Fade, RotatePalette) {
         DDRotatePalette(same, c.first, c.last, c.count, c.dir, same);
         EXPECT_EQ(memcmp(same, dst, sizeof same), 0);
     }
+    g_nBpp = 0;
+}
+
+TEST(Fade, RotatePaletteDoesNothingOnOtherDepths) {
+    PALENTRY src[256], dst[256];
+    FillPal(src);
+    for (int bpp : {16, 32, 24, 0}) {
+        SCOPED_ROW(bpp);
+        g_nBpp = bpp;
+        memset(dst, 0x5A, sizeof dst);
+        DDRotatePalette(dst, 0, 255, 1, 0, src);
+        EXPECT_EQ(dst[1].peRed, bpp == 16 || bpp == 32 ? src[0].peRed : 0x5A);
+    }
+    g_nBpp = 0;
 }
 
 TEST(Fade, FadePixels16WidensAndNarrowsEachField) {
