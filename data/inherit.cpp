@@ -77,7 +77,7 @@ void SetParent(T& rec, int nType, int nKind, int16_t nIndex, const cByteVector& 
 
 }  // namespace
 
-const INHERIT_GROUP<cEdBlock> g_BlockInheritGroups[kBlockInheritGroups] = {
+constinit const INHERIT_GROUP<cEdBlock> g_BlockInheritGroups[kBlockInheritGroups] = {
     {"ブロック名", CopyName<cEdBlock>},
     {"出現条件", CopyConditions<cEdBlock>},
     {"グラフィック", CopyGraphic<cEdBlock>},
@@ -99,7 +99,7 @@ const INHERIT_GROUP<cEdBlock> g_BlockInheritGroups[kBlockInheritGroups] = {
     {"ブロック召喚を無効化", [](cEdBlock& d, const cEdBlock& s) { d.m_bSummonProof = s.m_bSummonProof; }},
 };
 
-const INHERIT_GROUP<cEdItem> g_ItemInheritGroups[kItemInheritGroups] = {
+constinit const INHERIT_GROUP<cEdItem> g_ItemInheritGroups[kItemInheritGroups] = {
     {"アイテム名", CopyName<cEdItem>},
     {"出現条件", CopyConditions<cEdItem>},
     {"初期位置のズレX", [](cEdItem& d, const cEdItem& s) { d.m_nOffsetX = s.m_nOffsetX; }},
@@ -115,7 +115,7 @@ const INHERIT_GROUP<cEdItem> g_ItemInheritGroups[kItemInheritGroups] = {
     {"効果", [](cEdItem& d, const cEdItem& s) { d.m_vCommand = s.m_vCommand; }},
 };
 
-const INHERIT_GROUP<cEdChara> g_CharaInheritGroups[kCharaInheritGroups] = {
+constinit const INHERIT_GROUP<cEdChara> g_CharaInheritGroups[kCharaInheritGroups] = {
     {"キャラ名", CopyName<cEdChara>},
     {"操作",
      [](cEdChara& d, const cEdChara& s) {

@@ -3,17 +3,17 @@
 #pragma once
 #include "data/block.h"
 #include "data/chara.h"
-#include "data/cstring.h"
 #include "data/item.h"
 #include "data/palette_lists.h"
 #include "data/record_lists.h"
 
 #include <cstdint>
 
-// One property group: the label of its 継承 check box and the copy from the parent.
+// One property group: the label of its 継承 check box and the copy from the parent. Plain
+// pointers, so that the tables are ready before any global record is built.
 template <class T>
 struct INHERIT_GROUP {
-    cString strLabel;
+    const char* szLabel;
     void (*pfnCopy)(T& rec, const T& parent);
 };
 

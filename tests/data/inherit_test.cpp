@@ -49,7 +49,7 @@ void CheckEveryGroup(cVector<T>& common, const KindInfo<T>& info, const INHERIT_
 
     std::multiset<const void*> covered;
     for (size_t g = 0; g < N; g++) {
-        SCOPED_ROW(table[g].strLabel);
+        SCOPED_ROW(table[g].szLabel);
         T child;
         FillFields(child, 1);
         child.m_szName = "child";
@@ -113,7 +113,7 @@ TEST_F(PaletteTest, BlockGroups) {
     info.lists = [](cEdBlock& b) { return Lists{{&b.m_vCondition, b.m_vCondition.size()}}; };
     info.sizeLists = [](cEdBlock& b, int n) { b.m_vCondition.resize((size_t)n); };
     CheckEveryGroup(m_CommonBlock, info, g_BlockInheritGroups);
-    EXPECT_EQ(g_BlockInheritGroups[10].strLabel, "ブロック召喚を無効化");
+    EXPECT_STREQ(g_BlockInheritGroups[10].szLabel, "ブロック召喚を無効化");
 }
 
 TEST_F(PaletteTest, ItemGroups) {
@@ -141,7 +141,7 @@ TEST_F(PaletteTest, ItemGroups) {
         t.m_vCommand.resize((size_t)n);
     };
     CheckEveryGroup(m_CommonItem, info, g_ItemInheritGroups);
-    EXPECT_EQ(g_ItemInheritGroups[10].strLabel, "取得時、キャラの頭上にアイテムを表示");
+    EXPECT_STREQ(g_ItemInheritGroups[10].szLabel, "取得時、キャラの頭上にアイテムを表示");
 }
 
 TEST_F(PaletteTest, CharaGroups) {
@@ -193,8 +193,8 @@ TEST_F(PaletteTest, CharaGroups) {
         c.m_vFlow.assign((size_t)n, FlowWithCommand(n));
     };
     CheckEveryGroup(m_CommonChara, info, g_CharaInheritGroups);
-    EXPECT_EQ(g_CharaInheritGroups[25].strLabel, "体当たりの当たり判定範囲");
-    EXPECT_EQ(g_CharaInheritGroups[36].strLabel, "行動");
+    EXPECT_STREQ(g_CharaInheritGroups[25].szLabel, "体当たりの当たり判定範囲");
+    EXPECT_STREQ(g_CharaInheritGroups[36].szLabel, "行動");
 }
 
 TEST_F(PaletteTest, ParentResolution) {

@@ -2,6 +2,8 @@
 // from arbitrary bytes of any version, inheriting from a small common palette and from the
 // records read before them as their stage palette, then checked and written again.
 #pragma once
+#include "data/database.h"
+#include "data/database_refs.h"
 #include "data/inherit.h"
 #include "tests/fuzz/fuzz_seed.h"
 
@@ -28,6 +30,12 @@ int FuzzPaletteRecords(const uint8_t* data, size_t size, cVector<T>* PALETTE_LIS
         commonItem[1].m_vCondition.resize(1);
         commonChara[1].m_vCondition.resize(1);
     }
+    static cEdDatabase* db = [] {
+        auto* d = new cEdDatabase;
+        d->m_vBmpCharaExc.resize(2);
+        return d;
+    }();
+    SetReferenceDatabase(db);
     static cVector<cEdBlock> stageBlock(2);
     static cVector<cEdChara> stageChara(2);
     static cVector<cEdItem> stageItem(2);
