@@ -1,0 +1,82 @@
+// Writes every picture, sound and tune of the starter project.
+#include "art.h"
+#include "audio.h"
+#include "palette.h"
+#include "starter.h"
+#include "text.h"
+
+#include <cstdio>
+
+namespace starter {
+namespace {
+std::string Join(const std::string& dir, const std::string& rel) { return dir + "/" + rel; }
+}  // namespace
+
+void WriteAssets(const std::string& out, const std::string& fontPath) {
+    OpenFont(fontPath);
+    cRgb pal[256], pal2[256];
+    BuildPalette(pal);
+    BuildPalette2(pal2);
+    auto bmp = [&](const std::string& rel, const cCanvas& cv) { WriteFile(Join(out, rel), EncodeBmp8(cv, pal)); };
+
+    // palettes and the blend tables of the 24 colour options
+    WriteFile(Join(out, "bmp/plt/Palette.bmp"), EncodeBmp8(PalettePicture(), pal));
+    WriteFile(Join(out, "bmp/plt/Palette2.bmp"), EncodeBmp8(PalettePicture(), pal2));
+    for (int p = 0; p < 24; p++) {
+        cRgb opt[256];
+        PaletteForOption(pal, p, opt);
+        char name[32];
+        snprintf(name, sizeof name, "bmp/hbt/hbt%02d.dat", p);
+        WriteFile(Join(out, name), BlendTable(opt));
+    }
+
+    // the sheets of the game's surface table and of the editor
+    bmp("bmp/Debug.bmp", art::DebugSheet());
+    bmp("bmp/Block.bmp", art::BlockSheet());
+    for (int s = 0; s < 8; s++) bmp("bmp/Character" + std::to_string(s + 1) + ".bmp", art::CharacterSheet(s));
+    bmp("bmp/Shot.bmp", art::ShotSheet());
+    bmp("bmp/Item.bmp", art::ItemSheet());
+    bmp("bmp/Item_Mini.bmp", art::ItemMiniSheet());
+    bmp("bmp/Mark.bmp", art::MarkSheet());
+    bmp("bmp/Window.bmp", art::WindowPicture());
+    bmp("bmp/StatusWindow.bmp", art::StatusWindowPicture());
+    bmp("bmp/Title.bmp", art::TitlePicture(kGameTitle));
+    bmp("bmp/GameMode.bmp", art::GameModeStrip());
+    bmp("bmp/Accessory.bmp", art::AccessorySheet());
+    bmp("bmp/Symbol.bmp", art::SymbolSheet());
+    bmp("bmp/Word.bmp", art::WordSheet());
+    bmp("bmp/WorldMapChip.bmp", art::WorldMapChipSheet());
+    bmp("bmp/WorldEvent.bmp", art::WorldEventSheet());
+    bmp("bmp/WorldBack.bmp", art::WorldBackPicture());
+    bmp("bmp/Back.bmp", art::BackPicture(0));
+    bmp("bmp/back/Sky.bmp", art::BackPicture(0));
+    bmp("bmp/back/Mountains.bmp", art::BackPicture(1));
+    bmp("bmp/back/Cave.bmp", art::BackPicture(2));
+    for (const char* t : {"Palette", "TestPlay", "Pen", "PltEdit", "WorldPalette"})
+        bmp(std::string("e_bmp/ToolBar_") + t + ".bmp", art::ToolBarStrip(t));
+
+    // sound effects and music
+    for (const cSoundEffect& e : SoundEffects()) WriteFile(Join(out, "wave/" + e.file), EncodeWave(e.samples, 22050));
+    for (const cTune& t : Tunes()) {
+        WriteFile(Join(out, "bgm/" + t.name + ".mid"), EncodeMidi(t));
+        if (t.name == "Title") WriteFile(Join(out, "bgm/Title.ogg"), EncodeOgg(t, 22050));
+    }
+    CloseFont();
+}
+
+void WriteSystemIni(const std::string& out) {
+    // Read by the game at start-up: one key a line up to the Exit line. A window of the
+    // desktop's depth, Direct3D (the game falls back to DirectDraw when it cannot open it).
+    const char* text =
+        "Direct3D=1\r\n"
+        "WindowMode=1\r\n"
+        "Bpp=0\r\n"
+        "VSync=0\r\n"
+        "D3D_FontCache=0\r\n"
+        "DD_FontCache=1\r\n"
+        "DD_VideoStretch=0\r\n"
+        "ShowFps=0\r\n"
+        "Exit\r\n";
+    WriteText(Join(out, "System.ini"), text);
+}
+}  // namespace starter

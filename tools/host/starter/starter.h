@@ -1,0 +1,16 @@
+// The starter project: what the tool writes, and the names the project data refers to.
+#pragma once
+#include <string>
+
+namespace starter {
+// The game's title, shown on the title picture and held by the system data.
+inline const char* kGameTitle = "ブレンベールの冒険";
+
+// Where each part of a project folder goes below the output folder. The programs name these
+// with backslashes; the files are written with the build machine's separator.
+void WriteAssets(const std::string& outDir, const std::string& fontPath);
+void WriteSystemIni(const std::string& outDir);
+// The project data below default\, written through the project's own data model. Returns
+// false while that part of the tool cannot be built (see make_starter.cpp).
+bool WriteDefaultData(const std::string& outDir);
+}  // namespace starter
