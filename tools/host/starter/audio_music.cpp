@@ -134,6 +134,7 @@ std::vector<uint8_t> EncodeMidi(const cTune& t) {
     std::map<uint8_t, std::vector<const cNote*>> byChannel;
     for (auto& n : t.notes) byChannel[n.channel].push_back(&n);
     std::vector<uint8_t> f;
+    f.reserve(16384);
     f.insert(f.end(), {'M', 'T', 'h', 'd'});
     PutBE(f, 6, 4);
     PutBE(f, 1, 2);  // format 1

@@ -47,7 +47,8 @@ std::vector<uint8_t> Render(const std::vector<Voice>& voices) {
                 break;
             }
             double sec = (double)i / kRate, rest = v.length - sec;
-            double env = std::min(1.0, sec / v.attack) * std::min(1.0, rest / v.release);
+            double release = std::min(v.release, v.length / 3);
+            double env = std::min(1.0, sec / v.attack) * std::min(1.0, rest / release);
             mix[s0 + i] += s * v.volume * env;
         }
     }

@@ -5,13 +5,6 @@
 
 #include <cstdio>
 
-namespace starter {
-// The template data (default\) is written through the project's data model, which this tool
-// does not link yet: the database, system data, common palette, project options, variable
-// names, world map and stages come here.
-bool WriteDefaultData(const std::string&) { return false; }
-}  // namespace starter
-
 int main(int argc, char** argv) {
     if (argc != 3) {
         fprintf(stderr, "usage: make_starter <output folder> <font file>\n");
@@ -20,6 +13,6 @@ int main(int argc, char** argv) {
     std::string out = argv[1];
     starter::WriteAssets(out, argv[2]);
     starter::WriteSystemIni(out);
-    starter::WriteDefaultData(out);
+    if (!starter::WriteDefaultData(out)) fprintf(stderr, "make_starter: no template data written (default\\)\n");
     return 0;
 }
