@@ -3,13 +3,14 @@
 # and maps the Japanese face names of the programs to the IPA fonts installed by the set-up.
 set -euo pipefail
 prefix=$1
-[ -f "$prefix/.b4-ready" ] && exit 0
+stamp=$(sha1sum "${BASH_SOURCE[0]}" | cut -c1-40)
+[ "$(cat "$prefix/.b4-ready" 2>/dev/null)" = "$stamp" ] && exit 0
 mkdir -p "$prefix"
 exec 9>"$prefix.lock"
 flock 9
-[ -f "$prefix/.b4-ready" ] && exit 0
+[ "$(cat "$prefix/.b4-ready" 2>/dev/null)" = "$stamp" ] && exit 0
 export WINEPREFIX="$prefix" WINEDEBUG=-all LC_ALL=ja_JP.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot -i >/dev/null 2>&1 || true
+[ -f "$prefix/system.reg" ] || wineboot -i >/dev/null 2>&1 || true
 reg=$(mktemp --suffix=.reg)
 {
   printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
@@ -20,8 +21,11 @@ reg=$(mktemp --suffix=.reg)
   # No window manager runs on the test display: unmanaged windows are not waited for (two
   # seconds each) when they are hidden or destroyed.
   printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n'
+  # A crashing test program ends instead of waiting in the debugger's dialog until CTest's
+  # time-out.
+  printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n'
 } | iconv -f UTF-8 -t CP932 > "$reg"
 wine regedit "$reg" >/dev/null 2>&1 || true
 rm -f "$reg"
 wineserver -w || true
-touch "$prefix/.b4-ready"
+echo "$stamp" > "$prefix/.b4-ready"

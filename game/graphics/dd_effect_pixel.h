@@ -15,7 +15,7 @@ struct DDFXENV {
 // A source pixel that an effect with the transparency flag leaves out.
 inline bool DDFxTransparent(const DDFXENV& e, int nBpp, uint32_t px) {
     if (!e.bD3D) return px == e.dwTransmit;
-    if (nBpp == 16) return (px & 0xA000) == 0;
+    if (nBpp == 16) return !DDIsOpaque16((uint16_t)px);  // the alpha bit alone decides
     return (px >> 24) == 0;
 }
 
