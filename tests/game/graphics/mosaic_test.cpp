@@ -77,7 +77,7 @@ TEST(Mosaic, BlockColourByBackEndAndDepth) {
         {"D3D16 top-left", D3DEnv(), 16, P1555(3, 4, 5), P1555(31, 31, 31), 0, 0, 0, 0x1111, P1555(3, 4, 5)},
         {"D3D16 screen", D3DEnv(true), 16, P1555(3, 4, 5), 0, 0, 0, 0, 0x1111, P565(3, 8, 5)},
         {"D3D16 transparent corner", D3DEnv(), 16, P1555(3, 4, 5, 0), P1555(9, 9, 9), 0, 0, 1, 0x1111, 0x1111},
-        {"D3D16 bit 13 counts as opaque", D3DEnv(), 16, P1555(8, 4, 5, 0), 0, 0, 0, 1, 0x1111, P1555(8, 4, 5, 0)},
+        {"D3D16 bit 13 without the alpha bit is transparent", D3DEnv(), 16, P1555(8, 4, 5, 0), 0, 0, 0, 1, 0x1111, 0x1111},
         {"D3D32 mean", D3DEnv32(), 32, 0xFF0A1420, 0xFF141E2A, 0xFF000000, 0xFF010203, 0, 0, 0xFF070D13},
         {"D3D32 opaque mean", D3DEnv32(), 32, 0xFF0A1420, 0x00FFFFFF, 0x00FFFFFF, 0xFF141E2A, 1, 0, 0xFF0F1925},
         {"D3D32 no opaque pixel", D3DEnv32(), 32, 0x000A1420, 0, 0, 0, 1, 0x12345678, 0x12345678},
