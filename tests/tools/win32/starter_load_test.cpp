@@ -1,5 +1,6 @@
 // The starter pictures through the system's own bitmap loading, as the game's DirectDraw
 // loader and the editor's tool bars take them.
+#include "common/vox.h"
 #include "tests/tools/starter_files.h"
 
 #include <windows.h>
@@ -46,4 +47,20 @@ TEST(StarterWin32, ToolBarStrips) {
         EXPECT_EQ(bm.bmHeight, 15);
         DeleteObject(h);
     }
+}
+
+TEST(StarterWin32, VoxPlaysTheOggTitle) {
+    // the programs' Ogg player, from beside this program as the game loads it
+    VOXCREATE create = nullptr;
+    void* lib = VoxLoadLibrary(&create);
+    ASSERT_NE(lib, nullptr);
+    cVox* vox = create();
+    ASSERT_NE(vox, nullptr);
+    std::string path = StarterFile("bgm/Title.ogg");
+    EXPECT_NE(vox->Load(path.c_str()), 0);
+    EXPECT_EQ(vox->GetSampleRate(), 22050u);
+    EXPECT_GT(vox->GetLength(), 20000u);  // sixteen bars
+    vox->Close();
+    vox->Delete();
+    VoxFreeLibrary(lib);
 }
