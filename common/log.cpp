@@ -40,35 +40,35 @@ BOOL ReportLog(const char* fmt, ...) {
     return TRUE;
 }
 
-BOOL ReportLogEC(const char* fmt, ...) {
+// One line of at most 1023 bytes to the report and the EC log; with showBox also in an error
+// box, shown before the report file is closed.
+static BOOL ReportLogLine(bool showBox, const char* fmt, va_list ap) {
     FILE* fp = OpenReportForAppend();
     if (!fp) return FALSE;
     char buf[1024];
-    va_list ap;
-    va_start(ap, fmt);
     vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
     fputs(buf, fp);
     fputs("\n", fp);
     ECLog(buf);
+    if (showBox) ErrorBox(buf);
     fclose(fp);
     return TRUE;
 }
 
-BOOL ReportLogError(const char* fmt, ...) {
-    FILE* fp = OpenReportForAppend();
-    if (!fp) return FALSE;
-    char buf[1024];
+BOOL ReportLogEC(const char* fmt, ...) {
     va_list ap;
     va_start(ap, fmt);
-    vsnprintf(buf, sizeof buf, fmt, ap);
+    BOOL ok = ReportLogLine(false, fmt, ap);
     va_end(ap);
-    fputs(buf, fp);
-    fputs("\n", fp);
-    ECLog(buf);
-    ErrorBox(buf);
-    fclose(fp);
-    return TRUE;
+    return ok;
+}
+
+BOOL ReportLogError(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    BOOL ok = ReportLogLine(true, fmt, ap);
+    va_end(ap);
+    return ok;
 }
 
 void ECLogInit(BOOL enable, const char* path) {

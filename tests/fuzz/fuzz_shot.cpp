@@ -3,16 +3,13 @@
 #include "data/database_refs.h"
 #include "data/shot.h"
 
+#include "tests/fuzz/fuzz_seed.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 4) return 0;
-    int32_t version;
-    memcpy(&version, data, 4);
-    if (version > kDataVersion) return 0;
-    g_nFileVersion = version;
     static cEdDatabase* db = [] {
         auto* d = new cEdDatabase;
         d->m_vSwordType.resize(3);
@@ -20,10 +17,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return d;
     }();
     SetReferenceDatabase(db);
-    cFileStream fs(data + 4, size - 4, "fuzz");
-    cEdShot r;
-    r.Read(&fs);
-    cFileStream out("unused");
-    r.Write(&out);
-    return 0;
+    return FuzzRecord<cEdShot>(data, size);
 }
