@@ -126,7 +126,7 @@ cCanvas GameModeStrip() {
     cCanvas cv(224, 224, 0);
     const char* items[7] = {"はじめから", "つづきから", "チャレンジ", "フリー", "リプレイ", "オプション", "しゅうりょう"};
     for (int i = 0; i < 7; i++) {
-        cTextMask m = RenderText(items[i], 26, 1);
+        cTextMask m = RenderText(items[i], 26, 2);
         StampText(cv, m, 4, 32 * i + (32 - m.h) / 2, Gradient(Yellow, 15, 11, Black, 1));
     }
     return cv;

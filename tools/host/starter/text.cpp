@@ -67,21 +67,24 @@ cTextMask RenderText(const std::string& utf8, int px, int bold, int spacing) {
     int x0 = cw, y0 = ch, x1 = -1, y1 = -1;
     for (int y = 0; y < ch; y++)
         for (int x = 0; x < cw; x++)
-            if (a[(size_t)y * cw + x] >= 110) {
+            if (a[(size_t)y * cw + x] >= 96) {
                 x0 = std::min(x0, x); x1 = std::max(x1, x);
                 y0 = std::min(y0, y); y1 = std::max(y1, y);
             }
     cTextMask m;
     if (x1 < 0) return m;
+    // bold widens strokes by that many dots to the right and half as many downward
+    int boldY = bold / 2;
     m.w = x1 - x0 + 1 + bold;
-    m.h = y1 - y0 + 1;
+    m.h = y1 - y0 + 1 + boldY;
     m.on.assign((size_t)m.w * m.h, 0);
     for (int y = 0; y < m.h; y++)
         for (int x = 0; x < m.w; x++)
-            for (int b = 0; b <= bold; b++) {
-                int sx = x0 + x - b;
-                if (sx >= x0 && sx <= x1 && a[(size_t)(y0 + y) * cw + sx] >= 110) m.on[(size_t)y * m.w + x] = 1;
-            }
+            for (int by = 0; by <= boldY; by++)
+                for (int b = 0; b <= bold; b++) {
+                    int sx = x0 + x - b, sy = y0 + y - by;
+                    if (sx >= x0 && sx <= x1 && sy >= y0 && sy <= y1 && a[(size_t)sy * cw + sx] >= 96) m.on[(size_t)y * m.w + x] = 1;
+                }
     return m;
 }
 
