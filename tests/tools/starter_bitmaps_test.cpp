@@ -119,12 +119,23 @@ std::vector<Case> Cases() {
              EXPECT_TRUE(b.Opaque(0, 400, 640, 80));
          }},
         {"bmp/back/Cave.bmp", 640, 480, Opaque, nullptr},
+        {"bmp/back/Sunset.bmp", 640, 480, Opaque, nullptr},
+        {"bmp/back/Night.bmp", 640, 480, Opaque, nullptr},
+        {"bmp/back/Trees.bmp", 640, 480, Keyed, nullptr},
+        {"bmp/back/Castle.bmp", 640, 480, Opaque, nullptr},
+        {"bmp/back/Water.bmp", 640, 480, Opaque, nullptr},
         {"e_bmp/ToolBar_Palette.bmp", 48, 15, ToolBar, nullptr},
         {"e_bmp/ToolBar_TestPlay.bmp", 32, 15, ToolBar, nullptr},
         {"e_bmp/ToolBar_Pen.bmp", 80, 15, ToolBar, nullptr},
         {"e_bmp/ToolBar_PltEdit.bmp", 32, 15, ToolBar, nullptr},
         {"e_bmp/ToolBar_WorldPalette.bmp", 32, 15, ToolBar, nullptr},
     };
+    // the eight background slots of the game's surface table, as named before a stage's own
+    for (int k = 1; k <= 8; k++) {
+        static std::string names[9];
+        names[k] = BackSlotFile(k);
+        c.push_back({names[k].c_str(), 640, 480, k == 2 || k == 6 ? Keyed : Opaque, nullptr});
+    }
     for (int s = 1; s <= 8; s++) {
         static std::string names[9];
         names[s] = "bmp/Character" + std::to_string(s) + ".bmp";

@@ -10,6 +10,15 @@ std::string StarterFile(const std::string& rel) {
     return p;
 }
 
+std::string BackSlotFile(int k) {
+#ifdef _WIN32
+    const char* stem = "背景その";
+#else
+    const char* stem = reinterpret_cast<const char*>(u8"背景その");
+#endif
+    return std::string(stem) + std::to_string(k) + ".bmp";
+}
+
 bool cStarterBmp::Load(const std::string& rel) {
     bytes = FileBytes(StarterFile(rel).c_str());
     status = ParseBMP(bytes.data(), bytes.size(), &layout);

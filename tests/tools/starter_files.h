@@ -9,6 +9,11 @@
 // Full path of a file of the starter project, rel with forward slashes.
 std::string StarterFile(const std::string& rel);
 
+// The file of background slot k (1-8) of the game's surface table, as named before a stage
+// gives the slot its own file: in the system's code page for the programs' file calls, and as
+// the build machine's file system holds it for the native build.
+std::string BackSlotFile(int k);
+
 // An 8-bit bitmap of the starter read through the project's bitmap reader.
 struct cStarterBmp {
     std::vector<uint8_t> bytes;

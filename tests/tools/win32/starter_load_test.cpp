@@ -15,7 +15,10 @@ TEST(StarterWin32, SystemLoadsEveryBitmap) {
         "bmp/Symbol.bmp", "bmp/Word.bmp", "bmp/WorldMapChip.bmp", "bmp/WorldEvent.bmp",
         "bmp/WorldBack.bmp", "bmp/Back.bmp",
     };
-    for (const char* f : files) {
+    std::vector<std::string> names(std::begin(files), std::end(files));
+    for (int k = 1; k <= 8; k++) names.push_back(BackSlotFile(k));
+    for (const std::string& name : names) {
+        const char* f = name.c_str();
         SCOPED_ROW(f);
         std::string path = StarterFile(f);
         HANDLE h = LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION | LR_LOADFROMFILE);

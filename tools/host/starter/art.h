@@ -102,7 +102,8 @@ cCanvas WordSheet();
 cCanvas WorldMapChipSheet();
 cCanvas WorldEventSheet();
 cCanvas WorldBackPicture();
-// Stage backgrounds: 0 sky with hills, 1 far mountains (keyed, for a second layer), 2 cave.
+// Stage backgrounds: 0 sky with hills, 1 far mountains (keyed, for a second layer), 2 cave,
+// 3 sunset, 4 night, 5 trees (keyed), 6 castle wall, 7 under water.
 cCanvas BackPicture(int kind);
 // Tool-bar strips of the editor, 16 x 15 per image.
 cCanvas ToolBarStrip(const std::string& name);

@@ -331,12 +331,13 @@ cCanvas DebugSheet() {
 
 cCanvas BackPicture(int kind) {
     cCanvas cv(640, 480, 0);
-    if (kind == 0) {
+    switch (kind) {
+    case 0:  // sky with hills
         SkyGradient(cv, 480, 9);
         Hills(cv, 360, 50, 0.01, Teal, 4, 9, 2);
         Hills(cv, 410, 30, 0.017, Green, 5, 10, 6);
-    } else if (kind == 1) {
-        // far mountains over a transparent sky, for a second background layer
+        break;
+    case 1: {  // far mountains over a transparent sky, for a second background layer
         const double peaks[7][3] = {{40, 200, 1.1}, {150, 150, 0.9}, {260, 230, 1.2}, {360, 170, 0.8},
                                     {470, 120, 1.0}, {560, 210, 1.3}, {660, 160, 0.9}};
         for (int x = 0; x < 640; x++) {
@@ -352,7 +353,9 @@ cCanvas BackPicture(int kind) {
                 cv.Set(x, y, c);
             }
         }
-    } else {
+        break;
+    }
+    case 2:  // cave
         for (int y = 0; y < 480; y++)
             for (int x = 0; x < 640; x++) {
                 int n = Noise(x / 8, y / 8, 77);
@@ -363,6 +366,72 @@ cCanvas BackPicture(int kind) {
             cPen p{&cv, x - 16, 0, 128};
             Poly(p, {{0, 0}, {32, 0}, {16, (double)len}}, [](double u, double) { return R(Purple, u < 0.4 ? 6 : 4); });
         }
+        break;
+    case 3:  // sunset
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) cv.Set(x, y, Dither(Orange, 14.2 - 5.5 * y / 480, x, y));
+        {
+            cPen sun{&cv, 260, 200, 120};
+            Ellipse(sun, 60, 60, 50, 50, [](double nx, double ny) { return Sphere(Yellow, nx, ny, 12, 15); });
+        }
+        Hills(cv, 330, 35, 0.013, Purple, 2, 5, 3);
+        Hills(cv, 390, 25, 0.021, Purple, 1, 3, 8);
+        break;
+    case 4:  // night sky with stars that twinkle on 8-bit screens
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) cv.Set(x, y, Dither(Blue, 1.0 + 3.0 * y / 480, x, y));
+        for (int k = 0; k < 120; k++) {
+            int x = Noise(k, 5, 41) * 640 / 256 + (k % 3), y = Noise(k, 6, 41) * 360 / 256;
+            cv.Set(x, y, k % 5 == 0 ? (uint8_t)(AnimBlink + k % 4) : R(Grey, 12 + k % 4));
+        }
+        {
+            cPen moon{&cv, 480, 50, 100};
+            Ellipse(moon, 40, 40, 30, 30, [](double nx, double ny) { return Sphere(Yellow, nx, ny, 11, 15); });
+            Ellipse(moon, 52, 32, 26, 26, 0);
+            for (int y = 50; y < 150; y++)
+                for (int x = 480; x < 580; x++)
+                    if (cv.Get(x, y) == 0) cv.Set(x, y, Dither(Blue, 1.0 + 3.0 * y / 480, x, y));
+        }
+        Hills(cv, 400, 30, 0.015, Blue, 1, 3, 5);
+        break;
+    case 5:  // a row of trees over a transparent sky, for a second layer
+        for (int k = 0; k < 14; k++) {
+            double cx = k * 48 + Noise(k, 7, 9) % 20, r = 34 + Noise(k, 8, 9) % 22, cy = 330 - r * 0.6;
+            cPen p{&cv, 0, 0, 640};
+            Rect(p, cx - 6, cy, cx + 6, 480, [](double u, double) { return R(Orange, u < 0.4 ? 6 : 4); });
+            Ellipse(p, cx, cy, r, r * 1.1, [](double nx, double ny) { return Sphere(Green, nx, ny, 2, 9); });
+        }
+        for (int y = 400; y < 480; y++)
+            for (int x = 0; x < 640; x++) cv.Set(x, y, Dither(Green, 4.0 - (y - 400) / 40.0, x, y));
+        break;
+    case 6:  // castle wall with windows
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) {
+                int row = y / 24, off = (row % 2) * 24;
+                bool mortar = (y % 24 == 23) || ((x + off) % 48 == 47);
+                cv.Set(x, y, mortar ? R(Grey, 2) : Dither(Grey, 4.5 + (Noise((x + off) / 48, row, 5) % 3) * 0.4, x, y));
+            }
+        for (int k = 0; k < 4; k++) {
+            cPen p{&cv, 60 + k * 150, 120, 80};
+            Rect(p, 20, 20, 60, 90, R(Blue, 2));
+            Ellipse(p, 40, 22, 20, 20, R(Blue, 2));
+            Rect(p, 38, 2, 42, 90, R(Grey, 3));
+            Rect(p, 20, 50, 60, 54, R(Grey, 3));
+        }
+        break;
+    default:  // under water
+        for (int y = 0; y < 480; y++)
+            for (int x = 0; x < 640; x++) {
+                double ray = ((x + y / 2) % 160 < 20) ? 0.8 : 0;
+                cv.Set(x, y, Dither(Teal, 9.0 - 6.0 * y / 480 + ray * (1 - y / 480.0), x, y));
+            }
+        for (int k = 0; k < 30; k++) {
+            cPen p{&cv, Noise(k, 1, 61) * 620 / 256, Noise(k, 2, 61) * 460 / 256, 20};
+            double r = 2 + k % 4;
+            Ellipse(p, 8, 8, r, r, R(Teal, 13));
+            Ellipse(p, 8 - r / 3, 8 - r / 3, r / 3, r / 3, R(Teal, 15));
+        }
+        break;
     }
     return cv;
 }

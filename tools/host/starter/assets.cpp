@@ -49,9 +49,14 @@ void WriteAssets(const std::string& out, const std::string& fontPath) {
     bmp("bmp/WorldEvent.bmp", art::WorldEventSheet());
     bmp("bmp/WorldBack.bmp", art::WorldBackPicture());
     bmp("bmp/Back.bmp", art::BackPicture(0));
-    bmp("bmp/back/Sky.bmp", art::BackPicture(0));
-    bmp("bmp/back/Mountains.bmp", art::BackPicture(1));
-    bmp("bmp/back/Cave.bmp", art::BackPicture(2));
+    // the stage backgrounds, and the eight background slots of the surface table as named
+    // before a stage gives them its own files
+    const char* backs[8] = {"Sky", "Mountains", "Cave", "Sunset", "Night", "Trees", "Castle", "Water"};
+    for (int k = 0; k < 8; k++) {
+        cCanvas cv = art::BackPicture(k);
+        bmp(std::string("bmp/back/") + backs[k] + ".bmp", cv);
+        bmp("背景その" + std::to_string(k + 1) + ".bmp", cv);
+    }
     for (const char* t : {"Palette", "TestPlay", "Pen", "PltEdit", "WorldPalette"})
         bmp(std::string("e_bmp/ToolBar_") + t + ".bmp", art::ToolBarStrip(t));
 
