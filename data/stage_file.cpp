@@ -144,18 +144,20 @@ void cEdStage::Read(cFileStream* fp) {
     InitFirst(m_vPltChara);
     InitFirst(m_vPltItem);
 
-    if (m_nWidth < 1 || m_nWidth > kStageMaxSize || m_nHeight < 1 || m_nHeight > kStageMaxSize) {
+    if (!fp->Bad() && (m_nWidth < 1 || m_nWidth > kStageMaxSize || m_nHeight < 1 || m_nHeight > kStageMaxSize)) {
         char why[80];
         snprintf(why, sizeof why, "ステージの大きさ %d x %d が不正です", (int)m_nWidth, (int)m_nHeight);
         fp->Fail(why);
-        // The layers keep the shape they have.
+    }
+    if (fp->Bad()) {
+        // The layers were not read: they keep the shape they have.
         m_nWidth = oldW;
         m_nHeight = oldH;
         m_nPitch = oldPitch;
         m_nPitchShift = oldShift;
         m_nPixelWidth = oldPixelW;
         m_nPixelHeight = oldPixelH;
-    } else if (!fp->Bad()) {
+    } else {
         ReadLayers(fp);
     }
     ReadRecordVector(m_vBack, fp, "背景");
