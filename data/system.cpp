@@ -4,8 +4,6 @@
 #include "data/list_io.h"
 #include "data/system_tables.h"
 
-cEdSystem g_System;
-
 // ---------------------------------------------------------------- sub-records
 
 cEdSysMenuItem::cEdSysMenuItem() {

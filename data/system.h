@@ -132,4 +132,5 @@ private:
     void Upgrade(int v);
 };
 
+// Each program defines it among its own global objects.
 extern cEdSystem g_System;

@@ -2,8 +2,6 @@
 #include "data/var_name.h"
 #include "common/log.h"
 
-cVector<cEdVarName> g_GValInfo;
-
 int LoadGValInfo(cVector<cEdVarName>& list, const char* path) {
     cFileStream* fp = cDataRecord::FileOpenRead(path);
     if (!fp) return 0;

@@ -23,7 +23,7 @@ public:
 
 // The 256 common variables' names (editor data only; the game never reads them).
 constexpr int kCommonVarCount = 256;
-extern cVector<cEdVarName> g_GValInfo;
+extern cVector<cEdVarName> g_GValInfo;  // defined among the editor's global objects
 
 int LoadGValInfo(cVector<cEdVarName>& list, const char* path);
 int SaveGValInfo(cVector<cEdVarName>& list, const char* path);

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-cEdWorldMap g_WorldMap;
-
 const cString g_szEventType[] = {"ワールド", "道", "壁", ""};
 const cString g_szClearAction[] = {"しない", "2周目へ突入", "タイトルへ戻る", ""};
 

@@ -104,6 +104,7 @@ private:
     void CheckGrid();
 };
 
+// Each program defines it among its own global objects.
 extern cEdWorldMap g_WorldMap;
 
 // Option-text tables of the event dialog.

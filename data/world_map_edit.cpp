@@ -4,10 +4,6 @@
 
 #include <cstdint>
 
-// Constructed without looking at g_WorldMap, whose construction may come later; the stage
-// window resets this object each time it opens the world-map editor.
-cEdWorldMapEdit g_WorldMapEdit;
-
 static uint64_t FreePhysMemory() { return GetFreePhysMem(); }
 
 uint64_t (*cEdWorldMapEdit::s_pfnFreeMemory)() = FreePhysMemory;
@@ -15,8 +11,6 @@ uint64_t (*cEdWorldMapEdit::s_pfnFreeMemory)() = FreePhysMemory;
 cEdWorldMapEdit::cEdWorldMapEdit() {
     for (auto& s : m_aPaletteState) s = {0, 0, 0, 0, 1, 1};
 }
-
-void cEdWorldMapEdit::Reset() { Reset(g_WorldMap); }
 
 void cEdWorldMapEdit::Reset(const cEdWorldMap& map) {
     m_lpMenuEvent = nullptr;

@@ -41,7 +41,7 @@ public:
     cEdWorldMapEdit();
 
     // Start values for a new session of the world-map editor on g_WorldMap (or on map).
-    void Reset();
+    void Reset() { Reset(g_WorldMap); }
     void Reset(const cEdWorldMap& map);
     void SavePaletteState(int palette);
     void LoadPaletteState(int palette);
@@ -67,4 +67,5 @@ private:
                 cIntVector& chips, cVector<cEdWorldEvent>& events);
 };
 
+// Defined among the editor's global objects, in their fixed order.
 extern cEdWorldMapEdit g_WorldMapEdit;

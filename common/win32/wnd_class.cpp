@@ -11,7 +11,6 @@ int g_nToolBarHeight = 28;
 int g_nStatusBarHeight = 20;
 int32_t cMouse::s_bLLatch = 0;
 int32_t cMouse::s_bRLatch = 0;
-cWndList g_WndList;
 
 namespace {
 const char kObjectProp[] = "WND_CLASS";

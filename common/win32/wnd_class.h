@@ -173,4 +173,5 @@ public:
     BOOL RemoveSheet(cPropSheet* sheet);
 };
 
+// Each program defines it among its own global objects, before any window object.
 extern cWndList g_WndList;

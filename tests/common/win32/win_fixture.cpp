@@ -1,6 +1,9 @@
 // Main window and message pump of the window tests.
 #include "tests/common/win32/win_fixture.h"
 
+// The programs define the window list among their globals; the tests have their own.
+cWndList g_WndList;
+
 void Pump(int ms) {
     DWORD end = GetTickCount() + (DWORD)ms;
     do {
