@@ -132,6 +132,22 @@ TEST_F(SoundWin32Test, VolumeOverrideReplacesTheDefinitions) {
     EXPECT_EQ(0, DS_GetVolume(&m_SE[1], 0));  // level 10 keeps the definition's own
 }
 
+TEST_F(SoundWin32Test, EffectWithoutADefinitionRowIsACheckedAccess) {
+    cRecordingPlatform plat;
+    ASSERT_TRUE(Init());
+    m_Def = {Def("short.wav", 1, 0)};
+    m_SE.resize(2);
+    DS_LoadAll(m_SE, m_Def, 0);
+    EXPECT_TRUE(ECHas("err V[1] ( 1 , 272 )"));
+    EXPECT_EQ(1, plat.posts);
+    EXPECT_EQ(1, m_SE[1].nCount);  // row 0 stands in, as every checked access of the game does
+    // The cursor sound of an effect index past the table plays effect 0.
+    short input = 0x1;
+    DS_PlayCursorSE(&input, 1, 5);
+    EXPECT_EQ(2, plat.posts);
+    EXPECT_TRUE(Status(m_SE[0].lpBuffer[0]) & DSBSTATUS_PLAYING);
+}
+
 TEST_F(SoundWin32Test, FourthPlayOfThreeCopiesRestartsCopyZero) {
     ASSERT_TRUE(Init());
     m_Def = {Def("long.wav", 3, 0)};
@@ -148,8 +164,8 @@ TEST_F(SoundWin32Test, FourthPlayOfThreeCopiesRestartsCopyZero) {
     }
     // Copy 0 has moved on by now; the fourth play rewinds it.
     DWORD before = 0;
-    for (int tries = 0; tries < 100 && (before = PlayCursor(c[0])) < 4000; tries++) Sleep(20);
-    ASSERT_GE(before, 4000u);
+    for (int tries = 0; tries < 100 && (before = PlayCursor(c[0])) < 8000; tries++) Sleep(20);
+    ASSERT_GE(before, 8000u);
     DS_Play(&m_SE[0], 0);
     EXPECT_EQ(1, m_SE[0].nNext);
     EXPECT_TRUE(Status(c[0]) & DSBSTATUS_PLAYING);
