@@ -16,7 +16,8 @@ cEdWorldMapEdit g_WorldMapEdit;  // reset against g_WorldMap when its editor ope
 cWndList g_WndList;
 cEdRootWnd g_EdRootWnd;
 cEdThread g_EdThread;
-// The stage model (g_Stage) is built here, between the music thread and the world map.
+// The stage (g_Stage) belongs here; it is defined in data/globals.cpp beside the live-stage
+// pointer and the stage palette lists that point into it, which the data model itself uses.
 cEdWorldMap g_WorldMap;
 cEdCommonPalette g_CommonPalette;
 cEdSystem g_System;

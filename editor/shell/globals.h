@@ -13,6 +13,7 @@
 #include "data/edit_config.h"
 #include "data/file_name.h"
 #include "data/prj_option.h"
+#include "data/stage.h"
 #include "data/system.h"
 #include "data/var_name.h"
 #include "data/world_map.h"

@@ -60,6 +60,10 @@ TEST(EditorGlobals, StartStateBeforeAnyLoad) {
     EXPECT_EQ(RecordBytes(g_System), RecordBytes(sys));
     cEdCommonPalette pal;
     EXPECT_EQ(RecordBytes(g_CommonPalette), RecordBytes(pal));
+    cEdStage stage;
+    EXPECT_EQ(g_Stage.m_nWidth, stage.m_nWidth);
+    EXPECT_EQ(g_Stage.m_nHeight, stage.m_nHeight);
+    EXPECT_EQ(LiveStage(), &g_Stage);
     cEdWorldMap map;
     EXPECT_EQ(RecordBytes(g_WorldMap), RecordBytes(map));
 
