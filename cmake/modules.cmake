@@ -38,6 +38,11 @@ function(b4_module name)
       target_link_options(${tname} PRIVATE -mconsole)
     endif()
     add_test(NAME ${tname} COMMAND ${tname} --gtest_brief=1)
+    if(WIN32)
+      # The test programs share one X display: keys sent to one window must not go to another
+      # program's window that took the focus meanwhile.
+      set_tests_properties(${tname} PROPERTIES RUN_SERIAL TRUE)
+    endif()
     set_tests_properties(${tname} PROPERTIES TIMEOUT 600
       ENVIRONMENT "B4_SOURCE_DIR=${CMAKE_SOURCE_DIR};B4_ASSET_DIR=${CMAKE_BINARY_DIR}/assets")
   endif()
