@@ -15,6 +15,14 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
     cThreadFileWork work;
     FILE* fp = PlatFileOpen(path, "rb");
     if (!fp) return false;
+    // One read when the size is known; a file that grows meanwhile is read on in pieces.
+    long size = -1;
+    if (fseek(fp, 0, SEEK_END) == 0) size = ftell(fp);
+    if (fseek(fp, 0, SEEK_SET) != 0) size = -1;
+    if (size > 0) {
+        out.resize((size_t)size);
+        out.resize(fread(out.data(), 1, (size_t)size, fp));
+    }
     uint8_t buf[65536];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, fp)) > 0) out.insert(out.end(), buf, buf + n);

@@ -30,6 +30,14 @@ public:
     // Marks the stream bad with a report-log line naming the file and position.
     void Fail(const char* why);
     bool ReadBytes(void* dst, size_t n);
+    // The next n bytes, taken at once; null (nothing taken, the stream not marked) when fewer
+    // are left or the stream is bad.
+    const uint8_t* Take(size_t n) {
+        if (m_bBad || n > m_Data.size() - m_nPos) return nullptr;
+        const uint8_t* p = m_Data.data() + m_nPos;
+        m_nPos += n;
+        return p;
+    }
     bool Skip(size_t n);
     bool ReadInt(int32_t& v) { return ReadBytes(&v, 4); }
     // Reads an int32 count of elements of elemSize bytes each, checked against the bytes left.
@@ -37,6 +45,12 @@ public:
 
     // --- writing
     void WriteBytes(const void* src, size_t n);
+    // Room for n more bytes at the end, to be filled by the caller.
+    uint8_t* Extend(size_t n) {
+        size_t at = m_Data.size();
+        m_Data.resize(at + n);
+        return m_Data.data() + at;
+    }
     void WriteInt(int32_t v) { WriteBytes(&v, 4); }
     const std::vector<uint8_t>& Bytes() const { return m_Data; }
     // Writes the collected bytes through the temporary file; false on any failure.

@@ -16,6 +16,56 @@ short g_sDummy = 0;
 
 static bool s_bLastReadComplete = true;
 
+namespace {
+
+// Read and Write declare into registries borrowed from a per-thread pool instead of the
+// record's own, which they leave as they found it. A record that was only copied, read and
+// written so never holds a registry: a stage keeps hundreds of thousands of records, whose
+// registries would outweigh them, and growing one for every record read dominated a load.
+struct sRegistryPool {
+    std::vector<std::vector<FIELDDATA>> fields;
+    std::vector<std::vector<STRINGDATA>> strings;
+};
+thread_local sRegistryPool t_RegistryPool;
+
+class cBorrowedRegistry {
+public:
+    explicit cBorrowedRegistry(cDataRecord& r) : m_Record(r) {
+        sRegistryPool& pool = t_RegistryPool;
+        if (!pool.fields.empty()) {
+            m_Field.swap(pool.fields.back());
+            pool.fields.pop_back();
+        }
+        if (!pool.strings.empty()) {
+            m_String.swap(pool.strings.back());
+            pool.strings.pop_back();
+        }
+        m_Record.m_Field.swap(m_Field);
+        m_Record.m_String.swap(m_String);
+    }
+    ~cBorrowedRegistry() {
+        m_Record.m_Field.swap(m_Field);
+        m_Record.m_String.swap(m_String);
+        m_Field.clear();
+        m_String.clear();
+        t_RegistryPool.fields.push_back(std::move(m_Field));
+        t_RegistryPool.strings.push_back(std::move(m_String));
+    }
+    cBorrowedRegistry(const cBorrowedRegistry&) = delete;
+    cBorrowedRegistry& operator=(const cBorrowedRegistry&) = delete;
+
+private:
+    cDataRecord& m_Record;
+    std::vector<FIELDDATA> m_Field;  // the record's own while borrowed
+    std::vector<STRINGDATA> m_String;
+};
+
+void StripCR(std::vector<STRINGDATA>& strings) {
+    for (auto& s : strings) s.str->erase(std::remove(s.str->begin(), s.str->end(), '\r'), s.str->end());
+}
+
+}  // namespace
+
 // Texts of strings written: longer texts are cut here (the write buffer holds 5120 bytes).
 static constexpr size_t kStringBuffer = 5120;
 
@@ -92,15 +142,37 @@ int cDataRecord::Compare(const cDataRecord& ca, const cDataRecord& cb) {
 }
 
 void cDataRecord::RemoveCR() {
-    for (auto& s : m_String) s.str->erase(std::remove(s.str->begin(), s.str->end(), '\r'), s.str->end());
+    if (!m_String.empty()) {
+        StripCR(m_String);
+        return;
+    }
+    // A record without a registry of its own (a copy, or one only read) is declared for this.
+    cBorrowedRegistry reg(*this);
+    DeclareFields(g_nDataVersion);
+    StripCR(m_String);
 }
 
 void cDataRecord::Read(cFileStream* fp) {
+    cBorrowedRegistry reg(*this);
     DeclareFields(g_nFileVersion);
     int32_t n = 0;
     if (fp->ReadInt(n)) {
         if (n < 0) {
             fp->Fail("フィールド数が不正です");
+        }
+        // Usually every run the file holds is registered and there: one check for them all.
+        if (n > 0 && (size_t)n <= m_Field.size()) {
+            size_t total = 0;
+            for (int32_t i = 0; i < n; i++) total += (size_t)m_Field[(size_t)i].count * m_Field[(size_t)i].size;
+            if (const uint8_t* p = fp->Take(total)) {
+                for (int32_t i = 0; i < n; i++) {
+                    const FIELDDATA& f = m_Field[(size_t)i];
+                    size_t len = (size_t)f.count * f.size;
+                    memcpy(f.data, p, len);
+                    p += len;
+                }
+                n = 0;  // all read
+            }
         }
         for (int32_t i = 0; i < n && !fp->Bad(); i++) {
             if ((size_t)i < m_Field.size()) {
@@ -119,7 +191,8 @@ void cDataRecord::Read(cFileStream* fp) {
         }
         ReadStrings(fp);
     }
-    if (g_nFileVersion != g_nDataVersion) DeclareFields(g_nDataVersion);
+    // The record's own registry comes back as it was: declared for the current version, or
+    // none, to be declared before its next use.
 }
 
 void cDataRecord::ReadStrings(cFileStream* fp) {
@@ -150,9 +223,19 @@ void cDataRecord::ReadStrings(cFileStream* fp) {
 }
 
 void cDataRecord::Write(cFileStream* fp) {
+    cBorrowedRegistry reg(*this);
     DeclareFields(g_nDataVersion);
-    fp->WriteInt((int32_t)m_Field.size());
-    for (auto& f : m_Field) fp->WriteBytes(f.data, (size_t)f.count * f.size);
+    size_t total = 4;
+    for (auto& f : m_Field) total += (size_t)f.count * f.size;
+    uint8_t* p = fp->Extend(total);
+    int32_t n = (int32_t)m_Field.size();
+    memcpy(p, &n, 4);
+    p += 4;
+    for (auto& f : m_Field) {
+        size_t len = (size_t)f.count * f.size;
+        memcpy(p, f.data, len);
+        p += len;
+    }
     WriteStrings(fp);
 }
 

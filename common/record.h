@@ -46,6 +46,8 @@ public:
 
     virtual void PreCompare(int nVersion) {}
     virtual void DeclareFields(int nVersion) {}
+    // Both declare into a registry of their own for the time of the call and leave the
+    // record's registries as they were.
     virtual void Read(cFileStream* fp);
     virtual void Write(cFileStream* fp);
 
@@ -58,7 +60,10 @@ public:
     void AddInt(int* p, int n = 1) { AddRun(p, n, 4); }
     void AddInt(unsigned int* p, int n = 1) { AddRun(p, n, 4); }
     void AddDouble(double* p, int n = 1) { AddRun(p, n, 8); }
-    void AddString(std::string* p) { m_String.push_back({this, p}); }
+    void AddString(std::string* p) {
+        const STRINGDATA e{this, p};
+        m_String.push_back(e);
+    }
 
     void Reset();
     void Copy(const cDataRecord& src);
@@ -81,5 +86,10 @@ public:
     int LoadLatest(const char* path, const char* ext);
 
 protected:
-    void AddRun(void* p, int n, int size) { m_Field.push_back({this, p, n, (int8_t)size}); }
+    // Appends by const reference: that push_back stays inline, and every record's
+    // declaration runs through here.
+    void AddRun(void* p, int n, int size) {
+        const FIELDDATA e{this, p, n, (int8_t)size};
+        m_Field.push_back(e);
+    }
 };

@@ -189,7 +189,7 @@ void cEdStage::Reset() {
     m_nWarnTime = 20;
     m_dGravitySetting = 0.4;
     m_nFrameRate = 60;
-    m_nHitLevel = 10;
+    m_nHitLevel = kDefaultHitLevel;
     m_nShotHitPrecision = 0;
     m_bUseZ = 1;
     m_bNoDamageOffscreen = 1;
@@ -325,9 +325,9 @@ int cEdStage::SetSize(int width, int height, int anchorX, int anchorY) {
     m_vItem.assign(cells, cEdItem());
 
     // Old layers that do not have the old shape (only a damaged state has them) are dropped.
-    size_t oldCells = ((size_t)1 << oldShift) * (size_t)(oldH > 0 ? oldH : 0);
-    if (keep && oldW > 0 && oldH > 0 && oldBlock.size() == oldCells && oldChara.size() == oldCells &&
-        oldItem.size() == oldCells) {
+    bool shaped = keep && oldW > 0 && oldH > 0 && oldShift >= 0 && oldShift <= 9 && oldW <= (1 << oldShift);
+    size_t oldCells = shaped ? ((size_t)1 << oldShift) * (size_t)oldH : 0;
+    if (shaped && oldBlock.size() == oldCells && oldChara.size() == oldCells && oldItem.size() == oldCells) {
         int rows = std::min(oldH, height), cols = std::min(oldW, width);
         MoveOverlap(m_vBlock, oldBlock, rows, cols, oldShift, m_nPitchShift, oldRow, newRow, oldCol, newCol);
         MoveOverlap(m_vChara, oldChara, rows, cols, oldShift, m_nPitchShift, oldRow, newRow, oldCol, newCol);
@@ -344,11 +344,12 @@ void cEdStage::SetHitLevel(int level) {
     m_nFrameFactor = b;
     m_dFrameScale = b;
     m_dFrameScaleSq = (double)b * b;
-    m_nFrameFactor6 = 6 * b;
+    // Wide products: a damaged file may hold any level until Validate brings it in range.
+    m_nFrameFactor6 = (int32_t)(6LL * b);
     m_dSpeedLimitFrame = (level <= 10 || level >= 20) ? 6.0 * b : 60.0;
     m_dSpeedLimit = m_dSpeedLimitFrame / b;
     m_dGravity = m_dGravitySetting / ((double)b * b);
-    m_nFrameFactor8 = 8 * b;
+    m_nFrameFactor8 = (int32_t)(8LL * b);
 }
 
 namespace {
@@ -376,6 +377,11 @@ void ValidateAll(cVector<T>& v, bool bRefs) {
 
 void cEdStage::Validate() {
     ClampScroll();
+    if (m_nHitLevel < 1 || m_nHitLevel > kMaxHitLevel) {
+        // Level 0 would divide by zero and a level beyond the table has no meaning.
+        ReportLog("当たり判定レベル %d は範囲外なので %d にしました", (int)m_nHitLevel, kDefaultHitLevel);
+        m_nHitLevel = kDefaultHitLevel;
+    }
     cEdStage* live = LiveStage() ? LiveStage() : this;
     live->SetHitLevel(live->m_nHitLevel);
     if (!InDatabaseList(m_nBgm, eDbList::Bgm)) m_nBgm = 0;

@@ -19,6 +19,7 @@ constexpr int32_t kStageTrailer = 123456789;
 constexpr int kStageMinWidth = 20, kStageMinHeight = 15, kStageMaxSize = 512;
 constexpr int kStageVarCount = 255;
 constexpr int kCellDots = 32;
+constexpr int kDefaultHitLevel = 10, kMaxHitLevel = 19;
 
 // Automatic removal of objects that are far outside the screen.
 class cEdVanishArea : public cDataRecord {
@@ -213,5 +214,7 @@ private:
 
 // The broken-file repair of a stage file below data\stg4\ (path relative, beginning ".\").
 int CheckStageFile(const char* path);
+// The game's check: a broken stage file is reported and the game closes; 0 then, else 1.
+int CheckStageTrailer(const char* path);
 // Loads a stage file into g_Stage on a worker thread; 1 on success.
 int LoadStageThreaded(const char* path, bool bLatest, cEdStage* pTarget);

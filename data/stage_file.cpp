@@ -61,7 +61,6 @@ void ReadFlatLayer(cVector<T>& list, void (cEdStage::*reset)(int), cEdStage& sta
         int32_t cell = 0;
         if (!fp->ReadInt(cell)) break;
         list[(size_t)i].Read(fp);
-        list[(size_t)i].DeclareFields(kDataVersion);
     }
     // Records a cut read never reached are not placements.
     if (fp->Bad()) (stage.*reset)(0);
@@ -435,6 +434,13 @@ int CheckStageFile(const char* path) {
     snprintf(text, sizeof text, "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…", path);
     MesBoxActive(text, "ファイルの復旧", mb::Ok);
     return 1;
+}
+
+int CheckStageTrailer(const char* path) {
+    if (!path || StageFileState(path) != 0) return 1;
+    ErrorBoxf("ステージファイル %s が破損しています！", path);
+    Platform().PostCloseMainWindow();
+    return 0;
 }
 
 // --- threaded load

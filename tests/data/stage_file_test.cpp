@@ -710,6 +710,26 @@ TEST_F(StageRepairTest, WithoutACompleteWorkCopyTheFileIsKept) {
     }
 }
 
+TEST_F(StageRepairTest, TheGameReportsABrokenFileAndCloses) {
+    struct Case { const char* name; std::vector<uint8_t> bytes; int result; };
+    const Case cases[] = {{"complete", m_Good, 1}, {"broken", m_Broken, 0}};
+    for (auto& c : cases) {
+        SCOPED_ROW(c.name);
+        m_Plat.boxes.clear();
+        m_Plat.posts = 0;
+        PutFile("data\\stg4\\a.stg4_646", c.bytes);
+        PutFile("data\\work\\a.stg4_646", m_Good);
+        EXPECT_EQ(CheckStageTrailer("data\\stg4\\a.stg4_646"), c.result);
+        EXPECT_EQ(FileBytes("data\\stg4\\a.stg4_646"), c.bytes);  // nothing is repaired
+        EXPECT_EQ(m_Plat.posts, 1 - c.result);
+        if (c.result == 0) {
+            ASSERT_EQ(m_Plat.boxes.size(), 1u);
+            EXPECT_EQ(m_Plat.boxes[0].text, "ステージファイル data\\stg4\\a.stg4_646 が破損しています！");
+        }
+    }
+    EXPECT_EQ(CheckStageTrailer("data\\stg4\\missing.stg4_646"), 1);
+}
+
 // --- threaded load
 
 TEST_F(StageRepairTest, ThreadedLoadReplacesTheStageWhenReadWhole) {

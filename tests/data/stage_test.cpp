@@ -293,6 +293,16 @@ TEST_F(StageTest, ValidateClampsScrollAndMusic) {
     g_Stage.m_nScrollMaxX = 500;
     g_Stage.Validate();
     EXPECT_EQ(g_Stage.m_nScrollMaxX, 19);
+
+    struct Level { int level, want; };
+    const Level levels[] = {{1, 1}, {19, 19}, {0, 10}, {20, 10}, {-7, 10}, {0x7fffffff, 10}};
+    for (auto& c : levels) {
+        SCOPED_ROW(c.level);
+        g_Stage.m_nHitLevel = c.level;
+        g_Stage.Validate();
+        EXPECT_EQ(g_Stage.m_nHitLevel, c.want);
+        EXPECT_GT(g_Stage.m_nFrameFactor, 0);
+    }
 }
 
 TEST_F(StageTest, ValidateGivesEachPaletteTwoEntries) {
