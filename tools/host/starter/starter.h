@@ -3,8 +3,9 @@
 #include <string>
 
 namespace starter {
-// The game's title, shown on the title picture and held by the system data.
-inline const char* kGameTitle = "ブレンベールの冒険";
+// The game's title, shown on the title picture and held by the system data. Each file keeps
+// its own copy: the pictures' sources hold it in UTF-8, the template data's in Shift-JIS.
+static constexpr char kGameTitle[] = "ブレンベールの冒険";
 
 // Where each part of a project folder goes below the output folder. The programs name these
 // with backslashes; the files are written with the build machine's separator.
