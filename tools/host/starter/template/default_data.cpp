@@ -2,9 +2,13 @@
 // CommonPalette.cplt4, PrjOption.dat, GValInfo.dat, WorldMap.dat and the stages, written
 // through the project's own records so that the programs read them back unchanged.
 #include "tools/host/starter/starter.h"
+#include "tools/host/starter/template/template.h"
 
 namespace starter {
-// Needs the palette entries, the stage model and its files, the common palette and the
-// project options of the data model, which the tool does not link yet.
-bool WriteDefaultData(const std::string&) { return false; }
+bool WriteDefaultData(const std::string& out) {
+    bool ok = true;
+    // database, system data, project files and world map
+    // common palette and stages
+    return ok && false;
+}
 }  // namespace starter
