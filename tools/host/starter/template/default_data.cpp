@@ -8,6 +8,10 @@ namespace starter {
 bool WriteDefaultData(const std::string& out) {
     bool ok = true;
     // database, system data, project files and world map
+    ok = tpl::WriteDatabase(out) && ok;
+    ok = tpl::WriteSystemData(out) && ok;
+    ok = tpl::WriteProjectFiles(out) && ok;
+    ok = tpl::WriteWorldMap(out) && ok;
     // common palette and stages
     return ok && false;
 }

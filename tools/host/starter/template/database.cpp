@@ -1,0 +1,179 @@
+// The template database: the ten lists below default\database\, written through the
+// database's own list writer. Pictures, swords and effects have no bitmaps of their own in the
+// starter, so those lists keep their built-in records.
+#include "data/database.h"
+#include "data/database_list.h"
+#include "data/database_refs.h"
+#include "data/effect_kind.h"
+#include "data/file_name.h"
+#include "tools/host/starter/template/database_ids.h"
+#include "tools/host/starter/template/default_path.h"
+#include "tools/host/starter/template/template.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
+
+namespace starter::tpl {
+namespace {
+using Frames = std::initializer_list<std::pair<int, int>>;  // frame, time in 1/10 s
+
+void SetFrames(cEdAnime& a, Frames frames) {
+    a.m_vFrame.clear();
+    for (auto& f : frames) {
+        cEdAnimeFrame fr;
+        fr.m_nFrame = f.first;
+        fr.m_nTime = f.second;
+        a.m_vFrame.push_back(fr);
+    }
+}
+
+// The editor previews an animation on a character graphic: sheet * 15 + row.
+void SetSample(cEdAnime& a, int row) {
+    a.m_nSampleKind = 1;
+    a.m_nSampleNo = (int16_t)row;
+    a.m_nSampleFrame = 0;
+}
+
+cEdAnimeSet MakeAnimeSet(const char* name, int row, Frames stand, Frames walk, Frames fly, Frames flyMove) {
+    cEdAnimeSet s;
+    s.m_strName.Set(name);
+    // The sheets have no separate pictures for the invincible, blocking or flying states.
+    s.m_nInvincibleShift = 0;
+    s.m_nBlockShift = 0;
+    s.m_nFlyShift = 0;
+    Frames all[4] = {stand, walk, fly, flyMove};
+    for (int k = 0; k < 4; k++) {
+        SetFrames(s.m_vAnime[(size_t)k], all[k]);
+        SetSample(s.m_vAnime[(size_t)k], row);
+    }
+    return s;
+}
+
+void AddAnime(cEdDatabase& db, int id, const char* name, Frames frames) {
+    if ((int)db.m_vAnime.size() != id) fprintf(stderr, "make_starter: animation %s out of order\n", name);
+    cEdAnime a;
+    a.m_strName.Set(name);
+    SetFrames(a, frames);
+    SetSample(a, kRowHero);
+    db.m_vAnime.push_back(a);
+}
+
+// An effect of the given kind with every parameter at the kind's default.
+template <class T>
+void AddEffect(cVector<T>& list, int id, const char* name, int kind, const EFFECTPARAM& (*param)(int, int)) {
+    if ((int)list.size() != id) fprintf(stderr, "make_starter: effect %s out of order\n", name);
+    T e;
+    e.m_strName.Set(name);
+    e.m_nKind = kind;
+    for (int i = 1; i <= kEffectParams; i++) e.m_anParam[i - 1] = param(kind, i).def;
+    list.push_back(e);
+}
+
+void BuildDatabase(cEdDatabase& db) {
+    db.MakeDatabaseDefaults();
+
+    db.m_vAnimeSet.clear();
+    db.m_vAnimeSet.push_back(MakeAnimeSet("標準", kRowHero, {{kFrStand, 6}, {kFrStand + 1, 6}},
+                                          {{kFrWalk, 1}, {kFrWalk + 1, 1}, {kFrWalk + 2, 1}, {kFrWalk + 3, 1}},
+                                          {{kFrFly, 2}, {kFrFly + 1, 2}}, {{kFrFly, 1}, {kFrFly + 1, 1}}));
+    db.m_vAnimeSet.push_back(MakeAnimeSet("静止", kRowPlant, {{kFrStand, 1}}, {{kFrStand, 1}}, {{kFrStand, 1}},
+                                          {{kFrStand, 1}}));
+    db.m_vAnimeSet.push_back(MakeAnimeSet("羽ばたき", kRowBat, {{kFrFly, 2}, {kFrFly + 1, 2}},
+                                          {{kFrFly, 1}, {kFrFly + 1, 1}}, {{kFrFly, 2}, {kFrFly + 1, 2}},
+                                          {{kFrFly, 1}, {kFrFly + 1, 1}}));
+
+    db.m_vAnime.resize(1);  // keeps entry 0 "なし"
+    AddAnime(db, kAnimeAttack, "攻撃", {{kFrAttack, 1}, {kFrAttack + 1, 3}});
+    AddAnime(db, kAnimeJump, "ジャンプ", {{kFrJump, 1}});
+    AddAnime(db, kAnimeFall, "落下", {{kFrFall, 1}});
+    AddAnime(db, kAnimeDamage, "ダメージ", {{kFrDamage, 5}});
+    AddAnime(db, kAnimeDefeated, "やられ", {{kFrDefeated, 10}});
+    AddAnime(db, kAnimeCrouch, "しゃがむ", {{kFrCrouch, 1}});
+    AddAnime(db, kAnimeLookUp, "上を向く", {{kFrLookUp, 1}});
+    AddAnime(db, kAnimeClimb, "はしご", {{kFrClimb, 2}, {kFrClimb + 1, 2}});
+    AddAnime(db, kAnimeVictory, "勝利", {{kFrVictory, 10}});
+    AddAnime(db, kAnimeBlink, "まばたき", {{kFrBlink, 1}});
+
+    db.m_vCharaEffect.resize(1);
+    db.m_vCharaEffect[0].m_strName.Set("なし");
+    AddEffect(db.m_vCharaEffect, kCharaEffBlink, "点滅", 6, CharaEffectParam);
+    AddEffect(db.m_vCharaEffect, kCharaEffBurst, "破裂", 1, CharaEffectParam);
+    AddEffect(db.m_vCharaEffect, kCharaEffSpin, "回転", 7, CharaEffectParam);
+    AddEffect(db.m_vCharaEffect, kCharaEffGrow, "拡大", 11, CharaEffectParam);
+    AddEffect(db.m_vCharaEffect, kCharaEffVanish, "消える", 10, CharaEffectParam);
+    AddEffect(db.m_vCharaEffect, kCharaEffWave, "ゆらゆら", 4, CharaEffectParam);
+    AddEffect(db.m_vCharaEffect, kCharaEffFade, "半透明", 14, CharaEffectParam);
+    AddEffect(db.m_vCharaEffect, kCharaEffMosaic, "モザイク", 15, CharaEffectParam);
+
+    db.m_vScrEffect.resize(1);
+    db.m_vScrEffect[0].m_strName.Set("なし");
+    AddEffect(db.m_vScrEffect, kScrEffShakeX, "横ゆれ", 2, ScrEffectParam);
+    AddEffect(db.m_vScrEffect, kScrEffShakeY, "縦ゆれ", 3, ScrEffectParam);
+    AddEffect(db.m_vScrEffect, kScrEffWave, "波", 6, ScrEffectParam);
+    AddEffect(db.m_vScrEffect, kScrEffFlash, "点滅", 8, ScrEffectParam);
+    AddEffect(db.m_vScrEffect, kScrEffMosaic, "モザイク", 13, ScrEffectParam);
+    AddEffect(db.m_vScrEffect, kScrEffSpin, "回転", 9, ScrEffectParam);
+    AddEffect(db.m_vScrEffect, kScrEffCircle, "円", 10, ScrEffectParam);
+    AddEffect(db.m_vScrEffect, kScrEffZoom, "拡大", 11, ScrEffectParam);
+
+    // Sound and music: entry 0 is none; the names are the editor's 12 bytes at most.
+    static const char* const kSoundNames[kSoundFileCount] = {
+        "カーソル移動", "決定", "キャンセル", "エラー", "メニュー", "セーブ", "ページ送り",
+        "ダメージ", "主人公死亡", "敵死亡", "ブロック跳躍", "メッセージ", "文字送り", "警告",
+        "クリア", "1UP", "ランキング", "ジャンプ", "ショット", "コイン", "アイテム", "ヒット",
+        "爆発", "敵ショット", "フリー"};
+    db.m_vSound.resize(1);
+    db.m_vSound[0].m_strName.Set("なし");
+    for (int i = 0; i < kSoundFileCount; i++) {
+        cEdSound s;
+        s.m_strName.Set(kSoundNames[i]);
+        s.m_strPath = std::string("wave\\") + kSoundFiles[i];
+        db.m_vSound.push_back(s);
+    }
+    static const char* const kBgmNames[kBgmFileCount] = {
+        "タイトル", "ワールド", "ステージ1", "ステージ2", "城", "クリア", "フリー", "タイトルMIDI"};
+    db.m_vBgm.resize(1);
+    db.m_vBgm[0].m_strName.Set("なし");
+    for (int i = 0; i < kBgmFileCount; i++) {
+        cEdBgm b;
+        b.m_strName.Set(kBgmNames[i]);
+        b.m_strPath = std::string("bgm\\") + kBgmFiles[i];
+        db.m_vBgm.push_back(b);
+    }
+}
+
+template <class T>
+bool SaveList(cVector<T>& list, const std::string& dir, int i) {
+    std::string path = DefaultFile(dir, "database/" + LeafName(DatabaseFileName(i)));
+    if (SaveRecordListFile(list, path.c_str())) return true;
+    fprintf(stderr, "make_starter: cannot write %s\n", path.c_str());
+    return false;
+}
+
+cEdDatabase& Database() {
+    static cEdDatabase* db = new cEdDatabase();  // lives to the end: the reference database
+    return *db;
+}
+}  // namespace
+
+const cEdDatabase& TemplateDatabase() { return Database(); }
+
+bool WriteDatabase(const std::string& dir) {
+    cEdDatabase& db = Database();
+    BuildDatabase(db);
+    db.ResetFirst();
+    SetReferenceDatabase(&db);
+    bool ok = SaveList(db.m_vAnimeSet, dir, 0);
+    ok = SaveList(db.m_vAnime, dir, 1) && ok;
+    ok = SaveList(db.m_vBmpCharaExc, dir, 2) && ok;
+    ok = SaveList(db.m_vSwordType, dir, 3) && ok;
+    ok = SaveList(db.m_vEffect, dir, 4) && ok;
+    ok = SaveList(db.m_vCharaEffect, dir, 5) && ok;
+    ok = SaveList(db.m_vScrEffect, dir, 6) && ok;
+    ok = SaveList(db.m_vPicture, dir, 7) && ok;
+    ok = SaveList(db.m_vSound, dir, 8) && ok;
+    ok = SaveList(db.m_vBgm, dir, 9) && ok;
+    return ok;
+}
+}  // namespace starter::tpl
