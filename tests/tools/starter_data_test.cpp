@@ -1,5 +1,6 @@
 // The starter's template data below default\: database, system data, project options, common
 // variable names and world map, read through the programs' own readers.
+#include "common/paths.h"
 #include "common/sjis.h"
 #include "data/database.h"
 #include "data/database_list.h"
@@ -440,8 +441,9 @@ TEST(StarterWorldMap, TheRoadLeadsThroughTheStoryStagesInTurn) {
         EXPECT_FALSE(p.m_szWorldName.empty());
         // the game finds the newest numbered file of that name in data\stg4 (copied from default)
         if (stagesWritten) {
-            std::string file = "default/stg4/" + StageBase(p.m_szStageFile) + ".stg4_646";
-            EXPECT_TRUE(FileExists(StarterFile(file).c_str()));
+            std::string inDefault = StarterFile("default/") + p.m_szStageFile.substr(strlen("data\\"));
+            std::string found;
+            EXPECT_TRUE(FindLatestNumbered(found, inDefault, "stg4"));
         }
     }
     EXPECT_EQ(worlds, tpl::kStoryStageCount);
