@@ -13,6 +13,8 @@ bool WriteDefaultData(const std::string& out) {
     ok = tpl::WriteProjectFiles(out) && ok;
     ok = tpl::WriteWorldMap(out) && ok;
     // common palette and stages
+    ok = tpl::WriteCommonPalette(out) && ok;
+    ok = tpl::WriteStages(out) && ok;
     return ok && false;
 }
 }  // namespace starter

@@ -1,0 +1,20 @@
+// default\CommonPalette.cplt4: the blocks, characters and items that every stage of the
+// starter project uses.
+#include "common/platform.h"
+#include "tools/host/starter/template/palette_ids.h"
+
+#include <cstdio>
+
+namespace starter::tpl {
+bool WriteCommonPalette(const std::string& dir) {
+    PlatCreateDirectory((dir + "/default").c_str());
+    cEdCommonPalette pal;
+    BuildCommonPalette(pal);
+    std::string path = dir + "/default/CommonPalette.cplt4";
+    if (!pal.Save(path.c_str())) {
+        fprintf(stderr, "make_starter: cannot write %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+}  // namespace starter::tpl
