@@ -46,18 +46,14 @@ protected:
         for (const char* d : {"data", "data\\database", "data\\stg4", "data\\work"}) PlatCreateDirectory(d);
         Copy("default/CommonPalette.cplt4", "data\\CommonPalette.cplt4");
         for (const StageCase& c : StageCases()) Copy("default/stg4/" + StageFile(c.name), ("data\\stg4\\" + StageFile(c.name)).c_str());
-        // The database comes from another writer; once it is there, every reference is checked
-        // against it as the programs check them.
-        bool database = true;
+        // Every database reference is checked against the starter's database, as the
+        // programs check them.
         for (int i = 0; i < kDatabaseLists; i++) {
             std::string leaf = AfterLastBackslash(DatabaseFileName(i).Str());
-            database = database && Copy("default/database/" + leaf, DatabaseFileName(i).Str());
+            ASSERT_TRUE(Copy("default/database/" + leaf, DatabaseFileName(i).Str())) << leaf;
         }
-        if (database) {
-            ASSERT_EQ(m_Db.LoadAllForGame(), 1);
-            SetReferenceDatabase(&m_Db);
-            m_bDatabase = true;
-        }
+        ASSERT_EQ(m_Db.LoadAllForGame(), 1);
+        SetReferenceDatabase(&m_Db);
         ASSERT_EQ(m_Pal.Load("data\\CommonPalette.cplt4"), 1);
         g_CommonPaletteLists = {&m_Pal.m_vBlock, &m_Pal.m_vChara, &m_Pal.m_vItem};
         g_pfnPaletteSize = PaletteListSize;
@@ -78,7 +74,6 @@ protected:
 
     cRecordingPlatform m_Plat;
     cEdDatabase m_Db;
-    bool m_bDatabase = false;
     cEdCommonPalette m_Pal;
 };
 
@@ -259,10 +254,8 @@ TEST_F(StarterStageTest, StagesNameTheirPicturesAndMusic) {
         ASSERT_GE(s.m_nBgm, 1);
         ASSERT_LE(s.m_nBgm, kBgmFileCount);
         EXPECT_TRUE(FileExists(StarterFile(std::string("bgm/") + kBgmFiles[s.m_nBgm - 1]).c_str()));
-        if (m_bDatabase) {
-            ASSERT_LT((size_t)s.m_nBgm, m_Db.m_vBgm.size());
-            EXPECT_EQ(AfterLastBackslash(m_Db.m_vBgm[(size_t)s.m_nBgm].m_strPath.Str()), kBgmFiles[s.m_nBgm - 1]);
-        }
+        ASSERT_LT((size_t)s.m_nBgm, m_Db.m_vBgm.size());
+        EXPECT_EQ(AfterLastBackslash(m_Db.m_vBgm[(size_t)s.m_nBgm].m_strPath.Str()), kBgmFiles[s.m_nBgm - 1]);
     }
 }
 

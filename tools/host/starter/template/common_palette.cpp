@@ -10,6 +10,13 @@ bool WriteCommonPalette(const std::string& dir) {
     PlatCreateDirectory((dir + "/default").c_str());
     cEdCommonPalette pal;
     BuildCommonPalette(pal);
+    cEdCommonPalette built = pal;
+    pal.Normalize();
+    if (!SameRecords(pal.m_vBlock, built.m_vBlock) || !SameRecords(pal.m_vChara, built.m_vChara) ||
+        !SameRecords(pal.m_vItem, built.m_vItem)) {
+        fprintf(stderr, "make_starter: the common palette names something the database does not hold\n");
+        return false;
+    }
     std::string path = dir + "/default/CommonPalette.cplt4";
     if (!pal.Save(path.c_str())) {
         fprintf(stderr, "make_starter: cannot write %s\n", path.c_str());

@@ -2,6 +2,7 @@
 // the hero walk, jump and shoot and the enemies patrol and fire, and the effects of the items.
 #include "data/command.h"
 #include "data/flow.h"
+#include "tools/host/starter/template/database_ids.h"
 #include "tools/host/starter/template/palette_ids.h"
 
 #include <initializer_list>
@@ -122,6 +123,7 @@ cEdCommand Jump(int height) {
     c.m_bParallel = 1;
     c.m_Params = {1, 100, height, 0, 4};
     c.m_nSound = kSndJump;
+    c.m_nAnime = kAnimeJump;  // the jump picture while the jump lasts
     return c;
 }
 
@@ -137,6 +139,7 @@ cEdCommand Shot(int graphic, int speed, int sound) {
     s.m_nPower = 1;
     s.m_nZ = 3;
     c.m_nSound = (int16_t)sound;
+    c.m_nAnime = kAnimeAttack;
     return c;
 }
 
@@ -205,6 +208,7 @@ cEdChara Enemy(const char* name, int row, int hp, int score) {
     cEdChara c = MakeChara(name, row, hp, score);
     c.m_nRamPower = 1;
     c.m_nRamImpact = 2;
+    c.m_nDeathEffect = kCharaEffBurst;  // a defeated enemy flies apart
     return c;
 }
 
@@ -229,6 +233,7 @@ cEdChara Robot() {
 cEdChara Bat() {
     cEdChara c = Enemy("コウモリ", kRowBat, 1, 150);
     c.m_nFlying = 1;  // ON (ブロックをすり抜ける)
+    c.m_nAnimeSet = kAnimeSetFlap;
     c.m_vFlow.push_back(Flow({Circle(3, 20)}));
     return c;
 }

@@ -18,4 +18,14 @@ enum eCommonItem {
 
 // Fills the three lists of the common palette (entry 0 of each is the empty entry).
 void BuildCommonPalette(cEdCommonPalette& pal);
+
+// Whether two record lists hold equal records: the writers check that the data model's own
+// checks leave what they built as it was (a reference it resets would be a fault of the tool).
+template <class T>
+bool SameRecords(const cVector<T>& a, const cVector<T>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (a[i] != b[i]) return false;
+    return true;
+}
 }  // namespace starter::tpl

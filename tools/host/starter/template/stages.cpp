@@ -180,12 +180,12 @@ void Stage2(cStagePlan& p) {
     p.Chara(45, 10, kPalWalker);
     p.Items(51, 8, 6, kPalSilverCoin);
     // a jump pad up to a ledge of treasure
-    p.Block(61, 11, kChipSpring);
-    p.Fill(63, 7, 69, 7, kChipBrick);
-    p.Items(64, 6, 2, kPalCoin);
-    p.Item(66, 6, kPalGemBlue);
-    p.Items(67, 6, 2, kPalCoin);
-    p.Chara(74, 10, kPalWalker);
+    p.Block(65, 11, kChipSpring);
+    p.Fill(68, 7, 74, 7, kChipBrick);
+    p.Items(69, 6, 2, kPalCoin);
+    p.Item(71, 6, kPalGemBlue);
+    p.Items(72, 6, 2, kPalCoin);
+    p.Chara(77, 10, kPalWalker);
     p.Chara(88, 8, kPalBat);
     p.Chara(92, 11, kPalSlime);
     p.Item(96, 11, kPalHeart);
@@ -296,6 +296,15 @@ bool WriteStage(const std::string& folder, const cEdCommonPalette& pal, const ST
     SetUp(s, pal, d.width, d.look);
     cStagePlan plan(s, pal);
     d.build(plan);
+    cEdStage built = s;
+    s.Validate();
+    if (!SameRecords(s.m_vBlock, built.m_vBlock) || !SameRecords(s.m_vChara, built.m_vChara) ||
+        !SameRecords(s.m_vItem, built.m_vItem) || !SameRecords(s.m_vPltBlock, built.m_vPltBlock) ||
+        !SameRecords(s.m_vPltChara, built.m_vPltChara) || !SameRecords(s.m_vPltItem, built.m_vPltItem) ||
+        s.m_nBgm != built.m_nBgm) {
+        fprintf(stderr, "make_starter: stage %s names something the palettes or the database do not hold\n", d.file);
+        return false;
+    }
     std::string path = folder + "/" + d.file + ".stg4_" + std::to_string(kDataVersion);
     if (!s.Save(path.c_str())) {
         fprintf(stderr, "make_starter: cannot write %s\n", path.c_str());
