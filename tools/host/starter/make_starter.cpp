@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
     std::string out = argv[1];
     starter::WriteAssets(out, argv[2]);
     starter::WriteSystemIni(out);
-    if (!starter::WriteDefaultData(out)) fprintf(stderr, "make_starter: no template data written (default\\)\n");
+    // A failed writer has said why; the build stops rather than ship a half-written template.
+    if (!starter::WriteDefaultData(out)) {
+        fprintf(stderr, "make_starter: the template data below default\\ is incomplete\n");
+        return 1;
+    }
     return 0;
 }

@@ -12,6 +12,6 @@ static constexpr char kGameTitle[] = "ブレンベールの冒険";
 void WriteAssets(const std::string& outDir, const std::string& fontPath);
 void WriteSystemIni(const std::string& outDir);
 // The project data below default\, written through the project's own data model. Returns
-// false while that part of the tool cannot be built (see make_starter.cpp).
+// false when a file could not be written or the data model would change what it was given.
 bool WriteDefaultData(const std::string& outDir);
 }  // namespace starter

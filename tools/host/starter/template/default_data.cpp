@@ -15,6 +15,6 @@ bool WriteDefaultData(const std::string& out) {
     // common palette and stages
     ok = tpl::WriteCommonPalette(out) && ok;
     ok = tpl::WriteStages(out) && ok;
-    return ok && false;
+    return ok;
 }
 }  // namespace starter
