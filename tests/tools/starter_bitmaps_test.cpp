@@ -3,6 +3,7 @@
 #include "tests/tools/starter_files.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 enum eKind { Keyed, Opaque, Tiles, ToolBar };  // Tiles: keyed by the game, drawn without holes
@@ -19,6 +20,18 @@ void ExpectCells(const cStarterBmp& b, int cellW, int cellH, int colW, int first
     for (int n = first; n <= last; n++) {
         SCOPED_TRACE(::testing::Message() << "cell " << n);
         EXPECT_TRUE(b.Filled((n / 15) * colW, (n % 15) * cellH, cellW, cellH));
+    }
+}
+
+// A strip of n frames of w x h in one row: every frame drawn, its cell's edge left keyed.
+void ExpectStrip(const cStarterBmp& b, int w, int h, int n) {
+    for (int k = 0; k < n; k++) {
+        SCOPED_TRACE(::testing::Message() << "frame " << k);
+        EXPECT_TRUE(b.Filled(k * w + 1, 1, w - 2, h - 2));
+        EXPECT_TRUE(b.Empty(k * w, 0, w, 1));
+        EXPECT_TRUE(b.Empty(k * w, h - 1, w, 1));
+        EXPECT_TRUE(b.Empty(k * w, 0, 1, h));
+        EXPECT_TRUE(b.Empty(k * w + w - 1, 0, 1, h));
     }
 }
 
@@ -124,6 +137,40 @@ std::vector<Case> Cases() {
         {"bmp/back/Trees.bmp", 640, 480, Keyed, nullptr},
         {"bmp/back/Castle.bmp", 640, 480, Opaque, nullptr},
         {"bmp/back/Water.bmp", 640, 480, Opaque, nullptr},
+        {"bmp/effect/Explosion.bmp", 512, 64, Keyed, [](const cStarterBmp& b) { ExpectStrip(b, 64, 64, 8); }},
+        {"bmp/effect/Smoke.bmp", 192, 32, Keyed, [](const cStarterBmp& b) { ExpectStrip(b, 32, 32, 6); }},
+        {"bmp/effect/Sparkle.bmp", 192, 32, Keyed, [](const cStarterBmp& b) { ExpectStrip(b, 32, 32, 6); }},
+        {"bmp/effect/Hit.bmp", 128, 32, Keyed, [](const cStarterBmp& b) { ExpectStrip(b, 32, 32, 4); }},
+        {"bmp/sword/Sword_L.bmp", 128, 32, Keyed, [](const cStarterBmp& b) {
+             for (int k = 0; k < 4; k++) EXPECT_TRUE(b.Filled(32 * k, 0, 32, 32)) << k;
+         }},
+        {"bmp/sword/Sword_R.bmp", 128, 32, Keyed, [](const cStarterBmp& b) {
+             // each cell of the left-facing sheet mirrored in place, so both share the positions
+             cStarterBmp left;
+             ASSERT_TRUE(left.Load("bmp/sword/Sword_L.bmp"));
+             ASSERT_EQ(left.W(), b.W());
+             for (int k = 0; k < 4; k++) {
+                 bool mirrored = true;
+                 for (int y = 0; y < 32; y++)
+                     for (int x = 0; x < 32; x++) mirrored &= b.At(32 * k + x, y) == left.At(32 * k + 31 - x, y);
+                 EXPECT_TRUE(mirrored) << k;
+             }
+         }},
+        {"bmp/chara_sp/Dragon.bmp", 512, 192, Keyed, [](const cStarterBmp& b) {
+             // a giant of 2 x 2 blocks: 64-dot cells, eight to a row, frames 0-19
+             for (int f = 0; f < 24; f++) {
+                 SCOPED_TRACE(::testing::Message() << "frame " << f);
+                 EXPECT_EQ(b.Filled((f % 8) * 64, (f / 8) * 64, 64, 64), f < 20);
+             }
+         }},
+        {"bmp/picture/Clear.bmp", 384, 96, Keyed, [](const cStarterBmp& b) {
+             EXPECT_TRUE(b.Empty(0, 0, 8, 8));
+             EXPECT_TRUE(b.Opaque(48, 24, 288, 40));  // the ribbon behind the words
+         }},
+        {"bmp/picture/Hero.bmp", 96, 96, Keyed, [](const cStarterBmp& b) {
+             for (auto [x, y] : {std::pair{0, 0}, {95, 0}, {0, 95}, {95, 95}}) EXPECT_EQ(b.At(x, y), 0) << x << "," << y;
+             EXPECT_TRUE(b.Opaque(4, 4, 88, 88));
+         }},
         {"e_bmp/ToolBar_Palette.bmp", 48, 15, ToolBar, nullptr},
         {"e_bmp/ToolBar_TestPlay.bmp", 32, 15, ToolBar, nullptr},
         {"e_bmp/ToolBar_Pen.bmp", 80, 15, ToolBar, nullptr},

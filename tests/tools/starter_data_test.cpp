@@ -185,6 +185,111 @@ TEST(StarterDatabase, NamesFitTheEditorAndBitmapPathsExist) {
     }
 }
 
+namespace {
+// A bitmap a database entry names: below its list's folder, written by the tool.
+bool LoadDataBmp(cStarterBmp& b, const std::string& path, const char* folder) {
+    EXPECT_EQ(path.rfind(folder, 0), 0u) << path;
+    std::string rel = path;
+    for (char& c : rel) {
+        EXPECT_GT((unsigned char)c, 0x20) << path;  // plain ASCII: the same name on every system
+        if (c == '\\') c = '/';
+    }
+    return b.Load(rel);
+}
+}  // namespace
+
+TEST(StarterDatabase, BitmapEntriesCutTheirFramesFromInsideTheirBitmaps) {
+    cVector<cEdBmpCharaExc> bitmaps;
+    cVector<cEdSwordType> swords;
+    cVector<cEdEffect> effects;
+    cVector<cEdPicture> pictures;
+    ASSERT_TRUE(LoadList(bitmaps, "Bmp_CharaExc.dat") && LoadList(swords, "SwordType.dat") &&
+                LoadList(effects, "Effect.dat") && LoadList(pictures, "Picture.dat"));
+    ASSERT_EQ(bitmaps.size(), (size_t)tpl::kCharaExcCount);
+    ASSERT_EQ(swords.size(), (size_t)tpl::kSwordCount);
+    ASSERT_EQ(effects.size(), (size_t)tpl::kEffCount);
+    ASSERT_EQ(pictures.size(), (size_t)tpl::kPicCount);
+    // entry 0 of these lists is never loaded: the none entry, without a file
+    EXPECT_EQ(bitmaps[0].m_strPath, "");
+    EXPECT_EQ(effects[0].m_strPath, "");
+    EXPECT_EQ(pictures[0].m_strPath, "");
+
+    // Character bitmaps: frames 0-19 of the sheets, in cells of 32 x size dots, 16 / size a row.
+    for (size_t i = 1; i < bitmaps.size(); i++) {
+        SCOPED_ROW(bitmaps[i].m_strName);
+        cStarterBmp b;
+        ASSERT_TRUE(LoadDataBmp(b, bitmaps[i].m_strPath, "bmp\\chara_sp\\"));
+        int m = bitmaps[i].m_bGiant ? bitmaps[i].m_nGiantSize : 1;
+        ASSERT_GE(m, 1);
+        ASSERT_LE(m, 10);
+        int perRow = 16 / m, cell = 32 * m;
+        EXPECT_EQ(b.W() % cell, 0);
+        for (int f = 0; f < 20; f++) {
+            SCOPED_ROW(f);
+            int x = (f % perRow) * cell, y = (f / perRow) * cell;
+            ASSERT_LE(x + cell, b.W());
+            ASSERT_LE(y + cell, b.H());
+            EXPECT_TRUE(b.Filled(x, y, cell, cell));
+        }
+    }
+    EXPECT_EQ(bitmaps[tpl::kCharaExcDragon].m_bGiant, 1);
+    EXPECT_EQ(bitmaps[tpl::kCharaExcDragon].m_nGiantSize, 2);
+
+    // Swords: every entry is loaded; each position cuts the same rectangle from both bitmaps.
+    for (const cEdSwordType& s : swords) {
+        SCOPED_ROW(s.m_strName);
+        cStarterBmp left, right;
+        ASSERT_TRUE(LoadDataBmp(left, s.m_strLeftPath, "bmp\\sword\\"));
+        ASSERT_TRUE(LoadDataBmp(right, s.m_strRightPath, "bmp\\sword\\"));
+        EXPECT_NE(s.m_strLeftPath, s.m_strRightPath);
+        ASSERT_FALSE(s.m_vPos.empty());
+        for (const cEdSwordPos& p : s.m_vPos) {
+            SCOPED_ROW(p.m_nSrcX * 1000 + p.m_nSrcY);
+            EXPECT_GE(p.m_nDir, 0);
+            EXPECT_LE(p.m_nDir, 3);
+            EXPECT_GE(p.m_nTime, 1);
+            EXPECT_GT(p.m_nWidth, 0);
+            EXPECT_GT(p.m_nHeight, 0);
+            for (const cStarterBmp* b : {&left, &right}) {
+                ASSERT_GE(p.m_nSrcX, 0);
+                ASSERT_GE(p.m_nSrcY, 0);
+                ASSERT_LE(p.m_nSrcX + p.m_nWidth, b->W());
+                ASSERT_LE(p.m_nSrcY + p.m_nHeight, b->H());
+                EXPECT_TRUE(b->Filled(p.m_nSrcX, p.m_nSrcY, p.m_nWidth, p.m_nHeight));
+            }
+        }
+    }
+
+    // Effects: frame n at x = n * width of one row; every frame shows for a while.
+    for (size_t i = 1; i < effects.size(); i++) {
+        const cEdEffect& e = effects[i];
+        SCOPED_ROW(e.m_strName);
+        cStarterBmp b;
+        ASSERT_TRUE(LoadDataBmp(b, e.m_strPath, "bmp\\effect\\"));
+        ASSERT_GE(e.m_nWidth, 1);
+        ASSERT_GE(e.m_nHeight, 1);
+        EXPECT_EQ(b.H(), e.m_nHeight);
+        ASSERT_FALSE(e.m_vFrame.empty());
+        for (const cEdEffectFrame& f : e.m_vFrame) {
+            SCOPED_ROW(f.m_nFrame);
+            EXPECT_GE(f.m_nTime, 1);
+            ASSERT_GE(f.m_nFrame, 0);
+            ASSERT_LE((f.m_nFrame + 1) * e.m_nWidth, b.W());
+            EXPECT_TRUE(b.Filled(f.m_nFrame * e.m_nWidth, 0, e.m_nWidth, e.m_nHeight));
+        }
+    }
+
+    // Pictures: keyed 8-bit bitmaps below the picture folder.
+    for (size_t i = 1; i < pictures.size(); i++) {
+        SCOPED_ROW(pictures[i].m_strName);
+        cStarterBmp b;
+        ASSERT_TRUE(LoadDataBmp(b, pictures[i].m_strPath, "bmp\\picture\\"));
+        EXPECT_EQ(b.layout.bpp, 8);
+        EXPECT_LE(b.W(), 640);
+        EXPECT_LE(b.H(), 480);
+    }
+}
+
 TEST(StarterDatabase, AnimationsPlayFramesOfTheCharacterSheets) {
     cVector<cEdAnimeSet> sets;
     cVector<cEdAnime> animes;

@@ -105,6 +105,20 @@ cCanvas WorldBackPicture();
 // Stage backgrounds: 0 sky with hills, 1 far mountains (keyed, for a second layer), 2 cave,
 // 3 sunset, 4 night, 5 trees (keyed), 6 castle wall, 7 under water.
 cCanvas BackPicture(int kind);
+// Effects of bmp\effect\, one row of frames: 0 explosion (8 frames of 64 x 64), 1 smoke
+// (6 of 32 x 32), 2 sparkle (6 of 32 x 32), 3 hit (4 of 32 x 32).
+cCanvas EffectStrip(int kind);
+// Sword pictures, four 32-dot cells in a row: raised, forward and up, forward, forward and
+// down; the right-facing sheet mirrors every cell in place.
+cCanvas SwordSheet(bool right);
+// A giant character of bmp\chara_sp\: frames 0-19 (as on the character sheets, facing left)
+// in 64-dot cells, eight to a row.
+cCanvas DragonSheet();
+// Pictures of bmp\picture\: a stage-clear banner and the hero's portrait.
+cCanvas ClearPicture();
+cCanvas PortraitPicture();
+// One frame of a character of the sheets (row, frame as there; sheet 0-7) drawn with any pen.
+void DrawCharacterFrame(const cPen& p, int row, int frame, int sheet);
 // Tool-bar strips of the editor, 16 x 15 per image.
 cCanvas ToolBarStrip(const std::string& name);
 }  // namespace art

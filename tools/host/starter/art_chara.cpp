@@ -420,6 +420,11 @@ std::vector<Design> Designs() {
 }
 }  // namespace
 
+void DrawCharacterFrame(const cPen& p, int row, int frame, int sheet) {
+    std::vector<Design> d = Designs();
+    if (row > 0 && row < (int)d.size() && d[(size_t)row]) d[(size_t)row](p, frame, sheet);
+}
+
 cCanvas CharacterSheet(int sheet) {
     cCanvas cv(640, 480, Key);
     std::vector<Design> d = Designs();

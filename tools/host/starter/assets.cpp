@@ -57,6 +57,14 @@ void WriteAssets(const std::string& out, const std::string& fontPath) {
         bmp(std::string("bmp/back/") + backs[k] + ".bmp", cv);
         bmp("背景その" + std::to_string(k + 1) + ".bmp", cv);
     }
+    // the bitmaps of the database: effects, the sword, the giant character and the pictures
+    const char* effects[4] = {"Explosion", "Smoke", "Sparkle", "Hit"};
+    for (int k = 0; k < 4; k++) bmp(std::string("bmp/effect/") + effects[k] + ".bmp", art::EffectStrip(k));
+    bmp("bmp/sword/Sword_L.bmp", art::SwordSheet(false));
+    bmp("bmp/sword/Sword_R.bmp", art::SwordSheet(true));
+    bmp("bmp/chara_sp/Dragon.bmp", art::DragonSheet());
+    bmp("bmp/picture/Clear.bmp", art::ClearPicture());
+    bmp("bmp/picture/Hero.bmp", art::PortraitPicture());
     for (const char* t : {"Palette", "TestPlay", "Pen", "PltEdit", "WorldPalette"})
         bmp(std::string("e_bmp/ToolBar_") + t + ".bmp", art::ToolBarStrip(t));
 

@@ -1,6 +1,6 @@
 // The template database: the ten lists below default\database\, written through the
-// database's own list writer. Pictures, swords and effects have no bitmaps of their own in the
-// starter, so those lists keep their built-in records.
+// database's own list writer. The bitmaps they name are written by the picture half of the
+// tool (assets.cpp).
 #include "data/database.h"
 #include "data/database_list.h"
 #include "data/database_refs.h"
@@ -70,6 +70,36 @@ void AddEffect(cVector<T>& list, int id, const char* name, int kind, const EFFEC
     list.push_back(e);
 }
 
+template <class T>
+void Append(cVector<T>& list, int id, const T& r) {
+    if ((int)list.size() != id) fprintf(stderr, "make_starter: database entry %d out of order\n", id);
+    list.push_back(r);
+}
+
+void AddStrip(cEdDatabase& db, int id, const char* name, const char* file, int size, int frames, bool giant) {
+    cEdEffect e;
+    e.m_strName.Set(name);
+    e.m_strPath = std::string("bmp\\effect\\") + file + ".bmp";
+    e.m_nWidth = size;
+    e.m_nHeight = size;
+    e.m_bGiant = giant ? 1 : 0;
+    e.m_vFrame.clear();
+    for (int f = 0; f < frames; f++) {
+        cEdEffectFrame fr;
+        fr.m_nFrame = f;
+        fr.m_nTime = 1;
+        e.m_vFrame.push_back(fr);
+    }
+    Append(db.m_vEffect, id, e);
+}
+
+void AddPicture(cEdDatabase& db, int id, const char* name, const char* file) {
+    cEdPicture p;
+    p.m_strName.Set(name);
+    p.m_strPath = std::string("bmp\\picture\\") + file;
+    Append(db.m_vPicture, id, p);
+}
+
 void BuildDatabase(cEdDatabase& db) {
     db.MakeDatabaseDefaults();
 
@@ -116,6 +146,61 @@ void BuildDatabase(cEdDatabase& db) {
     AddEffect(db.m_vScrEffect, kScrEffSpin, "回転", 9, ScrEffectParam);
     AddEffect(db.m_vScrEffect, kScrEffCircle, "円", 10, ScrEffectParam);
     AddEffect(db.m_vScrEffect, kScrEffZoom, "拡大", 11, ScrEffectParam);
+
+    // Character bitmaps: entry 0 stays unused, as the programs skip it.
+    db.m_vBmpCharaExc.resize(1);
+    db.m_vBmpCharaExc[0].m_strName.Set("なし");
+    {
+        cEdBmpCharaExc b;
+        b.m_strName.Set("ドラゴン");
+        b.m_strPath.Set("bmp\\chara_sp\\Dragon.bmp");
+        b.m_bGiant = 1;
+        b.m_nGiantSize = 2;
+        Append(db.m_vBmpCharaExc, kCharaExcDragon, b);
+    }
+
+    // Swords: every entry is used. Offsets are for a character facing left and mirrored for
+    // one facing right; a positive X pulls the hilt into the character's hand.
+    db.m_vSwordType.clear();
+    {
+        cEdSwordType s;
+        s.m_strName.Set("ソード");
+        s.m_strLeftPath.Set("bmp\\sword\\Sword_L.bmp");
+        s.m_strRightPath.Set("bmp\\sword\\Sword_R.bmp");
+        s.m_vPos.clear();
+        struct {
+            int dir, x, y, src, time;
+        } const pos[] = {{2, -6, 6, 0, 1}, {0, 6, -14, 32, 1}, {0, 4, 0, 64, 2}, {0, 6, 12, 96, 1}};
+        for (auto& p : pos) {
+            cEdSwordPos sp;
+            sp.m_nDir = p.dir;
+            sp.m_nOffsetX = p.x;
+            sp.m_nOffsetY = p.y;
+            sp.m_bFlipX = 1;
+            sp.m_bFlipY = 0;
+            sp.m_nSrcX = p.src;
+            sp.m_nSrcY = 0;
+            sp.m_nWidth = 32;
+            sp.m_nHeight = 32;
+            sp.m_nTime = p.time;
+            s.m_vPos.push_back(sp);
+        }
+        Append(db.m_vSwordType, kSwordStandard, s);
+    }
+
+    // Effects: entry 0 is none; each plays its strip's frames in order, a tenth of a second each.
+    db.m_vEffect.resize(1);
+    db.m_vEffect[0].m_strName.Set("なし");
+    AddStrip(db, kEffExplosion, "爆発", "Explosion", 64, 8, true);
+    AddStrip(db, kEffSmoke, "煙", "Smoke", 32, 6, false);
+    AddStrip(db, kEffSparkle, "キラキラ", "Sparkle", 32, 6, false);
+    AddStrip(db, kEffHit, "ヒット", "Hit", 32, 4, true);
+
+    // Pictures: entry 0 is none.
+    db.m_vPicture.resize(1);
+    db.m_vPicture[0].m_strName.Set("なし");
+    AddPicture(db, kPicClear, "クリア", "Clear.bmp");
+    AddPicture(db, kPicPortrait, "主人公", "Hero.bmp");
 
     // Sound and music: entry 0 is none; the names are the editor's 12 bytes at most.
     static const char* const kSoundNames[kSoundFileCount] = {
