@@ -117,6 +117,8 @@ TEST_F(StarterStageTest, EveryPaletteGraphicLiesInItsSheet) {
     auto cellIn = [](const cStarterBmp& b, int x, int y, int w, int h) {
         return x + w <= b.W() && y + h <= b.H() && b.Filled(x, y, w, h);
     };
+    // an effect of the database that has a picture to show
+    auto hasPicture = [this](int e) { return e > 0 && e < (int)m_Db.m_vEffect.size() && !m_Db.m_vEffect[(size_t)e].m_strPath.IsEmpty(); };
     for (size_t i = 1; i < m_Pal.m_vBlock.size(); i++) {
         const cEdBlock& b = m_Pal.m_vBlock[i];
         SCOPED_ROW(b.m_szName.Str());
@@ -145,7 +147,11 @@ TEST_F(StarterStageTest, EveryPaletteGraphicLiesInItsSheet) {
                 if (cmd.m_nKind != 11 || !cmd.m_pShot) continue;
                 int g = cmd.m_pShot->m_nGraphic;
                 EXPECT_TRUE(cellIn(shots, g / 30 * 32, g % 30 * 16, 32, 16)) << "shot " << g;
+                EXPECT_TRUE(hasPicture(cmd.m_pShot->m_nEffect)) << "hit effect of shot " << g;
             }
+        if (c.m_nRamPower > 0) {
+            EXPECT_TRUE(hasPicture(c.m_nRamEffect)) << "ramming effect";
+        }
     }
 }
 

@@ -138,6 +138,7 @@ cEdCommand Shot(int graphic, int speed, int sound) {
     s.m_nSpeed = (int16_t)speed;
     s.m_nPower = 1;
     s.m_nZ = 3;
+    s.m_nEffect = kEffHit;  // a spark where it strikes
     c.m_nSound = (int16_t)sound;
     c.m_nAnime = kAnimeAttack;
     return c;
@@ -208,6 +209,7 @@ cEdChara Enemy(const char* name, int row, int hp, int score) {
     cEdChara c = MakeChara(name, row, hp, score);
     c.m_nRamPower = 1;
     c.m_nRamImpact = 2;
+    c.m_nRamEffect = kEffHit;
     c.m_nDeathEffect = kCharaEffBurst;  // a defeated enemy flies apart
     return c;
 }
