@@ -12,6 +12,13 @@
 
 namespace art {
 using Pt = std::pair<double, double>;
+constexpr double kPi = 3.14159265358979;
+
+// Small deterministic noise for textures: the same dot always gets the same value (0-255).
+int Noise(int x, int y, int seed);
+// Turns the hurt pose of a square cell over on its back, resting on the cell's ground line:
+// the defeated frame of every character sheet.
+void LieDown(cCanvas& cell);
 
 // Sphere shading in a ramp: (nx, ny) is the position inside the shape, -1..1, lit from the
 // upper left.

@@ -7,13 +7,6 @@ namespace art {
 namespace {
 using namespace pal;
 
-// Small deterministic noise for textures: the same dot always gets the same value.
-int Noise(int x, int y, int seed) {
-    uint32_t h = (uint32_t)x * 374761393u + (uint32_t)y * 668265263u + (uint32_t)seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return (int)((h ^ (h >> 16)) & 0xFF);
-}
-
 void Bevel(const cPen& p, int ramp, int mid, int light, int dark) {
     for (int y = 0; y < 32; y++)
         for (int x = 0; x < 32; x++) {

@@ -124,18 +124,7 @@ cCanvas DragonSheet() {
         cCanvas cell(64, 64, Key);
         cPen p{&cell, 0, 0, 64, 2};
         DrawDragon(p, f == 11 ? 10 : f);
-        if (f == 11) {
-            // defeated: the hurt pose turned over on its back, resting on the ground line
-            cCanvas lying(64, 64, Key);
-            int maxY = 0;
-            for (int y = 0; y < 64; y++)
-                for (int x = 0; x < 64; x++)
-                    if (cell.Get(x, y)) maxY = std::max(maxY, 63 - x);
-            for (int y = 0; y < 64; y++)
-                for (int x = 0; x < 64; x++)
-                    if (uint8_t c = cell.Get(x, y)) lying.Set(y, 63 - x + (63 - maxY), c);
-            cell = lying;
-        }
+        if (f == 11) LieDown(cell);  // defeated: on its back on the ground line
         cv.Blit((f % 8) * 64, (f / 8) * 64, cell, 0, 0, 64, 64, true);
     }
     return cv;

@@ -9,7 +9,6 @@
 namespace art {
 namespace {
 using namespace pal;
-constexpr double kPi = 3.14159265358979;
 
 struct Pose {
     double bob = 0;               // body shift down
@@ -51,20 +50,7 @@ void Put(cCanvas& sheet, int col, int row, int frame, const std::function<void(c
     cCanvas cell(32, 32, Key);
     cPen p{&cell, 0, 0, 32};
     draw(p, frame == 11 ? 10 : frame);
-    if (frame == 11) {
-        // turn the hurt pose over on its back, resting on the ground line
-        cCanvas lying(32, 32, Key);
-        int maxY = 0;
-        for (int y = 0; y < 32; y++)
-            for (int x = 0; x < 32; x++)
-                if (cell.Get(x, y)) maxY = std::max(maxY, 31 - x);
-        for (int y = 0; y < 32; y++)
-            for (int x = 0; x < 32; x++) {
-                uint8_t c = cell.Get(x, y);
-                if (c) lying.Set(y, 31 - x + (31 - maxY), c);
-            }
-        cell = lying;
-    }
+    if (frame == 11) LieDown(cell);
     sheet.Blit(col * 32, row * 32, cell, 0, 0, 32, 32, true);
 }
 

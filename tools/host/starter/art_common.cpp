@@ -1,7 +1,26 @@
-// Outlines shared by the sheets.
+// Outlines, noise and poses shared by the sheets.
 #include "art.h"
 
 namespace art {
+int Noise(int x, int y, int seed) {
+    uint32_t h = (uint32_t)x * 374761393u + (uint32_t)y * 668265263u + (uint32_t)seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return (int)((h ^ (h >> 16)) & 0xFF);
+}
+
+void LieDown(cCanvas& cell) {
+    const int n = cell.W();
+    cCanvas lying(n, n, pal::Key);
+    int maxY = 0;
+    for (int y = 0; y < n; y++)
+        for (int x = 0; x < n; x++)
+            if (cell.Get(x, y)) maxY = std::max(maxY, n - 1 - x);
+    for (int y = 0; y < n; y++)
+        for (int x = 0; x < n; x++)
+            if (uint8_t c = cell.Get(x, y)) lying.Set(y, n - 1 - x + (n - 1 - maxY), c);
+    cell = lying;
+}
+
 void Outline(const cPen& p, uint8_t line) {
     std::vector<uint8_t> mark((size_t)p.size * p.size, 0);
     for (int y = 0; y < p.size; y++)

@@ -8,7 +8,6 @@
 namespace art {
 namespace {
 using namespace pal;
-constexpr double kPi = 3.14159265358979;
 using Item = std::function<void(const cPen&, int frame)>;
 
 std::vector<Pt> Star(double cx, double cy, double r1, double r2, double rot) {

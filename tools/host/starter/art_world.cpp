@@ -7,13 +7,6 @@
 namespace art {
 namespace {
 using namespace pal;
-constexpr double kPi = 3.14159265358979;
-
-int Noise(int x, int y, int seed) {
-    uint32_t h = (uint32_t)x * 374761393u + (uint32_t)y * 668265263u + (uint32_t)seed * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return (int)((h ^ (h >> 16)) & 0xFF);
-}
 
 void Ground(const cPen& p, int ramp, int base, int seed, int spread = 1) {
     for (int y = 0; y < 32; y++)
