@@ -4,6 +4,7 @@
 #include "tests/support/test_support.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <thread>
 
@@ -13,8 +14,11 @@ namespace {
 // and presses OK (or Cancel).
 class cDialogDriver {
 public:
-    cDialogDriver(DWORD thread, const char* name, int button)
-        : m_nThread(thread), m_strName(name ? name : ""), m_bName(name != nullptr), m_nButton(button) {
+    // selected: for a folder browser, the name of the folder the tree must show selected
+    // before the button is pressed.
+    cDialogDriver(DWORD thread, const char* name, int button, const char* selected = nullptr)
+        : m_nThread(thread), m_strName(name ? name : ""), m_bName(name != nullptr), m_nButton(button),
+          m_strSelected(selected ? selected : "") {
         m_Thread = std::thread([this] { Run(); });
     }
     ~cDialogDriver() { Join(); }
@@ -43,6 +47,9 @@ private:
             }
             found = true;
             Sleep(200);  // let the dialog finish its start-up (folder contents, selection)
+            // A folder browser selects its start folder from its start-up callback, which
+            // can come late on a busy machine: wait until the tree shows it.
+            for (int k = 0; k < 500 && !m_strSelected.empty() && TreeSelection(dlg) != m_strSelected; k++) Sleep(10);
             if (m_bName) {
                 // The file-name box: an edit, or the edit inside the file-name combo box.
                 HWND box = GetDlgItem(dlg, 0x47c);  // cmb13
@@ -52,10 +59,24 @@ private:
             PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(m_nButton, BN_CLICKED), (LPARAM)GetDlgItem(dlg, m_nButton));
         }
     }
+    static std::string TreeSelection(HWND dlg) {
+        HWND tree = FindWindowExA(dlg, nullptr, "SysTreeView32", nullptr);
+        if (!tree) return "";
+        char text[MAX_PATH] = "";
+        TVITEMA item = {};
+        item.mask = TVIF_TEXT;
+        item.hItem = (HTREEITEM)SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        if (!item.hItem || !SendMessageA(tree, TVM_GETITEMA, 0, (LPARAM)&item)) return "";
+        return text;
+    }
+
     DWORD m_nThread;
     std::string m_strName;
     bool m_bName;
     int m_nButton;
+    std::string m_strSelected;
     std::thread m_Thread;
 };
 
@@ -148,7 +169,7 @@ TEST_F(FileDialogTest, PaletteGuardRunsAroundTheDialog) {
 TEST_F(FileDialogTest, SelectFolderStartsAtTheGivenFolder) {
     char out[MAX_PATH];
     memset(out, 'x', sizeof out);
-    cDialogDriver driver(GetCurrentThreadId(), nullptr, IDOK);
+    cDialogDriver driver(GetCurrentThreadId(), nullptr, IDOK, "bmp");
     BOOL ok = SelectFolder(nullptr, out, "bmp", "フォルダを選んでください");
     driver.Join();
     ASSERT_TRUE(driver.found);
