@@ -10,6 +10,7 @@
 #include "tests/tools/starter_files.h"
 #include "tools/host/starter/template/template.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,61 @@ bool HasCommand(const cEdChara& c, int kind) {
     return false;
 }
 
+// One jump as the game moves the hero, sub-step by sub-step: the height above the take-off and
+// the distance walked, in dots, until it has fallen a whole screen. heightHbl is the jump
+// command's height (or a jump block's X); a player-operated character reaches a little less,
+// by the factor 0.99 - 0.025 * 0.4 (the stage's jump factor is 0.4).
+struct JUMPPATH {
+    std::vector<double> rise, run;
+    double Top() const {
+        double t = 0;
+        for (double r : rise) t = std::max(t, r);
+        return t;
+    }
+    // Whether it lands on a surface `up` dots higher after `ahead` dots of walking.
+    bool Lands(double up, double ahead) const {
+        if (Top() < up) return false;
+        size_t k = rise.size();
+        while (k > 0 && rise[k - 1] < up) k--;  // the last sub-step at or above that height
+        return k > 0 && run[k - 1] >= ahead;
+    }
+};
+
+JUMPPATH JumpPath(const cEdStage& s, int heightHbl, int walkSpeed) {
+    double g = s.m_dGravity, h = heightHbl * 16.0;
+    double vy = (-g - std::sqrt(g * (8 * h + g))) * 0.5 * (0.99 - 0.025 * 0.4);
+    double vx = walkSpeed * 0.1 / s.m_dFrameScale, y = 0, x = 0;
+    JUMPPATH p;
+    while (y > -480) {
+        vy += g;
+        y -= vy;
+        x += vx;
+        p.rise.push_back(y);
+        p.run.push_back(x);
+    }
+    return p;
+}
+
 }  // namespace
+
+TEST(StarterJumpPath, HeightsInDots) {
+    cEdStage s;
+    cLiveStageScope live(&s);
+    s.Validate();  // gravity and speeds of hit level 10
+    // 8 hbl reaches 123 dots: three blocks up, not four; 10 hbl (the jump block) four.
+    struct Case {
+        int hbl;
+        double up, ahead;
+        bool lands;
+    } const cases[] = {
+        {8, 96, 0, true}, {8, 128, 0, false}, {8, 64, 82, true}, {8, 0, 140, true},
+        {8, 0, 160, false}, {10, 128, 0, true}, {10, 160, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW(std::to_string(c.hbl) + " hbl " + std::to_string((int)c.up) + " up " + std::to_string((int)c.ahead));
+        EXPECT_EQ(JumpPath(s, c.hbl, 30).Lands(c.up, c.ahead), c.lands);
+    }
+}
 
 TEST_F(StarterStageTest, CommonPaletteSavesBackUnchanged) {
     EXPECT_EQ(m_Pal.Save("again.cplt4"), 1);
@@ -286,5 +341,88 @@ TEST_F(StarterStageTest, PlayableStagesHaveEnemiesItemsAndAGoal) {
         EXPECT_EQ(CountWhere(s.m_vItem, IsGoal), 1);
         EXPECT_GE(CountWhere(s.m_vItem, +[](const cEdItem& i) { return i.m_nGraphic == kItemCoin; }), 5);
         EXPECT_GE(CountWhere(s.m_vItem, +[](const cEdItem& i) { return i.m_nGraphic == kItemHeart || i.m_nGraphic == kItemOneUp; }), 1);
+    }
+}
+
+// The hero can reach the goal and every item from its start: standing places are walked and
+// jumped between by the hero's own jump (a jump block launches it by the block's height). The
+// model checks heights and distances only; no stage puts a wall in the way of such a jump.
+TEST_F(StarterStageTest, HeroReachesEveryItemAndEnemiesStandFree) {
+    int jumpHbl = 0, walkSpeed = 0;
+    for (const cEdChara& c : m_Pal.m_vChara) {
+        if (!IsHero(c)) continue;
+        for (const cEdFlow& f : c.m_vFlow)
+            for (const cEdCommand& cmd : f.m_Commands) {
+                if (cmd.m_nKind == 10) jumpHbl = cmd.m_Params[2];
+                if (cmd.m_nKind == 2 && cmd.m_pMove) walkSpeed = cmd.m_pMove->m_nSpeed;
+            }
+    }
+    ASSERT_GT(jumpHbl, 0);
+    ASSERT_GT(walkSpeed, 0);
+    for (const StageCase& c : StageCases()) {
+        if (!c.playable) continue;
+        SCOPED_ROW(c.name);
+        cEdStage s;
+        cLiveStageScope live(&s);
+        ASSERT_EQ(s.Load(("data\\stg4\\" + StageFile(c.name)).c_str()), 1);
+        ASSERT_GT(s.m_dGravity, 0);
+        auto block = [&s](int x, int y) -> const cEdBlock& { return s.m_vBlock[(size_t)s.CellIndex(x, y)]; };
+        auto stand = [&](int x, int y) { return y > 0 && block(x, y).m_nBlockType == 1 && block(x, y - 1).m_nBlockType == 0; };
+        const int w = s.m_nWidth, h = s.m_nHeight;
+        const JUMPPATH own = JumpPath(s, jumpHbl, walkSpeed);
+        auto path = [&](int x, int y) {
+            const cEdBlock& b = block(x, y);
+            return b.m_nAction == 1 ? JumpPath(s, b.m_nActionX, walkSpeed) : own;
+        };
+
+        std::vector<char> reached((size_t)(w * h), 0);
+        std::vector<int> todo;
+        int hx, hy;
+        ASSERT_TRUE(s.FindHero(hx, hy));
+        ASSERT_TRUE(stand(hx, hy + 1));
+        reached[(size_t)((hy + 1) * w + hx)] = 1;
+        todo.push_back((hy + 1) * w + hx);
+        while (!todo.empty()) {
+            int x = todo.back() % w, y = todo.back() / w;
+            todo.pop_back();
+            JUMPPATH p = path(x, y);
+            for (int tx = std::max(0, x - 8); tx <= std::min(w - 1, x + 8); tx++)
+                for (int ty = 1; ty < h; ty++) {
+                    int n = std::abs(tx - x);
+                    // from the edge of its place to the edge of the next, the body 16 dots wide
+                    if (n == 0 || reached[(size_t)(ty * w + tx)] || !stand(tx, ty)) continue;
+                    if (!p.Lands((y - ty) * 32.0, std::max(0, 32 * n - 46))) continue;
+                    reached[(size_t)(ty * w + tx)] = 1;
+                    todo.push_back(ty * w + tx);
+                }
+        }
+        for (int iy = 0; iy < h; iy++)
+            for (int ix = 0; ix < w; ix++) {
+                const cEdItem& it = s.m_vItem[(size_t)s.CellIndex(ix, iy)];
+                if (it.m_nGraphic == 0) continue;
+                // the hero's body (16 x 24 on the floor of its cell) meets the item's 28 x 28,
+                // jumping from a place below it with nothing solid under the item in between
+                bool got = false;
+                for (int y = iy + 1; y < h && !got; y++) {
+                    if (y > iy + 1 && block(ix, y - 1).m_nBlockType == 1) break;
+                    for (int x = std::max(0, ix - 2); x <= std::min(w - 1, ix + 2) && !got; x++)
+                        got = reached[(size_t)(y * w + x)] && path(x, y).Top() >= (y - iy) * 32 - 53;
+                }
+                EXPECT_TRUE(got) << it.m_szName.Str() << " at " << ix << "," << iy;
+            }
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                const cEdChara& ch = s.m_vChara[(size_t)s.CellIndex(x, y)];
+                if (ch.m_nGraphic == 0 || ch.m_nControl != 1) continue;
+                EXPECT_NE(block(x, y).m_nBlockType, 1) << ch.m_szName.Str() << " inside a block at " << x << "," << y;
+                if (ch.m_nFlying == 0) {
+                    EXPECT_TRUE(y + 1 < h && block(x, y + 1).m_nBlockType == 1) << ch.m_szName.Str() << " at " << x << "," << y;
+                }
+            }
+        // walking the stage end to end takes a small part of the time limit
+        double seconds = w * 32 / (walkSpeed * 0.1 * s.m_nFrameRate);
+        if (s.m_bTimeLimit) {
+            EXPECT_LT(seconds * 3, s.m_nTimeLimit);
+        }
     }
 }

@@ -238,8 +238,8 @@ void Stage3(cStagePlan& p) {
     p.Chara(118, 11, kPalSlime);
     p.Fill(122, 11, 123, 11, kChipSpikes);
     p.Items(122, 9, 2, kPalCoin);
-    p.Fill(133, 8, 135, 8, kChipBlueBrick);
-    p.Item(134, 7, kPalOneUp);
+    p.Fill(133, 9, 135, 9, kChipBlueBrick);  // three blocks up: the hero jumps a little under four
+    p.Item(134, 8, kPalOneUp);
     p.Chara(140, 11, kPalRobot);
     p.Item(145, 9, kPalGemRed);
     p.Chara(148, 11, kPalWalker);
