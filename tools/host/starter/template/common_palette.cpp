@@ -1,13 +1,12 @@
 // default\CommonPalette.cplt4: the blocks, characters and items that every stage of the
 // starter project uses.
-#include "common/platform.h"
+#include "tools/host/starter/template/default_path.h"
 #include "tools/host/starter/template/palette_ids.h"
 
 #include <cstdio>
 
 namespace starter::tpl {
 bool WriteCommonPalette(const std::string& dir) {
-    PlatCreateDirectory((dir + "/default").c_str());
     cEdCommonPalette pal;
     BuildCommonPalette(pal);
     cEdCommonPalette built = pal;
@@ -17,11 +16,7 @@ bool WriteCommonPalette(const std::string& dir) {
         fprintf(stderr, "make_starter: the common palette names something the database does not hold\n");
         return false;
     }
-    std::string path = dir + "/default/CommonPalette.cplt4";
-    if (!pal.Save(path.c_str())) {
-        fprintf(stderr, "make_starter: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    std::string path = DefaultFile(dir, "CommonPalette.cplt4");
+    return Written(pal.Save(path.c_str()) != 0, path);
 }
 }  // namespace starter::tpl

@@ -231,9 +231,7 @@ void BuildDatabase(cEdDatabase& db) {
 template <class T>
 bool SaveList(cVector<T>& list, const std::string& dir, int i) {
     std::string path = DefaultFile(dir, "database/" + LeafName(DatabaseFileName(i)));
-    if (SaveRecordListFile(list, path.c_str())) return true;
-    fprintf(stderr, "make_starter: cannot write %s\n", path.c_str());
-    return false;
+    return Written(SaveRecordListFile(list, path.c_str()) != 0, path);
 }
 
 cEdDatabase& Database() {

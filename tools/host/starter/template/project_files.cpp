@@ -7,24 +7,16 @@
 #include "tools/host/starter/template/default_path.h"
 #include "tools/host/starter/template/template.h"
 
-#include <cstdio>
 
 namespace starter::tpl {
-namespace {
-bool Report(bool ok, const std::string& path) {
-    if (!ok) fprintf(stderr, "make_starter: cannot write %s\n", path.c_str());
-    return ok;
-}
-}  // namespace
-
 bool WriteProjectFiles(const std::string& dir) {
     cEdPrjOption option;
     std::string optionPath = DefaultFile(dir, LeafName(g_FileName[FN_PRJ_OPTION_DEF]));
-    bool ok = Report(option.Save(optionPath.c_str()) != 0, optionPath);
+    bool ok = Written(option.Save(optionPath.c_str()) != 0, optionPath);
 
     cVector<cEdVarName> names(kCommonVarCount);
     std::string namesPath = DefaultFile(dir, LeafName(g_FileName[FN_GVAL_INFO_DEF]));
-    ok = Report(SaveGValInfo(names, namesPath.c_str()) != 0, namesPath) && ok;
+    ok = Written(SaveGValInfo(names, namesPath.c_str()) != 0, namesPath) && ok;
     return ok;
 }
 }  // namespace starter::tpl

@@ -1,11 +1,11 @@
 // default\stg4\: the default stage new stages start from, the story stages and the challenge
 // stage. Every placed object is an entry of the common palette (its parent), so that a change of
 // the common palette reaches all stages.
-#include "common/platform.h"
 #include "data/inherit.h"
 #include "data/palette_lists.h"
 #include "data/prj_option.h"
 #include "data/stage.h"
+#include "tools/host/starter/template/default_path.h"
 #include "tools/host/starter/template/palette_ids.h"
 
 #include <cstdio>
@@ -290,7 +290,7 @@ struct STAGEDEF {
     void (*build)(cStagePlan&);
 };
 
-bool WriteStage(const std::string& folder, const cEdCommonPalette& pal, const STAGEDEF& d) {
+bool WriteStage(const std::string& dir, const cEdCommonPalette& pal, const STAGEDEF& d) {
     cEdStage s;
     cLiveStageScope live(&s);  // its own palette and speeds, not the editor's stage
     SetUp(s, pal, d.width, d.look);
@@ -305,12 +305,8 @@ bool WriteStage(const std::string& folder, const cEdCommonPalette& pal, const ST
         fprintf(stderr, "make_starter: stage %s names something the palettes or the database do not hold\n", d.file);
         return false;
     }
-    std::string path = folder + "/" + d.file + ".stg4_" + std::to_string(kDataVersion);
-    if (!s.Save(path.c_str())) {
-        fprintf(stderr, "make_starter: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    std::string path = DefaultFile(dir, std::string("stg4/") + d.file + ".stg4_" + std::to_string(kDataVersion));
+    return Written(s.Save(path.c_str()) != 0, path);
 }
 
 }  // namespace
@@ -318,7 +314,7 @@ bool WriteStage(const std::string& folder, const cEdCommonPalette& pal, const ST
 bool WriteStages(const std::string& dir) {
     // The stages inherit from the common palette as the programs will read it.
     cEdCommonPalette pal;
-    std::string palPath = dir + "/default/CommonPalette.cplt4";
+    std::string palPath = DefaultFile(dir, "CommonPalette.cplt4");
     if (!pal.Load(palPath.c_str())) {
         fprintf(stderr, "make_starter: the stages need %s\n", palPath.c_str());
         return false;
@@ -326,8 +322,6 @@ bool WriteStages(const std::string& dir) {
     PALETTE_LISTS oldLists = g_CommonPaletteLists;
     g_CommonPaletteLists = {&pal.m_vBlock, &pal.m_vChara, &pal.m_vItem};
 
-    std::string folder = dir + "/default/stg4";
-    PlatCreateDirectory(folder.c_str());
     static_assert(kStoryStageCount == 3, "one layout per story stage");
     const STAGEDEF stages[] = {
         {"Default", 40, {"新しいステージ", "Sky", kBgmStage1, 0}, DefaultStage},
@@ -337,7 +331,7 @@ bool WriteStages(const std::string& dir) {
         {kChallengeStage, 100, {"星降る夜", "Night", kBgmStage2, 150}, Challenge1},
     };
     bool ok = true;
-    for (const STAGEDEF& d : stages) ok = WriteStage(folder, pal, d) && ok;
+    for (const STAGEDEF& d : stages) ok = WriteStage(dir, pal, d) && ok;
     g_CommonPaletteLists = oldLists;
     return ok;
 }

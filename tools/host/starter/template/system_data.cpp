@@ -45,8 +45,6 @@ bool WriteSystemData(const std::string& dir) {
     cEdSystem sys;
     BuildSystem(sys);
     std::string path = DefaultFile(dir, LeafName(g_FileName[FN_SYSTEM_DEF]));
-    if (sys.Save(path.c_str())) return true;
-    fprintf(stderr, "make_starter: cannot write %s\n", path.c_str());
-    return false;
+    return Written(sys.Save(path.c_str()) != 0, path);
 }
 }  // namespace starter::tpl

@@ -112,8 +112,6 @@ bool WriteWorldMap(const std::string& dir) {
     cEdWorldMap map;
     BuildWorldMap(map);
     std::string path = DefaultFile(dir, LeafName(g_FileName[FN_WORLD_MAP_DEF]));
-    if (map.Save(path.c_str())) return true;
-    fprintf(stderr, "make_starter: cannot write %s\n", path.c_str());
-    return false;
+    return Written(map.Save(path.c_str()) != 0, path);
 }
 }  // namespace starter::tpl
