@@ -40,10 +40,8 @@ void cEdBlock::DeclareFields(int) {
 
 void cEdBlock::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    fp->ReadBytes(&m_nX, 2);
-    fp->ReadBytes(&m_nY, 2);
-    ReadByteVector(m_bbInherit, fp);
-    ReadConditionList(m_vCondition, fp);
+    ReadEntryCell(fp, m_nX, m_nY);
+    ReadEntryLinks(fp, m_bbInherit, m_vCondition);
     if (g_nFileVersion < 219) UpgradeShotGraphic(m_nGraphicKind, m_nGraphic);
     ApplyInherit();
     Validate();
@@ -52,17 +50,12 @@ void cEdBlock::Read(cFileStream* fp) {
 void cEdBlock::Write(cFileStream* fp) {
     Validate();
     cDataRecord::Write(fp);
-    fp->WriteBytes(&m_nX, 2);
-    fp->WriteBytes(&m_nY, 2);
-    WriteByteVector(m_bbInherit, fp);
-    WriteConditionList(m_vCondition, fp);
+    WriteEntryCell(fp, m_nX, m_nY);
+    WriteEntryLinks(fp, m_bbInherit, m_vCondition);
 }
 
 void cEdBlock::Validate() {
-    if (OutsidePalette(m_nInheritKind, m_nInheritIndex, 0)) {
-        m_nInheritKind = 0;
-        m_nInheritIndex = 0;
-    }
+    DropOutsideParent(m_nInheritKind, m_nInheritIndex, 0);
     for (auto& c : m_vCondition) c.Validate();
     if (m_nGraphic == 0) {
         m_nBlockType = 0;

@@ -86,11 +86,9 @@ void cEdChara::DeclareFields(int v) {
 
 void cEdChara::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    fp->ReadBytes(&m_nX, 2);
-    fp->ReadBytes(&m_nY, 2);
+    ReadEntryCell(fp, m_nX, m_nY);
     fp->ReadBytes(&m_nHeldItem, 4);
-    ReadByteVector(m_bbInherit, fp);
-    ReadConditionList(m_vCondition, fp);
+    ReadEntryLinks(fp, m_bbInherit, m_vCondition);
     ReadFlowList(m_vFlow, fp);
     DropTestPlayOnlyFlows(m_vFlow);
     if (g_nFileVersion < kDataVersion) Upgrade(g_nFileVersion);
@@ -101,11 +99,9 @@ void cEdChara::Read(cFileStream* fp) {
 void cEdChara::Write(cFileStream* fp) {
     Validate();
     cDataRecord::Write(fp);
-    fp->WriteBytes(&m_nX, 2);
-    fp->WriteBytes(&m_nY, 2);
+    WriteEntryCell(fp, m_nX, m_nY);
     fp->WriteBytes(&m_nHeldItem, 4);
-    WriteByteVector(m_bbInherit, fp);
-    WriteConditionList(m_vCondition, fp);
+    WriteEntryLinks(fp, m_bbInherit, m_vCondition);
     WriteFlowList(m_vFlow, fp);
 }
 
@@ -141,10 +137,7 @@ void cEdChara::Upgrade(int v) {
 }
 
 void cEdChara::Validate() {
-    if (OutsidePalette(m_nInheritKind, m_nInheritIndex, 1)) {
-        m_nInheritKind = 0;
-        m_nInheritIndex = 0;
-    }
+    DropOutsideParent(m_nInheritKind, m_nInheritIndex, 1);
     if (m_nGraphicKind == 4 && !InDatabaseList(m_nGraphic, eDbList::BmpCharaExc)) m_nGraphic = 1;
     if (m_nGiant <= 0) m_nGiant = 1;
     if (!InDatabaseList(m_nAnimeSet, eDbList::AnimeSet)) m_nAnimeSet = 0;

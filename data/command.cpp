@@ -67,7 +67,7 @@ void cEdCommand::NewShot() { m_pShot = std::make_shared<cEdShot>(); }
 
 bool cEdCommand::IsKind(int nFlowKind) const {
     if (!m_bEventCmd) return m_nKind == nFlowKind;
-    return nFlowKind >= 17 && m_nKind == nFlowKind - 15;
+    return nFlowKind >= 2 + kEventCmdShift && m_nKind == nFlowKind - kEventCmdShift;
 }
 
 bool cEdCommand::NeedsMove() const { return (!m_bEventCmd && m_nKind >= 2 && m_nKind <= 8) || IsKind(20); }

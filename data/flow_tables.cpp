@@ -74,29 +74,18 @@ const CMD_KIND_INFO g_CmdTable[kCmdKinds + 1] = {
     {"BGMの再生", 2},
     {"コードの実行", 0},
 };
+// Rows 2-21 are the command table's rows 17-36, copied (defined above in this file, so
+// already made).
 const CMD_KIND_INFO g_EventCmdTable[kEventCmdKinds + 1] = {
     {"", 0},
     {"フローの変更", 2},
-    {"ステージクリア", 5},
-    {"ゲームウエイト", 1},
-    {"メッセージ", 17},
-    {"ワープ", 0},
-    {"ターゲットの設定", 10},
-    {"ステータスの操作", 18},
-    {"ステータスの操作2", 3},
-    {"アイテムの取得", 2},
-    {"グラフィックの変更", 3},
-    {"基本アニメセットの変更", 1},
-    {"アニメの実行", 1},
-    {"エフェクトの実行", 8},
-    {"キャラエフェクトの実行", 3},
-    {"画面エフェクトの実行", 3},
-    {"ピクチャーの表示", 14},
-    {"画面の色を変更", 8},
-    {"背景の変更", 2},
-    {"効果音の再生", 1},
-    {"BGMの再生", 2},
-    {"コードの実行", 0},
+    g_CmdTable[2 + kEventCmdShift], g_CmdTable[3 + kEventCmdShift], g_CmdTable[4 + kEventCmdShift],
+    g_CmdTable[5 + kEventCmdShift], g_CmdTable[6 + kEventCmdShift], g_CmdTable[7 + kEventCmdShift],
+    g_CmdTable[8 + kEventCmdShift], g_CmdTable[9 + kEventCmdShift], g_CmdTable[10 + kEventCmdShift],
+    g_CmdTable[11 + kEventCmdShift], g_CmdTable[12 + kEventCmdShift], g_CmdTable[13 + kEventCmdShift],
+    g_CmdTable[14 + kEventCmdShift], g_CmdTable[15 + kEventCmdShift], g_CmdTable[16 + kEventCmdShift],
+    g_CmdTable[17 + kEventCmdShift], g_CmdTable[18 + kEventCmdShift], g_CmdTable[19 + kEventCmdShift],
+    g_CmdTable[20 + kEventCmdShift], g_CmdTable[21 + kEventCmdShift],
 };
 const CMD_KIND_INFO (&g_CmdKindTable)[kCmdKinds + 1] = g_CmdTable;
 const CMD_KIND_INFO (&g_EventCmdKindTable)[kEventCmdKinds + 1] = g_EventCmdTable;

@@ -45,6 +45,8 @@ extern const cString g_szKeyJudge[4];
 // --- command kinds: row 0 empty with 0 parameters
 constexpr int kCmdKinds = 36;
 constexpr int kEventCmdKinds = 21;
+// Event commands 2-21 are the flow commands 17-36 under these numbers (1 is its own).
+constexpr int kEventCmdShift = 15;
 extern const CMD_KIND_INFO g_CmdTable[kCmdKinds + 1];
 extern const CMD_KIND_INFO g_EventCmdTable[kEventCmdKinds + 1];
 extern const CMD_KIND_INFO (&g_CmdKindTable)[kCmdKinds + 1];

@@ -43,10 +43,8 @@ void cEdItem::DeclareFields(int) {
 
 void cEdItem::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    fp->ReadBytes(&m_nX, 2);
-    fp->ReadBytes(&m_nY, 2);
-    ReadByteVector(m_bbInherit, fp);
-    ReadConditionList(m_vCondition, fp);
+    ReadEntryCell(fp, m_nX, m_nY);
+    ReadEntryLinks(fp, m_bbInherit, m_vCondition);
     ReadCommandList(m_vCommand, fp);
     if (g_nFileVersion < 219) UpgradeShotGraphic(m_nGraphicKind, m_nGraphic);
     ApplyInherit();
@@ -56,18 +54,13 @@ void cEdItem::Read(cFileStream* fp) {
 void cEdItem::Write(cFileStream* fp) {
     Validate();
     cDataRecord::Write(fp);
-    fp->WriteBytes(&m_nX, 2);
-    fp->WriteBytes(&m_nY, 2);
-    WriteByteVector(m_bbInherit, fp);
-    WriteConditionList(m_vCondition, fp);
+    WriteEntryCell(fp, m_nX, m_nY);
+    WriteEntryLinks(fp, m_bbInherit, m_vCondition);
     WriteCommandList(m_vCommand, fp);
 }
 
 void cEdItem::Validate() {
-    if (OutsidePalette(m_nInheritKind, m_nInheritIndex, 2)) {
-        m_nInheritKind = 0;
-        m_nInheritIndex = 0;
-    }
+    DropOutsideParent(m_nInheritKind, m_nInheritIndex, 2);
     if (m_nGiant <= 0) m_nGiant = 1;
     if (!InDatabaseList(m_nTakeSound, eDbList::Sound)) m_nTakeSound = 0;
     for (auto& c : m_vCondition) c.Validate();
