@@ -2,7 +2,7 @@
 // the Standard MIDI File writer, and a synthesizer whose output is encoded as Ogg Vorbis.
 #include "audio.h"
 
-#include <vorbis/vorbisenc.h>
+#include "vorbis_encode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -231,68 +231,10 @@ std::vector<float> Synth(const cTune& t, int rate, int channel2) {
 }  // namespace
 
 std::vector<uint8_t> EncodeOgg(const cTune& t, int rate) {
-    std::vector<float> pcm = Synth(t, rate, 2);
-    size_t frames = pcm.size() / 2;
-    std::vector<uint8_t> out;
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, 2, rate, 0.3f) != 0) {
+    std::vector<uint8_t> out = EncodeVorbis(Synth(t, rate, 2), 2, rate, 4004, t.name.c_str());
+    if (out.empty()) {
         fprintf(stderr, "make_starter: Vorbis encoder set-up failed\n");
         exit(1);
     }
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_comment_add_tag(&vc, "TITLE", t.name.c_str());
-    vorbis_dsp_state vd;
-    vorbis_block vb;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 4004);  // fixed serial number: the same file on every build
-    ogg_packet hdr, comm, code;
-    vorbis_analysis_headerout(&vd, &vc, &hdr, &comm, &code);
-    ogg_stream_packetin(&os, &hdr);
-    ogg_stream_packetin(&os, &comm);
-    ogg_stream_packetin(&os, &code);
-    ogg_page og;
-    auto page = [&]() {
-        out.insert(out.end(), og.header, og.header + og.header_len);
-        out.insert(out.end(), og.body, og.body + og.body_len);
-    };
-    while (ogg_stream_flush(&os, &og)) page();
-    const size_t chunk = 1024;
-    bool eos = false;
-    for (size_t pos = 0; !eos;) {
-        size_t n = std::min(chunk, frames - pos);
-        if (n == 0) vorbis_analysis_wrote(&vd, 0);
-        else {
-            float** buf = vorbis_analysis_buffer(&vd, (int)n);
-            for (size_t i = 0; i < n; i++) {
-                buf[0][i] = pcm[2 * (pos + i)];
-                buf[1][i] = pcm[2 * (pos + i) + 1];
-            }
-            vorbis_analysis_wrote(&vd, (int)n);
-            pos += n;
-        }
-        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-            vorbis_analysis(&vb, nullptr);
-            vorbis_bitrate_addblock(&vb);
-            ogg_packet op;
-            while (vorbis_bitrate_flushpacket(&vd, &op)) {
-                ogg_stream_packetin(&os, &op);
-                while (ogg_stream_pageout(&os, &og)) {
-                    page();
-                    if (ogg_page_eos(&og)) eos = true;
-                }
-            }
-        }
-        if (n == 0) eos = true;
-    }
-    while (ogg_stream_flush(&os, &og)) page();
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
     return out;
 }
