@@ -27,11 +27,10 @@ void EndPaletteGuard() {
 }
 
 const DWORD kDialogFlags = OFN_EXPLORER | OFN_NONETWORKBUTTON | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
-}  // namespace
 
-BOOL OpenFileDialog(WndHandle owner, char* buf, int bufLen, const char* initialDir, const char* title,
-                    const char* filter, const char* defExt, BOOL multi, std::vector<std::string>* list) {
-    memset(buf, 0, (size_t)bufLen);
+// The settings both file dialogs share; the callers add their flags.
+OPENFILENAMEA FileDialogOf(WndHandle owner, char* buf, DWORD bufLen, const char* initialDir, const char* title,
+                           const char* filter, const char* defExt) {
     OPENFILENAMEA ofn;
     memset(&ofn, 0, sizeof ofn);
     ofn.lStructSize = sizeof ofn;
@@ -39,11 +38,19 @@ BOOL OpenFileDialog(WndHandle owner, char* buf, int bufLen, const char* initialD
     ofn.hInstance = owner ? (HINSTANCE)GetWindowLongPtrA((HWND)owner, GWLP_HINSTANCE) : nullptr;
     ofn.lpstrFilter = filter;
     ofn.lpstrFile = buf;
-    ofn.nMaxFile = (DWORD)bufLen;
+    ofn.nMaxFile = bufLen;
     ofn.nMaxFileTitle = MAX_PATH;
     ofn.lpstrInitialDir = initialDir;
     ofn.lpstrTitle = title;
     ofn.lpstrDefExt = defExt;
+    return ofn;
+}
+}  // namespace
+
+BOOL OpenFileDialog(WndHandle owner, char* buf, int bufLen, const char* initialDir, const char* title,
+                    const char* filter, const char* defExt, BOOL multi, std::vector<std::string>* list) {
+    memset(buf, 0, (size_t)bufLen);
+    OPENFILENAMEA ofn = FileDialogOf(owner, buf, (DWORD)bufLen, initialDir, title, filter, defExt);
     ofn.Flags = kDialogFlags | (multi ? OFN_ALLOWMULTISELECT : 0);
     SetUpPaletteGuard(ofn);
     BOOL ok = GetOpenFileNameA(&ofn);
@@ -56,18 +63,7 @@ BOOL OpenFileDialog(WndHandle owner, char* buf, int bufLen, const char* initialD
 BOOL SaveFileDialog(WndHandle owner, char* buf, const char* initialDir, const char* title,
                     const char* filter, const char* defExt, BOOL keepName) {
     if (!keepName) memset(buf, 0, MAX_PATH);
-    OPENFILENAMEA ofn;
-    memset(&ofn, 0, sizeof ofn);
-    ofn.lStructSize = sizeof ofn;
-    ofn.hwndOwner = (HWND)owner;
-    ofn.hInstance = owner ? (HINSTANCE)GetWindowLongPtrA((HWND)owner, GWLP_HINSTANCE) : nullptr;
-    ofn.lpstrFilter = filter;
-    ofn.lpstrFile = buf;
-    ofn.nMaxFile = MAX_PATH;
-    ofn.nMaxFileTitle = MAX_PATH;
-    ofn.lpstrInitialDir = initialDir;
-    ofn.lpstrTitle = title;
-    ofn.lpstrDefExt = defExt;
+    OPENFILENAMEA ofn = FileDialogOf(owner, buf, MAX_PATH, initialDir, title, filter, defExt);
     ofn.Flags = kDialogFlags | OFN_ALLOWMULTISELECT | (g_bFileDialogD3D ? 0 : OFN_OVERWRITEPROMPT);
     SetUpPaletteGuard(ofn);
     BOOL ok = GetSaveFileNameA(&ofn);

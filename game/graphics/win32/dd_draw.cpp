@@ -62,6 +62,15 @@ struct BATCHBUFFERS {
         lpIB->Unlock();
         return true;
     }
+    // The n quads, each its own strip of two triangles.
+    void Draw(size_t n) {
+        IDirect3DDevice9* d = g_lpD3DDevice;
+        d->SetStreamSource(0, lpVB, 0, sizeof(DTVERTEX));
+        d->SetIndices(lpIB);
+        d->SetFVF(kQuadFVF);
+        for (size_t k = 0; k < n; k++)
+            d->DrawIndexedPrimitive(D3DPT_TRIANGLESTRIP, 0, (UINT)(4 * k), 4, (UINT)(4 * k), 2);
+    }
 };
 struct {
     bool bOpen = false;
@@ -226,11 +235,7 @@ void DDEndFillBatch() {
             d->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
             d->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
             d->SetTexture(0, g_WorkSD.lpDT ? g_WorkSD.lpDT->lpTexture : nullptr);
-            d->SetStreamSource(0, b.lpVB, 0, sizeof(DTVERTEX));
-            d->SetIndices(b.lpIB);
-            d->SetFVF(kQuadFVF);
-            for (size_t k = 0; k < n; k++)
-                d->DrawIndexedPrimitive(D3DPT_TRIANGLESTRIP, 0, (UINT)(4 * k), 4, (UINT)(4 * k), 2);
+            b.Draw(n);
             DDSetRenderTarget(0, lpDTCon->lpTargetSD);
         }
         b.Release();
@@ -393,11 +398,7 @@ int DDEndSpriteBatch() {
                 }
             SetQuadStage(r.nColorOp, r.nAlphaOp);
             d->SetTexture(0, r.lpSrcSD->lpDT->lpTexture);
-            d->SetStreamSource(0, b.lpVB, 0, sizeof(DTVERTEX));
-            d->SetIndices(b.lpIB);
-            d->SetFVF(kQuadFVF);
-            for (size_t k = 0; k < n; k++)
-                d->DrawIndexedPrimitive(D3DPT_TRIANGLESTRIP, 0, (UINT)(4 * k), 4, (UINT)(4 * k), 2);
+            b.Draw(n);
             DDSetRenderTarget(0, lpDTCon->lpTargetSD);
         }
         b.Release();
