@@ -1,7 +1,6 @@
 // The starter's template data below default\: database, system data, project options, common
 // variable names and world map, read through the programs' own readers.
 #include "common/paths.h"
-#include "common/sjis.h"
 #include "data/database.h"
 #include "data/database_list.h"
 #include "data/effect_kind.h"
@@ -13,38 +12,16 @@
 #include "tests/tools/starter_files.h"
 #include "tools/host/starter/starter.h"
 #include "tools/host/starter/template/database_ids.h"
+#include "tools/host/starter/template/default_path.h"
 #include "tools/host/starter/template/template.h"
 #include "tools/host/starter/template/world_map_layout.h"
 
 #include <functional>
 #include <set>
-#ifndef _WIN32
-#include <iconv.h>
-#endif
 
 namespace tpl = starter::tpl;
 
 namespace {
-// A file the data names (Shift-JIS, backslashes, relative to the project folder) as the
-// build machine holds it in the starter folder.
-std::string DataFile(const std::string& path) {
-    std::string rel = path;
-    ForEachSjisChar(path.c_str(), [&](int i) { if (rel[(size_t)i] == '\\') rel[(size_t)i] = '/'; });
-#ifndef _WIN32
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    std::string utf8(rel.size() * 3 + 1, '\0');
-    char* in = rel.data();
-    char* out = utf8.data();
-    size_t inLeft = rel.size(), outLeft = utf8.size();
-    size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
-    iconv_close(cd);
-    if (r == (size_t)-1) return "(not Shift-JIS) " + rel;
-    utf8.resize(utf8.size() - outLeft);
-    rel = utf8;
-#endif
-    return StarterFile(rel);
-}
-
 std::string Default(const char* rel) { return StarterFile(std::string("default/") + rel); }
 
 template <class T>
@@ -124,12 +101,12 @@ TEST(StarterDatabase, SoundsAndMusicNameTheStarterFiles) {
     for (int i = 1; i <= tpl::kSoundFileCount; i++) {
         SCOPED_ROW(i);
         EXPECT_EQ(sounds[(size_t)i].m_strPath, std::string("wave\\") + tpl::kSoundFiles[i - 1]);
-        EXPECT_TRUE(FileExists(DataFile(sounds[(size_t)i].m_strPath).c_str()));
+        EXPECT_TRUE(FileExists(StarterDataFile(sounds[(size_t)i].m_strPath).c_str()));
     }
     for (int i = 1; i <= tpl::kBgmFileCount; i++) {
         SCOPED_ROW(i);
         EXPECT_EQ(music[(size_t)i].m_strPath, std::string("bgm\\") + tpl::kBgmFiles[i - 1]);
-        EXPECT_TRUE(FileExists(DataFile(music[(size_t)i].m_strPath).c_str()));
+        EXPECT_TRUE(FileExists(StarterDataFile(music[(size_t)i].m_strPath).c_str()));
     }
 }
 
@@ -181,7 +158,7 @@ TEST(StarterDatabase, NamesFitTheEditorAndBitmapPathsExist) {
     }
     for (const std::string& p : paths) {
         SCOPED_ROW(p);
-        EXPECT_TRUE(p.empty() || FileExists(DataFile(p).c_str()));
+        EXPECT_TRUE(p.empty() || FileExists(StarterDataFile(p).c_str()));
     }
 }
 
@@ -395,7 +372,7 @@ TEST(StarterSystemData, TitleSoundsMusicAndModes) {
     for (int i = 0; i < ::kSoundFileCount; i++) {
         SCOPED_ROW(i);
         EXPECT_EQ(sys.m_vSoundFile[(size_t)i], sounds[(size_t)i + 1].m_strPath);
-        EXPECT_TRUE(FileExists(DataFile(sys.m_vSoundFile[(size_t)i]).c_str()));
+        EXPECT_TRUE(FileExists(StarterDataFile(sys.m_vSoundFile[(size_t)i]).c_str()));
     }
 
     struct Case {
@@ -470,7 +447,7 @@ public:
 
 // "data\stg4\stage1.stg4_646" -> "stage1"
 std::string StageBase(const std::string& path) {
-    std::string name = path.substr(path.rfind('\\') + 1);
+    std::string name = tpl::LeafName(path);
     return name.substr(0, name.find('.'));
 }
 }  // namespace
@@ -508,7 +485,7 @@ TEST(StarterWorldMap, MapPicturesAndEventsFitTheSheets) {
             EXPECT_LT(p.m_nGraphic, eventRows);
             EXPECT_LE(p.m_szWorldName.size(), 20u);  // the editor's world-name field
         }
-    EXPECT_TRUE(!map.m_bBackImage || FileExists(DataFile(map.m_szBackImage).c_str()));
+    EXPECT_TRUE(!map.m_bBackImage || FileExists(StarterDataFile(map.m_szBackImage).c_str()));
     EXPECT_GE(map.m_nBackColor, 16);
     EXPECT_LE(map.m_nBackColor, 207);
 }

@@ -1,6 +1,12 @@
 // Reading the starter project that the build wrote into <build>/starter.
 #include "tests/tools/starter_files.h"
 
+#include "common/sjis.h"
+
+#ifndef _WIN32
+#include <iconv.h>
+#endif
+
 std::string StarterFile(const std::string& rel) {
     std::string p = AssetPath(("../starter/" + rel).c_str());
 #ifdef _WIN32
@@ -8,6 +14,24 @@ std::string StarterFile(const std::string& rel) {
         if (c == '/') c = '\\';
 #endif
     return p;
+}
+
+std::string StarterDataFile(const std::string& path) {
+    std::string rel = path;
+    ForEachSjisChar(path.c_str(), [&](int i) { if (rel[(size_t)i] == '\\') rel[(size_t)i] = '/'; });
+#ifndef _WIN32
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    std::string utf8(rel.size() * 3 + 1, '\0');
+    char* in = rel.data();
+    char* out = utf8.data();
+    size_t inLeft = rel.size(), outLeft = utf8.size();
+    size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
+    iconv_close(cd);
+    if (r == (size_t)-1) return "(not Shift-JIS) " + rel;
+    utf8.resize(utf8.size() - outLeft);
+    rel = utf8;
+#endif
+    return StarterFile(rel);
 }
 
 std::string BackSlotFile(int k) {

@@ -8,6 +8,9 @@
 
 // Full path of a file of the starter project, rel with forward slashes.
 std::string StarterFile(const std::string& rel);
+// A file the project data names (Shift-JIS, backslashes, relative to the project folder) as
+// the build machine holds it in the starter folder.
+std::string StarterDataFile(const std::string& path);
 
 // The file of background slot k (1-8) of the game's surface table, as named before a stage
 // gives the slot its own file: in the system's code page for the programs' file calls, and as

@@ -8,6 +8,7 @@
 #include "data/palette_lists.h"
 #include "data/stage.h"
 #include "tests/tools/starter_files.h"
+#include "tools/host/starter/template/default_path.h"
 #include "tools/host/starter/template/template.h"
 
 #include <cmath>
@@ -32,12 +33,6 @@ std::vector<StageCase> StageCases() {
 
 std::string StageFile(const char* name) { return std::string(name) + ".stg4_" + std::to_string(kDataVersion); }
 
-std::string AfterLastBackslash(const char* path) {
-    std::string s = path;
-    size_t k = s.rfind('\\');
-    return k == std::string::npos ? s : s.substr(k + 1);
-}
-
 // The starter's default\ data copied into the scratch project's data\, loaded as the game loads
 // it at start-up: database, then common palette; the stages inherit from that palette.
 class StarterStageTest : public ScratchTest {
@@ -50,7 +45,7 @@ protected:
         // Every database reference is checked against the starter's database, as the
         // programs check them.
         for (int i = 0; i < kDatabaseLists; i++) {
-            std::string leaf = AfterLastBackslash(DatabaseFileName(i).Str());
+            std::string leaf = LeafName(DatabaseFileName(i).Str());
             ASSERT_TRUE(Copy("default/database/" + leaf, DatabaseFileName(i).Str())) << leaf;
         }
         ASSERT_EQ(m_Db.LoadAllForGame(), 1);
@@ -307,16 +302,13 @@ TEST_F(StarterStageTest, StagesNameTheirPicturesAndMusic) {
         ASSERT_FALSE(s.m_vBack.empty());
         for (const cEdStageBack& b : s.m_vBack) {
             if (b.m_bUseColour) continue;
-            std::string rel = b.m_strImage.Str();
-            for (auto& ch : rel)
-                if (ch == '\\') ch = '/';
-            EXPECT_TRUE(FileExists(StarterFile(rel).c_str())) << rel;
+            EXPECT_TRUE(FileExists(StarterDataFile(b.m_strImage.Str()).c_str())) << b.m_strImage.Str();
         }
         ASSERT_GE(s.m_nBgm, 1);
         ASSERT_LE(s.m_nBgm, kBgmFileCount);
-        EXPECT_TRUE(FileExists(StarterFile(std::string("bgm/") + kBgmFiles[s.m_nBgm - 1]).c_str()));
         ASSERT_LT((size_t)s.m_nBgm, m_Db.m_vBgm.size());
-        EXPECT_EQ(AfterLastBackslash(m_Db.m_vBgm[(size_t)s.m_nBgm].m_strPath.Str()), kBgmFiles[s.m_nBgm - 1]);
+        EXPECT_TRUE(FileExists(StarterDataFile(m_Db.m_vBgm[(size_t)s.m_nBgm].m_strPath.Str()).c_str()));
+        EXPECT_EQ(LeafName(m_Db.m_vBgm[(size_t)s.m_nBgm].m_strPath.Str()), kBgmFiles[s.m_nBgm - 1]);
     }
 }
 
