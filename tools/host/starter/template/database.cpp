@@ -11,12 +11,24 @@
 #include "tools/host/starter/template/template.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
 namespace starter::tpl {
 namespace {
 using Frames = std::initializer_list<std::pair<int, int>>;  // frame, time in 1/10 s
+
+// Appends the entry that database_ids.h numbers id; any other place would give the other
+// parts of the template wrong numbers, so the tool stops.
+template <class T>
+void Append(cVector<T>& list, int id, const T& r) {
+    if ((int)list.size() != id) {
+        fprintf(stderr, "make_starter: database entry %d out of order\n", id);
+        exit(1);
+    }
+    list.push_back(r);
+}
 
 void SetFrames(cEdAnime& a, Frames frames) {
     a.m_vFrame.clear();
@@ -51,30 +63,23 @@ cEdAnimeSet MakeAnimeSet(const char* name, int row, Frames stand, Frames walk, F
 }
 
 void AddAnime(cEdDatabase& db, int id, const char* name, Frames frames) {
-    if ((int)db.m_vAnime.size() != id) fprintf(stderr, "make_starter: animation %s out of order\n", name);
     cEdAnime a;
     a.m_strName.Set(name);
     SetFrames(a, frames);
     SetSample(a, kRowHero);
-    db.m_vAnime.push_back(a);
+    Append(db.m_vAnime, id, a);
 }
 
 // An effect of the given kind with every parameter at the kind's default.
 template <class T>
 void AddEffect(cVector<T>& list, int id, const char* name, int kind, const EFFECTPARAM& (*param)(int, int)) {
-    if ((int)list.size() != id) fprintf(stderr, "make_starter: effect %s out of order\n", name);
     T e;
     e.m_strName.Set(name);
     e.m_nKind = kind;
     for (int i = 1; i <= kEffectParams; i++) e.m_anParam[i - 1] = param(kind, i).def;
-    list.push_back(e);
+    Append(list, id, e);
 }
 
-template <class T>
-void Append(cVector<T>& list, int id, const T& r) {
-    if ((int)list.size() != id) fprintf(stderr, "make_starter: database entry %d out of order\n", id);
-    list.push_back(r);
-}
 
 void AddStrip(cEdDatabase& db, int id, const char* name, const char* file, int size, int frames, bool giant) {
     cEdEffect e;
