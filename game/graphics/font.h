@@ -71,6 +71,9 @@ public:
     int m_nBorder = 0, m_nBorderColor = 0;
     DDSURFACEDATA* m_lpIconSD = nullptr;
     int m_bIcon = 0;
+    // Even spacing of characters: the font always draws on its cell grid, so the switch is kept
+    // for the callers that read it.
+    int m_bEvenSpacing = 0;
     int m_nCacheMode = 0;
     FastFont* m_lpFastFont_Half = nullptr;
     FastFont* m_lpFastFont_FullAdd = nullptr;

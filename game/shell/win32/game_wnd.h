@@ -1,0 +1,42 @@
+// The game's main window, its first thread's requests and the game's threads.
+#pragma once
+#include "common/win32/wnd_class.h"
+
+class cGameWnd : public WND_CLASS {
+public:
+    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    int DefMsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    int32_t m_bCreated = 0;
+
+private:
+    void OnClose();
+    void OnRequest(UINT msg);
+};
+
+extern cWndList g_WndList;
+extern cGameWnd g_MainWnd;
+extern HWND g_hwnd;      // the library's main window: target of the checked containers' close
+extern RECT g_rcClient;  // the client area in screen coordinates
+
+LRESULT CALLBACK GameWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+unsigned GameLoop(void* arg);
+void SuspendThreads();
+void ResumeThreads();
+void NotifyEditorStart();
+void NotifyEditorEnd(int result);
+
+// Makes the requests of the game's threads reach the window procedure; the first thread calls
+// it once the main window exists.
+void InstallWindowHost();
+
+// The dialogs later parts of the game carry out on the first thread; each is set by the part
+// that provides it. A request whose handler is not set finds no file and leaves things as they are.
+struct GAMEDIALOGS {
+    int (*NameDialog)();                                       // modal name entry
+    int (*StartFreePlay)(const char* path, int atStart);       // 0: the stage cannot be played
+    int (*LoadReplay)(const char* path);                       // 0: the replay cannot be read
+    int (*ChooseReplayPath)(char* path, const char* stageFile);  // 0: no file chosen
+    int (*SaveReplay)(int second, const char* path);           // 0: the replay cannot be written
+    void (*RequestStageClose)();  // the stage scene's close request while the pause thread runs
+};
+extern GAMEDIALOGS g_GameDialogs;

@@ -1,0 +1,329 @@
+// The game program started as a player or the editor starts it, in a copy of the starter
+// project: what it writes (logs, folders, files) and what its window shows.
+#include "common/log.h"
+#include "tests/support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string GameExe() { return AssetPath("..\\game\\shell\\game.exe"); }
+std::string StarterDir() { return AssetPath("..\\starter"); }
+
+// The top-level window of a class that belongs to a process (null when none).
+HWND FindProcessWindow(DWORD pid, const char* cls, const char* caption = nullptr) {
+    struct Find {
+        DWORD pid;
+        const char* cls;
+        const char* caption;
+        HWND found;
+    } f = {pid, cls, caption, nullptr};
+    EnumWindows(
+        [](HWND w, LPARAM lp) -> BOOL {
+            Find* f = (Find*)lp;
+            DWORD p = 0;
+            GetWindowThreadProcessId(w, &p);
+            char name[64] = {}, text[256] = {};
+            GetClassNameA(w, name, sizeof name);
+            GetWindowTextA(w, text, sizeof text);
+            if (p == f->pid && !strcmp(name, f->cls) && (!f->caption || !strcmp(text, f->caption))) {
+                f->found = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        (LPARAM)&f);
+    return f.found;
+}
+
+// Waits until the condition holds, pumping this thread's messages; false after the time-out.
+bool WaitFor(const std::function<bool()>& cond, DWORD ms = 20000) {
+    DWORD start = GetTickCount();
+    while (!cond()) {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+        if (GetTickCount() - start > ms) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+struct cGameProcess {
+    PROCESS_INFORMATION pi = {};
+    bool Start(const std::string& args, int show) {
+        std::string cmd = "\"" + GameExe() + "\"" + (args.empty() ? "" : " " + args);
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESHOWWINDOW;
+        si.wShowWindow = (WORD)show;
+        return CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
+    }
+    HWND Window(const char* cls = "Brenvale4", const char* caption = nullptr) {
+        HWND w = nullptr;
+        WaitFor([&] { return (w = FindProcessWindow(pi.dwProcessId, cls, caption)) != nullptr || Ended(); });
+        return w;
+    }
+    bool Ended() { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }
+    // Exit code once it has ended (or -1 after the time-out, when it is ended by force).
+    int Wait(DWORD ms = 20000) {
+        if (!WaitFor([&] { return Ended(); }, ms)) {
+            TerminateProcess(pi.hProcess, 99);
+            WaitForSingleObject(pi.hProcess, 5000);
+            return -1;
+        }
+        DWORD code = 0;
+        GetExitCodeProcess(pi.hProcess, &code);
+        return (int)code;
+    }
+    ~cGameProcess() {
+        if (!pi.hProcess) return;
+        if (!Ended()) TerminateProcess(pi.hProcess, 99);
+        WaitForSingleObject(pi.hProcess, 5000);
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+    }
+};
+
+// Presses a button of a dialog (a message box or the draw-mode dialog).
+void Press(HWND dlg, int id) { PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id)); }
+
+std::string DialogText(HWND dlg) {
+    std::string all;
+    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        char t[512] = {};
+        GetWindowTextA(c, t, sizeof t);
+        all += t;
+        all += '\n';
+    }
+    return all;
+}
+
+class GameExeTest : public ScratchTest {
+protected:
+    void SetUp() override {
+        ScratchTest::SetUp();
+        ASSERT_TRUE(fs::exists(GameExe())) << GameExe();
+        // The game runs in a copy of the starter project, with data\ made from default\.
+        fs::copy(fs::path(StarterDir()), fs::current_path(), fs::copy_options::recursive);
+        fs::copy(fs::path("default"), fs::path("data"), fs::copy_options::recursive);
+        SetCurrentDirectoryA(m_pDir->Path().c_str());
+    }
+    void SetIni(const std::string& text) { PutFile("System.ini", std::vector<uint8_t>(text.begin(), text.end())); }
+    std::vector<std::string> GameLog() {
+        std::vector<std::string> lines;
+        std::string t = FileText("Report_Game.txt"), cur;
+        for (char c : t) {
+            if (c == '\n') {
+                if (!cur.empty() && cur.back() == '\r') cur.pop_back();
+                lines.push_back(cur);
+                cur.clear();
+            } else {
+                cur += c;
+            }
+        }
+        if (!cur.empty()) lines.push_back(cur);
+        return lines;
+    }
+    bool LogHas(const std::string& text) {
+        for (auto& l : GameLog())
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+}  // namespace
+
+TEST_F(GameExeTest, StartsInItsWindowWritesItsLogAndFoldersAndEndsOnEsc) {
+    cGameProcess game;
+    ASSERT_TRUE(game.Start("", SW_SHOWNORMAL));
+    HWND w = game.Window();
+    ASSERT_TRUE(w != nullptr);
+    ASSERT_TRUE(WaitFor([&] { return LogHas("Mode : Window"); })) << FileText("Report_Game.txt");
+
+    RECT rc;
+    GetClientRect(w, &rc);
+    EXPECT_EQ(640, rc.right - rc.left);
+    EXPECT_EQ(480, rc.bottom - rc.top);
+    char caption[256] = {};
+    GetWindowTextA(w, caption, sizeof caption);
+    EXPECT_STREQ("ブレンベールの冒険", caption);
+    const DWORD style = WS_POPUP | WS_BORDER | WS_DLGFRAME | WS_SYSMENU | WS_MINIMIZEBOX;
+    EXPECT_EQ(style, (DWORD)GetWindowLongA(w, GWL_STYLE) & style);
+
+    auto log = GameLog();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ("App : ver 646", log[0]);
+    EXPECT_EQ(0u, log[1].rfind("OS : ", 0)) << log[1];
+    for (const char* f : {"user_data\\story", "user_data\\challenge", "user_data\\free", "user_data\\rpl4",
+                          "data\\stg4\\old_ver", "data\\work", "data\\plt4", "bmp\\hbt", "bmp\\convert"})
+        EXPECT_TRUE(fs::is_directory(f)) << f;
+
+    PostMessageA(w, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(0, game.Wait());
+}
+
+TEST_F(GameExeTest, MissingDataIsOfferedFromDefaultAndDecliningEndsQuietly) {
+    struct Case {
+        int answer;
+        bool dataAfter;
+    } cases[] = {{IDNO, false}, {IDYES, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        fs::remove_all("data");
+        cGameProcess game;
+        ASSERT_TRUE(game.Start("", SW_SHOWNORMAL));
+        HWND box = game.Window("#32770", "デフォルトデータ作成の確認");
+        ASSERT_TRUE(box != nullptr);
+        Press(box, c.answer);
+        if (c.dataAfter) {
+            HWND w = game.Window();
+            ASSERT_TRUE(w != nullptr);
+            ASSERT_TRUE(WaitFor([&] { return LogHas("Mode : Window"); }));
+            EXPECT_TRUE(fs::exists("data\\database\\Sound.dat"));
+            PostMessageA(w, WM_CLOSE, 0, 0);
+        }
+        EXPECT_EQ(0, game.Wait());
+        EXPECT_EQ(c.dataAfter, fs::is_directory("data"));
+    }
+}
+
+TEST_F(GameExeTest, MissingDatabaseFileIsNamedAndNothingIsRepaired) {
+    fs::remove("data\\database\\Sound.dat");
+    cGameProcess game;
+    ASSERT_TRUE(game.Start("", SW_SHOWNORMAL));
+    HWND box = game.Window("#32770", "エラー");
+    ASSERT_TRUE(box != nullptr);
+    EXPECT_NE(std::string::npos, DialogText(box).find("data\\database\\Sound.dat のロードに失敗！")) << DialogText(box);
+    Press(box, IDOK);
+    EXPECT_EQ(0, game.Wait());
+    EXPECT_TRUE(LogHas("データベースの読み込みに失敗…"));
+    EXPECT_FALSE(fs::exists("data\\database\\Sound.dat"));
+}
+
+TEST_F(GameExeTest, IniWithoutExitAsksForTheDrawModeAndTheAnswerIsKept) {
+    SetIni("Direct3D=0\r\nWindowMode=1\r\n");  // no "Exit": the project's defaults apply (ask)
+    {
+        cGameProcess game;
+        ASSERT_TRUE(game.Start("", SW_SHOWNORMAL));
+        HWND dlg = game.Window("#32770", "ブレンベールの冒険");
+        ASSERT_TRUE(dlg != nullptr);
+        EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dlg, 1002));
+        EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(dlg, 1004));
+        // The project's default is full screen, which this display cannot give: choose and
+        // remember, then the screen-mode check decides.
+        CheckRadioButton(dlg, 1002, 1003, 1003);
+        CheckDlgButton(dlg, 1004, BST_CHECKED);
+        Press(dlg, 1000);
+        // Full screen is refused here: answer whatever error box comes.
+        WaitFor([&] {
+            if (HWND box = FindProcessWindow(game.pi.dwProcessId, "#32770", "エラー")) Press(box, IDOK);
+            return game.Ended();
+        });
+        EXPECT_TRUE(LogHas("System.ini の読み込みに失敗しました！"));
+    }
+    EXPECT_EQ(Bytes().i32(646).i32(2).i32(0).i32(1).i32(0).v, FileBytes("user_data\\Boot.dat"));
+
+    // Asked not to show it again: the next start goes on without the dialog.
+    SetIni("WindowMode=1\r\nExit\r\n");
+    cGameProcess game;
+    ASSERT_TRUE(game.Start("", SW_SHOWNORMAL));
+    HWND w = game.Window();
+    ASSERT_TRUE(w != nullptr);
+    ASSERT_TRUE(WaitFor([&] { return LogHas("Mode : Window"); })) << FileText("Report_Game.txt");
+    EXPECT_EQ(nullptr, FindProcessWindow(game.pi.dwProcessId, "#32770"));
+    PostMessageA(w, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, game.Wait());
+}
+
+TEST_F(GameExeTest, SecondStartAsksBeforeEndingTheFirst) {
+    cGameProcess first;
+    ASSERT_TRUE(first.Start("", SW_SHOWNORMAL));
+    HWND w1 = first.Window();
+    ASSERT_TRUE(w1 != nullptr);
+    ASSERT_TRUE(WaitFor([&] { return LogHas("Mode : Window"); }));
+
+    struct Case {
+        int answer;
+        bool firstEnds;
+    } cases[] = {{IDNO, false}, {IDYES, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        cGameProcess second;
+        ASSERT_TRUE(second.Start("", SW_SHOWNORMAL));
+        HWND box = second.Window("#32770", "二重起動");
+        ASSERT_TRUE(box != nullptr);
+        Press(box, c.answer);
+        if (!c.firstEnds) {
+            EXPECT_EQ(0, second.Wait());
+            EXPECT_FALSE(first.Ended());
+            continue;
+        }
+        EXPECT_TRUE(WaitFor([&] { return first.Ended(); }));
+        HWND w2 = second.Window();
+        ASSERT_TRUE(w2 != nullptr);
+        PostMessageA(w2, WM_CLOSE, 0, 0);
+        EXPECT_EQ(0, second.Wait());
+    }
+}
+
+namespace {
+// A stand-in for the editor's root window that records the game's notices.
+std::vector<std::pair<ULONG_PTR, int32_t>> g_Notices;
+LRESULT CALLBACK EditorProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_COPYDATA) {
+        auto* cd = (COPYDATASTRUCT*)lp;
+        int32_t v = cd->cbData == 4 ? *(int32_t*)cd->lpData : -1;
+        g_Notices.push_back({cd->dwData, v});
+        return 1;
+    }
+    return DefWindowProcA(w, m, wp, lp);
+}
+}  // namespace
+
+TEST_F(GameExeTest, TestPlayTellsTheEditorOfItsStartAndEnd) {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = EditorProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "Brenvale4";
+    RegisterClassA(&wc);
+    HWND editor = CreateWindowA("Brenvale4", "Brenvale4", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                                wc.hInstance, nullptr);
+    ASSERT_TRUE(editor != nullptr);
+    g_Notices.clear();
+
+    struct Case {
+        const char* ini;
+        std::vector<std::pair<ULONG_PTR, int32_t>> notices;
+    } cases[] = {
+        {"WindowMode=1\r\nExit\r\n", {{1, 1}, {0, 1}}},
+        // A screen mode the display cannot give: the start-up fails after the start notice.
+        {"WindowMode=1\r\nBpp=8\r\nExit\r\n", {{1, 1}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        g_Notices.clear();
+        SetIni(c.ini);
+        cGameProcess game;
+        ASSERT_TRUE(game.Start("", SW_SHOW));
+        if (c.notices.back().second == 1) {
+            HWND w = game.Window();
+            ASSERT_TRUE(w != nullptr);
+            ASSERT_TRUE(WaitFor([&] { return LogHas("Mode : Window"); }));
+            PostMessageA(w, WM_CLOSE, 0, 0);
+        } else {
+            HWND box = game.Window("#32770", "エラー");
+            ASSERT_TRUE(box != nullptr);
+            Press(box, IDOK);
+        }
+        WaitFor([&] { return game.Ended(); });
+        WaitFor([&] { return g_Notices.size() >= 2; }, 2000);
+        EXPECT_EQ(c.notices, g_Notices);
+    }
+    DestroyWindow(editor);
+}
