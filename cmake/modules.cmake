@@ -3,7 +3,8 @@
 #   b4_module(<name> [WINDOWS_ONLY] [DEPS <targets>...] [LIBS <libs>...] [TEST_LIBS <libs>...])
 #
 # Sources: <folder>/*.cpp everywhere, <folder>/win32/*.cpp on Windows, <folder>/native/*.cpp
-# in the native builds. Tests: tests/<folder>/*.cpp, plus tests/<folder>/win32/*.cpp on Windows.
+# in the native builds. Tests: tests/<folder>/*.cpp, plus tests/<folder>/win32/*.cpp on Windows
+# and tests/<folder>/native/*.cpp in the native builds.
 # Under Wine every test program is one CTest entry: each Wine start costs about a second.
 function(b4_module name)
   cmake_parse_arguments(M "WINDOWS_ONLY" "" "DEPS;LIBS;TEST_LIBS" ${ARGN})
@@ -28,6 +29,9 @@ function(b4_module name)
   file(GLOB tsrcs CONFIGURE_DEPENDS ${tdir}/*.cpp)
   if(WIN32)
     file(GLOB tplat CONFIGURE_DEPENDS ${tdir}/win32/*.cpp ${tdir}/win32/*.rc)
+    list(APPEND tsrcs ${tplat})
+  else()
+    file(GLOB tplat CONFIGURE_DEPENDS ${tdir}/native/*.cpp)
     list(APPEND tsrcs ${tplat})
   endif()
   if(tsrcs)
