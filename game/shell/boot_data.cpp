@@ -7,10 +7,10 @@ void cBootData::DeclareFields(int nVersion) {
     AddInt(&m_bNoDialog);
 }
 
-int cBootData::LoadFile(const char* path) {
+void cBootData::Read(cFileStream* fp) {
     cBootData read;
-    if (!read.Load(path) || !LastReadComplete()) return 0;
+    read.cDataRecord::Read(fp);
+    if (fp->Bad()) return;
     m_nDrawMode = read.m_nDrawMode;
     m_bNoDialog = read.m_bNoDialog;
-    return 1;
 }

@@ -11,10 +11,9 @@ public:
 
     cBootData() { cBootData::DeclareFields(kDataVersion); }
     void DeclareFields(int nVersion) override;
-
-    // Takes the file's values only when the whole record could be read: a missing, short or
-    // damaged file leaves the record as it was. 1 when the values were taken.
-    int LoadFile(const char* path);
+    // The record base's read, kept only when the whole record was there: a short or damaged
+    // file leaves the values as they were.
+    void Read(cFileStream* fp) override;
 };
 
 extern cBootData g_Boot;

@@ -25,5 +25,7 @@ void BuildEffectRunTables(ANIMESEQS& target, const cVector<cEdEffect>& effects);
 // One prepared state per record of the run-time copy: first normal, second reversed.
 void BuildCharaEffectStates(cVector<EFFECTRUN>& first, cVector<EFFECTRUN>& second);
 void BuildScrEffectStates(cVector<EFFECTRUN>& first, cVector<EFFECTRUN>& second);
-// All of the above from a loaded database, in start-up order.
+// All of the above from a loaded database, in start-up order; without an argument from the
+// game's g_Database.
 void BuildRunTables(const cEdDatabase& db);
+void BuildRunTables();
