@@ -1,6 +1,10 @@
 // The game's program-wide objects in their construction order (destroyed in reverse at exit).
 // Objects of other modules that belong to this order are defined here too.
 #include "game/shell/globals.h"
+#include "game/objects/effect_run.h"
+#include "game/shell/boot_data.h"
+#include "game/shell/run_tables.h"
+#include "game/shell/sys_ini.h"
 
 #if defined(_WIN32)
 #include "game/shell/win32/game_wnd.h"
@@ -149,12 +153,23 @@ cBGM g_Bgm;
 cEdCommonPalette g_CommonPalette;
 cEdSystem g_System;
 cEdDatabase g_Database;
+ANIMESEQS g_AnimeRun;
+ANIMESEQS g_EffectRun;
+// The run-time copies of the two effect tables and their prepared states, variants 0 and 1.
+cVector<cEdCharaEffect> g_RunCharaEffect;
+cVector<cEdScrEffect> g_RunScrEffect;
+cVector<EFFECTRUN> g_CharaEffectState[2];
+cVector<EFFECTRUN> g_ScrEffectState[2];
 
 cEdStage g_StageData;
 cEdStage g_PlayStage;
 cEdWorldMap g_WorldMap;
 
 cOption g_Option;
+
+// Built by their own parts' static construction, in no fixed order with the above.
+SYSINIDATA g_SysIni;
+cBootData g_Boot;
 
 void LinkSurfaceSources() {
     struct Link {
