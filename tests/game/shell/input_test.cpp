@@ -327,7 +327,10 @@ TEST_F(InputTest, KeyConfigFileRemapsOrFallsBackToTheDefaults) {
         } else {
             KEYCONFIG def;
             DefaultKeyConfig(def);
-            EXPECT_EQ(0, memcmp(&kc.Entry, &def.Entry, sizeof def.Entry));
+            for (int i = 0; i < 12; i++) {
+                EXPECT_EQ(kc.Entry[i].nDevice, def.Entry[i].nDevice);
+                EXPECT_EQ(kc.Entry[i].nCode, def.Entry[i].nCode);
+            }
             EXPECT_EQ(kc.nCount, 12);
             EXPECT_EQ(kc.bUse, 0);
         }

@@ -13,11 +13,12 @@ cInput Dir(int bits) {
     return in;
 }
 
-TEST(MenuCursor, StartsWithOneZeroedCursor) {
-    ASSERT_EQ(g_Cursor.m_vStack.size(), 1u);
-    EXPECT_EQ(g_Cursor.m_pCur, &g_Cursor.m_vStack[0]);
-    EXPECT_EQ(g_Cursor.m_pPrev, nullptr);
+TEST(MenuCursor, ResetLeavesOneZeroedCursor) {
     cCursorStack c;
+    cInput none;
+    c.MoveGrid(none, 5, 6, 0, 16, 1, 3);  // an empty stack gets its level back
+    ASSERT_EQ(c.m_vStack.size(), 1u);
+    EXPECT_EQ(c.m_pCur->nDrawX, 5);
     c.Push(0);
     c.m_pCur->nY = 3;
     c.Reset();
