@@ -119,8 +119,8 @@ void cEdCommand::Read(cFileStream* fp) {
     ReadIntVector(m_Params, fp);
     GiveMissingRecords();
     if (g_nFileVersion < kDataVersion) Upgrade(g_nFileVersion);
-    DropTestPlayOnlyFlows(m_Flows);
     Validate();
+    DropTestPlayOnlyFlows(m_Flows);
 }
 
 void cEdCommand::Write(cFileStream* fp) {
