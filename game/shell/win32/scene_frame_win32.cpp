@@ -7,6 +7,7 @@
 #include "common/log.h"
 #include "common/message_box.h"
 #include "game/graphics/dd_blend.h"
+#include "game/graphics/dd_draw.h"
 #include "game/graphics/dd_fade.h"
 #include "game/graphics/dd_lock.h"
 #include "game/graphics/dd_scene.h"
