@@ -25,3 +25,8 @@ void cCursorStack::Pop(int mode) {
     else if (mode == 2) top = popped;
     Relink();
 }
+
+void cCursorStack::Reset() {
+    m_vStack.clear();
+    Push(0);
+}

@@ -1,0 +1,4 @@
+// The player's input record (one player).
+#include "game/shell/input.h"
+
+std::vector<cInput> g_Input(1);
