@@ -2,6 +2,7 @@
 #include "data/world_map.h"
 #include "common/log.h"
 #include "common/message_box.h"
+#include "common/paths.h"
 
 #include <algorithm>
 
@@ -228,6 +229,22 @@ void cEdWorldMap::ClearChips() {
 bool cEdWorldMap::HasEventAt(int x, int y) const {
     for (auto& e : m_vEvent)
         if (e.m_nX == x && e.m_nY == y) return true;
+    return false;
+}
+
+bool cEdWorldMap::HasStageFile(const char* name) const {
+    const char* key = name ? name : "";
+    for (auto& e : m_vEvent) {
+        for (auto& p : e.m_vPage) {
+            if (p.m_nType != 0) continue;
+            std::string base = p.m_szStageFile;
+            RemoveExt(base);
+            size_t k = base.rfind("-1");
+            if (k != std::string::npos) base.resize(k);
+            base += '.';
+            if (base == key) return true;
+        }
+    }
     return false;
 }
 

@@ -92,6 +92,9 @@ public:
 
     bool HasEventAt(int x, int y) const;
     cEdWorldEvent* FindEventAt(int x, int y);
+    // Whether a world page names the stage whose record key is name (the file's base with a
+    // trailing dot, a numbered series' "-1" cut away).
+    bool HasStageFile(const char* name) const;
     // Places a copy of the event on the cell, replacing what stood there.
     void PutEvent(cEdWorldEvent& event, int x, int y);
     bool RemoveEventsAt(int x, int y);

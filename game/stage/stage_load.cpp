@@ -1,0 +1,65 @@
+// Stage loading for play.
+#include "game/stage/stage_load.h"
+#include "common/log.h"
+#include "common/message_box.h"
+#include "common/paths.h"
+#include "common/platform.h"
+#include "data/file_name.h"
+
+#include <memory>
+#include <string>
+
+unsigned LoadStageProc(void* arg) {
+    cEdStage* stage = arg ? (cEdStage*)arg : &g_StageData;
+    // Ending the thread waits for the read instead of cutting it off.
+    cThreadFileWork work;
+    stage->m_bLoaded = 0;
+    cFileStream* fp = cDataRecord::FileOpenRead(g_StageData.m_strPath.c_str());
+    if (!fp) return 0;
+    stage->Read(fp);
+    const bool whole = !fp->Bad();
+    cDataRecord::FileClose(fp);
+    stage->m_bLoaded = whole ? 1 : 0;
+    return whole ? 1 : 0;
+}
+
+int LoadStageFile(const char* name, int bResolveNewest, cEdStage* pTarget) {
+    cEdStage& live = g_StageData;
+    live.m_bLatest = bResolveNewest ? 1 : 0;
+    std::string path;
+    if (bResolveNewest) {
+        if (!FindLatestNumbered(path, name ? name : "", g_FileExt[1].c_str())) return 0;
+    } else {
+        path = name ? name : "";
+    }
+    ToRelativePath(path);
+    live.m_strPath = path;
+    if (!CheckStageTrailer(live.m_strPath.c_str())) return 0;
+    live.m_bLoaded = 0;
+
+    // The file goes into a stage of its own, whose records inherit from its own palette, and
+    // replaces the live one only when it was read whole and can be played.
+    auto loaded = std::make_unique<cEdStage>(kStageFlat);
+    bool ended;
+    {
+        cLiveStageScope scope(loaded.get());
+        ended = RunStageLoader(loaded.get());
+    }
+    if (!ended) {
+        ECLogf("msg.message == WM_QUIT");
+        return 0;
+    }
+    if (!loaded->m_bLoaded) {
+        ErrorBoxf("ステージファイル %s の読み込みに失敗しました！", live.m_strPath.c_str());
+        return 0;
+    }
+    if (!loaded->HasHero()) {
+        ErrorBox("主人公が配置されていないのでプレイできません！");
+        Platform().PostCloseMainWindow();
+        return 0;
+    }
+    live.TakeLoaded(*loaded);
+    live.m_bLoaded = 1;
+    if (pTarget) pTarget->CopySettings(live, true);
+    return 1;
+}
