@@ -13,8 +13,8 @@ constexpr unsigned WM_GAME_PLAYSE = 1029;
 constexpr unsigned WM_GAME_PLAYBGM = 1030;
 constexpr unsigned WM_GAME_RESETDEVICE = 1124;
 
-// Music kinds of WM_GAME_PLAYBGM.
-enum eBgmKind { kBgmTitle = 0, kBgmWorldMap = 1, kBgmChallenge = 2, kBgmOption = 3, kBgmStage = 4 };
+// Music kinds of WM_GAME_PLAYBGM: the four system music entries (eSysBgm), then the stage's.
+constexpr int kBgmStage = 4;
 
 class cGameHost {
 public:

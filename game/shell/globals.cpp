@@ -3,6 +3,8 @@
 #include "game/shell/globals.h"
 #include "game/objects/effect_run.h"
 #include "game/shell/boot_data.h"
+#include "game/shell/input.h"
+#include "game/shell/play_data.h"
 #include "game/shell/run_tables.h"
 #include "game/shell/sys_ini.h"
 
@@ -29,6 +31,7 @@ static cCursorStack OneCursor() {
     return s;
 }
 cCursorStack g_Cursor = OneCursor();
+std::vector<cInput> g_Input(1);
 
 std::vector<DDSURFACEDATA> g_CharaExcSurface;
 std::vector<DDSURFACEDEF> g_CharaExcSurfaceDef;
@@ -161,11 +164,16 @@ cVector<cEdScrEffect> g_RunScrEffect;
 cVector<EFFECTRUN> g_CharaEffectState[2];
 cVector<EFFECTRUN> g_ScrEffectState[2];
 
-cEdStage g_StageData;
-cEdStage g_PlayStage;
+// The game's stages hold their placements as flat lists.
+cEdStage g_StageData(kStageFlat);
+cEdStage g_PlayStage(kStageFlat);
 cEdWorldMap g_WorldMap;
+cPlayData g_Play;
+cPlayData g_ReplayPlay;
+cPlayData g_ReplayPlay2;
 
 cOption g_Option;
+cVector<cSlotInfo> g_SlotList(kSlotCount);
 
 // Built by their own parts' static construction, in no fixed order with the above.
 SYSINIDATA g_SysIni;

@@ -131,7 +131,6 @@ int GameMain(HINSTANCE hInst, const char* cmdLine, int showCmd) {
     if (!InitGame(cmdLine, showCmd)) {
         UnInitGame();
         if (g_bTestPlay) NotifyEditorEnd(0);
-        if (IsWindow(hwnd)) DestroyWindow(hwnd);
         releaseMutex();
         return 0;
     }
@@ -143,7 +142,6 @@ int GameMain(HINSTANCE hInst, const char* cmdLine, int showCmd) {
         ReportLog("ゲームスレッドを開始できません！");
         UnInitGame();
         if (g_bTestPlay) NotifyEditorEnd(0);
-        if (IsWindow(hwnd)) DestroyWindow(hwnd);
         releaseMutex();
         return 1;
     }

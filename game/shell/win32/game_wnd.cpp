@@ -5,6 +5,7 @@
 #include "common/message_box.h"
 #include "common/file_dialog.h"
 #include "game/graphics/dd_dialog.h"
+#include "game/graphics/dd_lock.h"
 #include "game/graphics/dd_state.h"
 #include "game/graphics/win32/dd_win32.h"
 #include "game/shell/bgm_request.h"
@@ -242,14 +243,14 @@ void cGameWnd::OnRequest(UINT msg) {
             break;
         }
         if (!g_GameDialogs.LoadReplay || !g_GameDialogs.LoadReplay(path)) PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
-        g_StageData.m_strLoadPath = path;
+        g_StageData.m_strPath = path;
         g_bDlgResult = 1;
         g_bDlgDone = 1;
         break;
     }
     case WM_GAME_SAVEREPLAY: {
         char path[260] = {};
-        if (!g_GameDialogs.ChooseReplayPath || !g_GameDialogs.ChooseReplayPath(path, g_Play.m_szStageFile)) {
+        if (!g_GameDialogs.ChooseReplayPath || !g_GameDialogs.ChooseReplayPath(path, g_Play.m_szStageFile.Str())) {
             g_bDlgResult = 0;
             g_bDlgDone = 1;
             break;

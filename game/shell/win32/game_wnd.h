@@ -16,7 +16,7 @@ private:
 extern cWndList g_WndList;
 extern cGameWnd g_MainWnd;
 extern HWND g_hwnd;      // the library's main window: target of the checked containers' close
-extern RECT g_rcClient;  // the client area in screen coordinates
+// The client area in screen coordinates is the graphics layer's g_rcWindow (WM_MOVE keeps it).
 
 LRESULT CALLBACK GameWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 unsigned GameLoop(void* arg);

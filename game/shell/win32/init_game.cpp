@@ -5,18 +5,21 @@
 #include "common/message_box.h"
 #include "common/paths.h"
 #include "common/record.h"
+#include "common/system_info.h"
 #include "common/win32/dlg_class.h"
 #include "data/default_data.h"
 #include "data/file_name.h"
 #include "data/flow.h"
 #include "data/system_tables.h"
 #include "game/graphics/dd_init.h"
+#include "game/graphics/dd_report.h"
 #include "game/graphics/dd_state.h"
 #include "game/graphics/win32/dd_win32.h"
 #include "game/shell/boot_data.h"
 #include "game/shell/free_play.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
+#include "game/shell/key_config.h"
 #include "game/shell/play_data.h"
 #include "game/shell/run_tables.h"
 #include "game/shell/scene_mgr.h"
@@ -291,7 +294,6 @@ bool InitGame(const char* cmdLine, int showCmd) {
             snprintf(g_SysIni.FreeStage, sizeof g_SysIni.FreeStage, "%s", latest);
             g_bStartFile = 1;
             if (!StartFreePlay(g_SysIni.FreeStage, 1)) return false;
-            g_Play.ClearNextStage();
             g_SceneMgr.m_nPlayKind = 2;
             g_SceneMgr.m_bRanking = 1;
             g_SceneMgr.m_nPlayMode = 3;

@@ -41,7 +41,7 @@ void cSceneMgr::Present() {
     bool fast = m_lpStage && m_nFps > 60;
     if (g_bWindowMode) {
         if (!fast && g_lpDD) g_lpDD->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
-        prim->Blt(&g_rcClient, back, nullptr, DDBLT_WAIT, nullptr);
+        prim->Blt(&g_rcWindow, back, nullptr, DDBLT_WAIT, nullptr);
     } else if (g_bCopyPresent || fast) {
         DDBlt(&g_Primary, 0, 0, 640, 480, &g_BackBuffer, 0, 0, kBltOpaque);
     } else {

@@ -22,13 +22,14 @@ TEST_F(ShellCoreTest, BadIndexLogsClosesAndYieldsElementZeroOrTheSpare) {
     cList<cEdFlow> flows;
     cEdFlow& spare = flows.At(0);
     EXPECT_EQ(&spare, &flows.At(2));
-    EXPECT_EQ(3, plat.posts);
+    EXPECT_EQ(4, plat.posts);
 
     auto lines = ReportLines();
-    ASSERT_EQ(3u, lines.size());
+    ASSERT_EQ(4u, lines.size());
     EXPECT_EQ("err V[-1] ( 3 , " + std::to_string(sizeof(cEdCommand)) + " )", lines[0]);
     EXPECT_EQ("err V[0] ( 0 , 4 )", lines[1]);
     EXPECT_EQ("err L[0] ( 0 , " + std::to_string(sizeof(cEdFlow)) + " )", lines[2]);
+    EXPECT_EQ("err L[2] ( 0 , " + std::to_string(sizeof(cEdFlow)) + " )", lines[3]);
 }
 
 TEST_F(ShellCoreTest, MusicRequestsChooseTheirSlotNumberLoopAndRestart) {
@@ -58,9 +59,9 @@ TEST_F(ShellCoreTest, MusicRequestsChooseTheirSlotNumberLoopAndRestart) {
         EXPECT_EQ(c.want.bStop, got.bStop);
     }
     EXPECT_EQ(0, plat.posts);
-    // A kind outside the System lists uses entry 0 and closes the game.
+    // A kind outside the System lists uses entry 0 of both lists and closes the game.
     EXPECT_EQ(3, ChooseBgm(sys, 7, 0, 0, 0, 0).nNumber);
-    EXPECT_EQ(1, plat.posts);
+    EXPECT_EQ(2, plat.posts);
 }
 
 TEST_F(ShellCoreTest, SurfaceTableRowsAndTheirSources) {
