@@ -1,6 +1,5 @@
 // Building the run-time tables from the database.
 #include "game/shell/run_tables.h"
-#include "game/shell/globals.h"
 
 static int32_t TenthsToFrames(int32_t tenths) {
     int64_t frames = (int64_t)tenths * 6;
@@ -84,5 +83,3 @@ void BuildRunTables(const cEdDatabase& db) {
     BuildCharaEffectStates(g_CharaEffectState[0], g_CharaEffectState[1]);
     BuildScrEffectStates(g_ScrEffectState[0], g_ScrEffectState[1]);
 }
-
-void BuildRunTables() { BuildRunTables(g_Database); }

@@ -70,7 +70,7 @@ int LoadSysIni(const char* path, SYSINIDATA& ini, const cVector<cEdSysIniKey>& k
         for (;;) {
             c = fgetc(fp);
             if (c == EOF) {
-                // A last line "Exit" whose line feed the editor left off still ends the file.
+                // A last "Exit" line saved without its line feed still ends the file.
                 fclose(fp);
                 return !keyTooLong && std::string_view(key, nKey) == "Exit" ? 1 : 0;
             }
