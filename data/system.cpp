@@ -372,3 +372,12 @@ void cEdSystem::Write(cFileStream* fp) {
     WriteRecordVector(m_vOptionMenu, fp);
     WriteRecordVector(m_vIniKey, fp);
 }
+
+int cEdSystem::CountStockFlags(int nCategory) const {
+    const cEdSysRankItem& r = m_vRankItem.CheckedAt(nCategory);
+    if (!r.m_bRanking) return 0;
+    int n = 0;
+    for (int8_t g : r.m_vGenre)
+        if (g) n++;
+    return n;
+}

@@ -127,6 +127,8 @@ public:
     // Music indices outside the database's music table become 0.
     void Validate();
     void Validate(int nBgmCount);
+    // Genres a ranking category (0-3) shows: 0 while its ranking is off.
+    int CountStockFlags(int nCategory) const;
 
 private:
     void Upgrade(int v);
