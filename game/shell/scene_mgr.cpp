@@ -61,7 +61,10 @@ void cSceneMgr::SetScene(int n) {
     if (!slot || *slot) return;
     SCENEFACTORY make = g_SceneFactory[n];
     if (!make) {
-        ReportLog("シーン %d はありません", n);
+        // Asked for again every frame: one line per missing scene is enough.
+        static int s_nReported = -1;
+        if (s_nReported != n) ReportLog("シーン %d はありません", n);
+        s_nReported = n;
         return;
     }
     cScene* s = nullptr;

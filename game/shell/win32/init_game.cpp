@@ -237,6 +237,11 @@ bool InitGame(const char* cmdLine, int showCmd) {
     if (!CreateFonts(g_Font, g_FontDef, kFontCount)) return false;
     Font16.m_bIcon = g_System.m_bSymbols;
     Font16.m_bEvenSpacing = g_System.m_bEvenSpacing;
+    // A digit sheet holds the ten digits of its font: its rows start without a size.
+    for (int i = 0; i < kFontCount; i++) {
+        g_DigitSurfaceDef[i].nWidth = g_FontDef[i].nPitch;
+        g_DigitSurfaceDef[i].nHeight = g_FontDef[i].nLineHeight;
+    }
     if (!CreateDigitSurfaces(g_DigitSurface, g_DigitSurfaceDef, kFontCount, g_Font)) return false;
     ECLogf("3");
 

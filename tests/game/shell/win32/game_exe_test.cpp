@@ -330,3 +330,44 @@ TEST_F(GameExeTest, TestPlayTellsTheEditorOfItsStartAndEnd) {
     }
     DestroyWindow(editor);
 }
+
+namespace {
+// How many pixels of a client rectangle differ from black on the screen.
+int LitPixels(HWND w, int x0, int y0, int x1, int y1) {
+    POINT o = {0, 0};
+    ClientToScreen(w, &o);
+    HDC screen = GetDC(nullptr);
+    int lit = 0;
+    for (int y = y0; y < y1; y++)
+        for (int x = x0; x < x1; x++)
+            if ((GetPixel(screen, o.x + x, o.y + y) & 0xFFFFFF) != 0) lit++;
+    ReleaseDC(nullptr, screen);
+    return lit;
+}
+}  // namespace
+
+TEST_F(GameExeTest, FrameRateBoxShowsOnlyWhenAsked) {
+    struct Case {
+        const char* showFps;
+        bool lit;
+    } cases[] = {{"0", false}, {"1", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.showFps);
+        // DirectDraw in a window: the frames reach the screen through GDI, where they can be read.
+        SetIni(std::string("Direct3D=0\r\nWindowMode=1\r\nShowFps=") + c.showFps + "\r\nExit\r\n");
+        cGameProcess game;
+        ASSERT_TRUE(game.Start("", SW_SHOWNORMAL));
+        HWND w = game.Window();
+        ASSERT_TRUE(w != nullptr);
+        ASSERT_TRUE(WaitFor([&] { return LogHas("Mode : Window"); }));
+        SetForegroundWindow(w);
+        // Once frames are presented the screen is black without a scene (the window's own grey
+        // is gone); the box sits at the bottom right.
+        ASSERT_TRUE(WaitFor([&] { return LitPixels(w, 0, 0, 64, 48) == 0; }));
+        Sleep(500);
+        EXPECT_EQ(c.lit, LitPixels(w, 495, 463, 640, 480) > 20);
+        EXPECT_EQ(0, LitPixels(w, 0, 0, 200, 100));
+        PostMessageA(w, WM_CLOSE, 0, 0);
+        EXPECT_EQ(0, game.Wait());
+    }
+}
