@@ -26,12 +26,20 @@ struct sRegistryPool {
     std::vector<std::vector<FIELDDATA>> fields;
     std::vector<std::vector<STRINGDATA>> strings;
 };
-thread_local sRegistryPool t_RegistryPool;
+// A plain pointer: with MinGW's emulated TLS a thread_local that has a destructor may be
+// destroyed after the thread's TLS block was freed, which corrupts the heap. A worker releases
+// its pool when its routine returns (ReleaseRecordPool); the first thread's lives to the end.
+thread_local sRegistryPool* t_pRegistryPool = nullptr;
+
+sRegistryPool& RegistryPool() {
+    if (!t_pRegistryPool) t_pRegistryPool = new sRegistryPool;
+    return *t_pRegistryPool;
+}
 
 class cBorrowedRegistry {
 public:
     explicit cBorrowedRegistry(cDataRecord& r) : m_Record(r) {
-        sRegistryPool& pool = t_RegistryPool;
+        sRegistryPool& pool = RegistryPool();
         if (!pool.fields.empty()) {
             m_Field.swap(pool.fields.back());
             pool.fields.pop_back();
@@ -48,8 +56,9 @@ public:
         m_Record.m_String.swap(m_String);
         m_Field.clear();
         m_String.clear();
-        t_RegistryPool.fields.push_back(std::move(m_Field));
-        t_RegistryPool.strings.push_back(std::move(m_String));
+        sRegistryPool& pool = RegistryPool();
+        pool.fields.push_back(std::move(m_Field));
+        pool.strings.push_back(std::move(m_String));
     }
     cBorrowedRegistry(const cBorrowedRegistry&) = delete;
     cBorrowedRegistry& operator=(const cBorrowedRegistry&) = delete;
@@ -65,6 +74,11 @@ void StripCR(std::vector<STRINGDATA>& strings) {
 }
 
 }  // namespace
+
+void ReleaseRecordPool() {
+    delete t_pRegistryPool;
+    t_pRegistryPool = nullptr;
+}
 
 // Texts of strings written: longer texts are cut here (the write buffer holds 5120 bytes).
 static constexpr size_t kStringBuffer = 5120;

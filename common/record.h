@@ -20,6 +20,10 @@ extern short g_sDummy;
 
 class cDataRecord;
 
+// Frees the calling thread's scratch registries of record reading and writing (a worker calls
+// it when its routine has returned).
+void ReleaseRecordPool();
+
 struct FIELDDATA {
     cDataRecord* owner;
     void* data;

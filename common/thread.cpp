@@ -1,6 +1,7 @@
 // Worker threads: the staged exit and the worker's file-operation guard.
 #include "common/thread.h"
 #include "common/log.h"
+#include "common/record.h"
 #include "common/thread_plat.h"
 
 namespace {
@@ -43,6 +44,7 @@ unsigned ThreadRun(sThreadEntry* entry) {
     delete entry;
     ThreadCurrent() = shared.get();
     unsigned code = routine(arg);
+    ReleaseRecordPool();
     ThreadCurrent() = nullptr;
     // The routine is done: the run-time library's thread exit that follows takes locks of the
     // whole process, so from here on the thread is never ended by force.

@@ -6,7 +6,6 @@
 #include "common/platform.h"
 #include "data/file_name.h"
 
-#include <memory>
 #include <string>
 
 unsigned LoadStageProc(void* arg) {
@@ -39,26 +38,26 @@ int LoadStageFile(const char* name, int bResolveNewest, cEdStage* pTarget) {
 
     // The file goes into a stage of its own, whose records inherit from its own palette, and
     // replaces the live one only when it was read whole and can be played.
-    auto loaded = std::make_unique<cEdStage>(kStageFlat);
+    cEdStage loaded(kStageFlat);
     bool ended;
     {
-        cLiveStageScope scope(loaded.get());
-        ended = RunStageLoader(loaded.get());
+        cLiveStageScope scope(&loaded);
+        ended = RunStageLoader(&loaded);
     }
     if (!ended) {
         ECLogf("msg.message == WM_QUIT");
         return 0;
     }
-    if (!loaded->m_bLoaded) {
+    if (!loaded.m_bLoaded) {
         ErrorBoxf("ステージファイル %s の読み込みに失敗しました！", live.m_strPath.c_str());
         return 0;
     }
-    if (!loaded->HasHero()) {
+    if (!loaded.HasHero()) {
         ErrorBox("主人公が配置されていないのでプレイできません！");
         Platform().PostCloseMainWindow();
         return 0;
     }
-    live.TakeLoaded(*loaded);
+    live.TakeLoaded(loaded);
     live.m_bLoaded = 1;
     if (pTarget) pTarget->CopySettings(live, true);
     return 1;

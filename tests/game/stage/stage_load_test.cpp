@@ -68,8 +68,9 @@ TEST_F(StageLoadTest, RefusedStagesLeaveBothStagesAsTheyWere) {
     const std::vector<uint8_t> good = FileBytes("data\\stg4\\good.stg4_646");
 
     WriteStage("data\\stg4\\nohero.stg4_646", "nohero", false);
+    ASSERT_GT(good.size(), 8u);
     std::vector<uint8_t> wrongTrailer = good;
-    wrongTrailer.back() ^= 1;
+    wrongTrailer[good.size() - 4] ^= 1;
     std::vector<uint8_t> cut(good.begin(), good.begin() + (long)good.size() / 2);
     std::vector<uint8_t> old172 = cut;  // too old for the trailer check, and cut short
     int32_t v = 172;
