@@ -87,6 +87,8 @@ bool InitGame(const char* cmdLine, int showCmd) {
     g_bRemoveCR = 1;
     g_TestPlayFlows.bGame = 1;
     g_TestPlayFlows.bTestPlay = g_bTestPlay;
+    // Stage palette references and inheritance work on the stage being played.
+    SetLiveStage(&g_StageData);
 
     // 3-4: project data and folders.
     if (!MakeDefaultData(hwnd)) {
