@@ -214,13 +214,13 @@ std::string ProposeReplayName(const char* stageFile, bool* pTaken) {
     char name[kMaxPath];
     if (!ChangeExt(name, stageFile, ext.c_str())) return std::string();
     GetFileName(name);
-    char base[kMaxPath];
-    snprintf(base, sizeof base, "%s%s", kReplayFolder, name);
+    const std::string base = std::string(kReplayFolder) + name;
+    if (base.size() + 3 >= (size_t)kMaxPath) return std::string();  // no room for the number
     char numbered[kMaxPath] = "";
     bool taken = true;
     for (int i = 0; i < 9 && taken; i++) {
         for (int j = 0; j < 9 && taken; j++) {
-            if (!NumberedName(numbered, base, i, j)) return std::string();
+            if (!NumberedName(numbered, base.c_str(), i, j)) return std::string();
             taken = PlatFileExists(numbered);
         }
     }

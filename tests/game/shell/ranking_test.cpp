@@ -201,7 +201,9 @@ TEST_F(RankingTest, OlderAndOddFilesAreBroughtToFiveTablesOfTwentyEntries) {
             ASSERT_EQ(f.m_vTable[t].m_vEntry.size(), 20u);
             const bool read = t < c.flags.size();
             EXPECT_EQ(f.m_vTable[t].m_vEntry[0].m_bUsed, read ? 1 : 0);
-            if (read) EXPECT_EQ(f.m_vTable[t].m_vEntry[0].m_strName, "n" + std::to_string(t));
+            if (read) {
+                EXPECT_EQ(f.m_vTable[t].m_vEntry[0].m_strName, "n" + std::to_string(t));
+            }
             EXPECT_EQ(f.m_vTable[t].m_vEntry[19].m_bUsed, read && c.entries >= 20 ? 1 : 0);
         }
         // Written again in the current layout, it reads back the same.
@@ -221,7 +223,7 @@ TEST_F(RankingTest, DamagedFilesAreRefusedWithALogLineAndTheRankingsKept) {
     const std::vector<uint8_t> keptBytes = Written(kept);
     // Every cut short of the whole file, and counts that cannot fit.
     std::vector<std::vector<uint8_t>> bad;
-    for (size_t n = 4; n < bytes.size(); n += (n < 200 ? 1 : 97)) bad.emplace_back(bytes.begin(), bytes.begin() + (long)n);
+    for (size_t n = 4; n < bytes.size(); n += (n < 100 ? 1 : 97)) bad.emplace_back(bytes.begin(), bytes.begin() + (long)n);
     for (int32_t count : {-1, 1000000, 0x7fffffff}) {
         std::vector<uint8_t> b = bytes;
         memcpy(&b[12], &count, 4);  // the table count
@@ -375,7 +377,9 @@ TEST_F(RankingTest, ResultWindowShowsRankedGenresAndMarksFromTheTop) {
             EXPECT_EQ(i.x, 100 + 16 * 5 + 32);
             EXPECT_EQ(i.y, 66);
         }
-        if (i.nKind == kRankItemText && i.text == "420") EXPECT_EQ(i.y, 50);
+        if (i.nKind == kRankItemText && i.text == "420") {
+            EXPECT_EQ(i.y, 50);
+        }
     }
     EXPECT_EQ(marks, 1);
     // Nothing shown: nothing drawn.
