@@ -38,6 +38,13 @@ cNameDlg::~cNameDlg() {
     if (g_lpNameDlg == this) g_lpNameDlg = nullptr;
 }
 
+int cNameDlg::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const int r = DefMsgProc(hwnd, msg, wParam, lParam);
+    // The focus stays where OnInit put it.
+    if (msg == WM_INITDIALOG) return FALSE;
+    return r ? 1 : 0;
+}
+
 void cNameDlg::OnInit(WPARAM wParam, LPARAM lParam) {
     DLG_CLASS::OnInit(wParam, lParam);
     AddCtrls(m_cgEdit);

@@ -15,6 +15,7 @@ public:
     // dialog then keeps its place relative to the parent window).
     cNameDlg(WND_CLASS* parent, cWndList* list, std::string* target, bool bWindowMode);
     ~cNameDlg() override;
+    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnInit(WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
 

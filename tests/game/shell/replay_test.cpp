@@ -350,7 +350,9 @@ TEST_F(ReplayTest, TheOfferedNameIsTheFirstFreeNumberedOne) {
     EXPECT_TRUE(taken);
     EXPECT_EQ(ProposeReplayName(""), "");
     EXPECT_EQ(ProposeReplayName(nullptr), "");
+#ifndef _WIN32
     // Natively no dialog answers: nothing is chosen.
     char out[260];
     EXPECT_EQ(ChooseReplayPath(out, "data\\stg4\\forest."), 0);
+#endif
 }
