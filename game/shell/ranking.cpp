@@ -12,8 +12,7 @@
 
 namespace {
 
-// On file an entry is at least its two counts, a table its two counts and its entry count.
-constexpr size_t kMinEntryBytes = 8;
+// On file a table is at least its two counts and its entry count.
 constexpr size_t kMinTableBytes = 12;
 
 const int kGenreHigher[kRankGenres] = {1, 1, 0, 1, 1};
