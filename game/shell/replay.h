@@ -4,6 +4,7 @@
 #include "common/checked.h"
 #include "common/record.h"
 #include "data/stage.h"
+#include "game/shell/input.h"
 
 #include <cstdint>
 #include <string>
@@ -42,6 +43,9 @@ public:
     void Record(int16_t nDir, int16_t nButton);
     // Writes the next frame into the two words; 1 when the recording is exhausted (nothing written).
     int Play(int16_t& nDir, int16_t& nButton);
+    // The same with the input record's direction and button words.
+    void Record(const cInput& in) { Record(in.m_nDir, in.m_nButton); }
+    int Play(cInput& in) { return Play(in.m_nDir, in.m_nButton); }
 
     // Version, the stage (the settings of play, the palettes and placements of stage), the
     // recording and the play state, through the atomic save. 0 (logged) when not written.
@@ -88,6 +92,16 @@ std::string ProposeReplayName(const char* stageFile, bool* pTaken = nullptr);
 int ChooseReplayPath(char* out, const char* stageFile);
 // The dialog mode of the screen around a file dialog (the graphics back end on Windows).
 void ReplayDialogMode(bool bOn);
+
+// The first thread's replay requests: the chosen file loaded into g_Replay, g_StageData,
+// g_PlayStage and g_Play; recording 0 (g_Replay with g_ReplayPlay) or 1 (g_Replay2 with
+// g_ReplayPlay2) saved with g_StageData and g_PlayStage. A failure is shown and gives 0.
+int LoadReplayRequest(const char* path);
+int SaveReplayRequest(int second, const char* path);
+// The game thread's F1/F2 check of one frame of play; 1 when a recording was saved.
+int CheckReplayKeys();
+// Asks the first thread for a replay file to play; 1 when one was chosen.
+int OpenReplay();
 
 extern cReplay g_Replay;   // the current attempt (F1)
 extern cReplay g_Replay2;  // the previous attempt (F2)

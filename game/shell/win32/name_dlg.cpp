@@ -80,5 +80,9 @@ int RunNameDialog(WND_CLASS* parent, cWndList* list, std::string* target, bool b
     }
     const int result = dlg->DoModal(0);
     delete dlg;
+    if (result == -1) {
+        ResourceError();
+        return 0;
+    }
     return result;
 }

@@ -30,3 +30,5 @@ extern cNameDlg* g_lpNameDlg;
 std::string* NameDlgTarget(int nPlayMode, std::string* optionName, std::string* stageName);
 // Builds the dialog, runs it modally and deletes it; the result of the run (IDOK or 0).
 int RunNameDialog(WND_CLASS* parent, cWndList* list, std::string* target, bool bWindowMode);
+// The first thread's name request: the dialog over the game window, bound by NameDlgTarget.
+int NameDialogRequest();
