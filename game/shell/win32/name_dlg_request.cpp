@@ -1,0 +1,11 @@
+// The name-entry request of the first thread.
+#include "game/shell/globals.h"
+#include "game/shell/scene_mgr.h"
+#include "game/shell/win32/game_wnd.h"
+#include "game/shell/win32/name_dlg.h"
+
+int NameDialogRequest() {
+    // The stage scene's registration name is bound here once the stage scene exists.
+    std::string* target = NameDlgTarget(g_SceneMgr.m_nPlayMode, &g_Option.m_strName, nullptr);
+    return RunNameDialog(&g_MainWnd, &g_WndList, target, g_bWindowMode != 0);
+}
