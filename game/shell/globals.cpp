@@ -5,6 +5,8 @@
 #include "game/shell/boot_data.h"
 #include "game/shell/input.h"
 #include "game/shell/play_data.h"
+#include "game/shell/ranking.h"
+#include "game/shell/replay.h"
 #include "game/shell/run_tables.h"
 #include "game/shell/sys_ini.h"
 
@@ -163,6 +165,8 @@ cVector<cEdCharaEffect> g_RunCharaEffect;
 cVector<cEdScrEffect> g_RunScrEffect;
 cVector<EFFECTRUN> g_CharaEffectState[2];
 cVector<EFFECTRUN> g_ScrEffectState[2];
+cReplay g_Replay;
+cReplay g_Replay2;
 
 // The game's stages hold their placements as flat lists.
 cEdStage g_StageData(kStageFlat);
@@ -174,6 +178,7 @@ cPlayData g_ReplayPlay2;
 
 cOption g_Option;
 cVector<cSlotInfo> g_SlotList(kSlotCount);
+cRankFile g_RankFile;
 
 // Built by their own parts' static construction, in no fixed order with the above.
 SYSINIDATA g_SysIni;

@@ -12,13 +12,16 @@
 #include "game/shell/game_host.h"
 #include "game/shell/globals.h"
 #include "game/shell/scene_mgr.h"
+#include "game/shell/free_play.h"
 #include "game/shell/play_data.h"
+#include "game/shell/replay.h"
+#include "game/shell/win32/name_dlg.h"
 
 #include <deque>
 #include <string>
 #include <mutex>
 
-GAMEDIALOGS g_GameDialogs = {};
+void (*g_pfnStageCloseRequest)() = nullptr;
 
 namespace {
 struct REQUEST {
@@ -195,7 +198,7 @@ void cGameWnd::OnClose() {
         // A command holds the game thread in the pause loop: let the stage end it, which
         // sends WM_CLOSE again once the loop has returned.
         ECLogf("WM_CLOSE thPause.m_hThread");
-        if (g_GameDialogs.RequestStageClose) g_GameDialogs.RequestStageClose();
+        if (g_pfnStageCloseRequest) g_pfnStageCloseRequest();
         PostThreadMessageA(thPause.m_dwThreadId, WM_QUIT, 0, 0);
         return;
     }
@@ -217,7 +220,7 @@ void cGameWnd::OnRequest(UINT msg) {
     case WM_GAME_NAMEDLG:
         DDSetDialogMode(TRUE);
         SuspendThreads();
-        if (g_GameDialogs.NameDialog) g_GameDialogs.NameDialog();
+        NameDialogRequest();
         DDSetDialogMode(FALSE);
         ResumeThreads();
         g_bNameDlgDone = 1;
@@ -230,7 +233,7 @@ void cGameWnd::OnRequest(UINT msg) {
             g_bDlgDone = 1;
             break;
         }
-        if (!g_GameDialogs.StartFreePlay || !g_GameDialogs.StartFreePlay(path, 0)) PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+        if (!StartFreePlay(path, 0)) PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
         g_bDlgResult = 1;
         g_bDlgDone = 1;
         break;
@@ -242,7 +245,7 @@ void cGameWnd::OnRequest(UINT msg) {
             g_bDlgDone = 1;
             break;
         }
-        if (!g_GameDialogs.LoadReplay || !g_GameDialogs.LoadReplay(path)) PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+        if (!LoadReplayRequest(path)) PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
         g_StageData.m_strPath = path;
         g_bDlgResult = 1;
         g_bDlgDone = 1;
@@ -250,13 +253,13 @@ void cGameWnd::OnRequest(UINT msg) {
     }
     case WM_GAME_SAVEREPLAY: {
         char path[260] = {};
-        if (!g_GameDialogs.ChooseReplayPath || !g_GameDialogs.ChooseReplayPath(path, g_Play.m_szStageFile.Str())) {
+        if (!ChooseReplayPath(path, g_Play.m_szStageFile.Str())) {
             g_bDlgResult = 0;
             g_bDlgDone = 1;
             break;
         }
-        if (!g_GameDialogs.SaveReplay || !g_GameDialogs.SaveReplay(r.wParam != 0, path))
-            PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+        // A replay that cannot be written is reported by the save; the play goes on.
+        SaveReplayRequest(r.wParam != 0, path);
         g_bDlgResult = 1;
         g_bDlgDone = 1;
         break;

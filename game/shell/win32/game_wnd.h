@@ -29,14 +29,6 @@ void NotifyEditorEnd(int result);
 // it once the main window exists.
 void InstallWindowHost();
 
-// The dialogs later parts of the game carry out on the first thread; each is set by the part
-// that provides it. A request whose handler is not set finds no file and leaves things as they are.
-struct GAMEDIALOGS {
-    int (*NameDialog)();                                       // modal name entry
-    int (*StartFreePlay)(const char* path, int atStart);       // 0: the stage cannot be played
-    int (*LoadReplay)(const char* path);                       // 0: the replay cannot be read
-    int (*ChooseReplayPath)(char* path, const char* stageFile);  // 0: no file chosen
-    int (*SaveReplay)(int second, const char* path);           // 0: the replay cannot be written
-    void (*RequestStageClose)();  // the stage scene's close request while the pause thread runs
-};
-extern GAMEDIALOGS g_GameDialogs;
+// Set by the stage scene while it exists: a close request that the play phase carries out
+// once the pause loop has returned.
+extern void (*g_pfnStageCloseRequest)();
