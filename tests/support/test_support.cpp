@@ -74,9 +74,11 @@ std::string AssetPath(const char* name) {
 #endif
 }
 
-std::vector<std::string> ReportLines() {
+std::vector<std::string> ReportLines() { return FileLines(g_szReportPath); }
+
+std::vector<std::string> FileLines(const char* path) {
     std::vector<std::string> lines;
-    std::string t = FileText(g_szReportPath), cur;
+    std::string t = FileText(path), cur;
     for (char c : t) {
         if (c == '\n') {
             if (!cur.empty() && cur.back() == '\r') cur.pop_back();

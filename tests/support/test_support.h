@@ -79,6 +79,8 @@ std::string AssetPath(const char* name);
 
 // The report log lines written so far in the scratch folder.
 std::vector<std::string> ReportLines();
+// The lines of a text file, without their CR LF or LF ends.
+std::vector<std::string> FileLines(const char* path);
 
 // Names the row of a table test in its failures: SCOPED_ROW(i) or SCOPED_ROW(c.name).
 #define SCOPED_ROW(x) SCOPED_TRACE(::testing::Message() << "row " << (x))

@@ -150,37 +150,6 @@ void Font::CacheFull(BOOL bReRender) {
         if (!full->Add(p)) break;
 }
 
-void Font::DrawBox(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight) {
-    if (!m_lpBoxSD) return;
-    x = CentreBoxPos(x, m_lpBoxSD->nWidth, nWidth);
-    y = CentreBoxPos(y, m_lpBoxSD->nHeight, nHeight);
-    DDBltFramed(lpSD, x, y, nWidth, nHeight, m_lpBoxSD, m_nBorder, (uint32_t)m_nBorderColor);
-}
-
-void Font::DrawTextBox(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, const char* szText, int nMargin) {
-    if (!szText) return;
-    if (!nWidth || !nHeight) {
-        int tw, th;
-        Measure(szText, &tw, &th);
-        TextBoxSize(tw, th, nMargin, &nWidth, &nHeight);
-    }
-    int pw = m_lpBoxSD ? m_lpBoxSD->nWidth : g_nScreenWidth;
-    int ph = m_lpBoxSD ? m_lpBoxSD->nHeight : g_nScreenHeight;
-    x = CentreBoxPos(x, pw, nWidth);
-    y = CentreBoxPos(y, ph, nHeight);
-    DrawBox(lpSD, x, y, nWidth, nHeight);
-    Draw(lpSD, x + nMargin, y, szText);
-}
-
-void Font::DrawTextBoxf(DDSURFACEDATA* lpSD, int x, int y, int nWidth, int nHeight, int nMargin,
-                        const char* szFormat, ...) {
-    char buf[512];
-    va_list ap;
-    va_start(ap, szFormat);
-    vsnprintf(buf, sizeof buf, szFormat, ap);
-    va_end(ap);
-    DrawTextBox(lpSD, x, y, nWidth, nHeight, buf, nMargin);
-}
 
 long Font::OnLostDevice() { return 0; }
 
@@ -196,37 +165,3 @@ void Font::Release() {
     g_FontList.erase(std::remove(g_FontList.begin(), g_FontList.end(), this), g_FontList.end());
 }
 
-static DDSURFACEDATA* SurfaceRow(int nIndex) {
-    if (!g_lpSurfaceArray || nIndex < 0 || nIndex >= g_nSurfaceCount) return nullptr;
-    return &g_lpSurfaceArray[nIndex];
-}
-
-int CreateFonts(Font* lpFonts, const FONTDEF* lpDefs, int nCount) {
-    for (int i = 0; i < nCount; i++) {
-        const FONTDEF& d = lpDefs[i];
-        lpFonts[i].Create(d.szFace, d.nWidth, d.nHeight, d.nPitch, d.nLineHeight, d.nColor,
-                          SurfaceRow(d.nFrameSurface), d.nFontFlag, d.nColor2, SurfaceRow(d.nSymbolSurface),
-                          d.nCacheMode);
-    }
-    return 1;
-}
-
-BOOL CreateDigitSurfaces(DDSURFACEDATA* lpSurfaces, const DDSURFACEDEF* lpDefs, int nCount, Font* lpFonts) {
-    BOOL ok = TRUE;
-    for (int i = 0; i < nCount; i++) {
-        const DDSURFACEDEF& d = lpDefs[i];
-        if (!DDCreateSurface(&lpSurfaces[i], 10 * d.nWidth, d.nHeight, d.bTransmit, d.bSystemMemory, d.nMemType,
-                             d.lpMirrorSrc, FALSE)) {
-            ReportLogEC("CreateDigitSurfaces Err %d", i);
-            ok = FALSE;
-            continue;
-        }
-        DrawDigits(&lpSurfaces[i], &lpFonts[i]);
-    }
-    return ok;
-}
-
-void DrawDigits(DDSURFACEDATA* lpSD, Font* lpFont) {
-    DDFill(lpSD, 0);
-    lpFont->Draw(lpSD, 0, 0, "0123456789");
-}

@@ -385,30 +385,6 @@ BOOL DDCreateError(int nCode) {
     }
 }
 
-BOOL DDLoadSurfaces(DDSURFACEDATA* lpSurfaceArray, const int* lpIndices, int nCount) {
-    if (!g_lpSurfaceDefTable || !lpSurfaceArray) return FALSE;
-    for (int k = 0; k < nCount; k++) {
-        int i = lpIndices[k];
-        DDSURFACEDATA* sd = &lpSurfaceArray[i];
-        const DDSURFACEDEF& d = g_lpSurfaceDefTable[i];
-        DDReleaseSurface(sd);
-        if (strcmp(d.szFileName, "E") != 0) {
-            int r = DDCreateSurfaceFromFile(sd, d.szFileName, d.bTransmit, g_nBpp, d.bSystemMemory, d.nMemType,
-                                            d.lpMirrorSrc, d.bPalIndex, d.nMirrorWidth, d.nMirrorHeight, FALSE);
-            if (!DDCreateError(r) && !d.bOptional) {
-                ErrorBoxf("%s の読み込みに失敗！", d.szFileName);
-                return FALSE;
-            }
-        } else if (!DDCreateSurface(sd, d.nWidth, d.nHeight, d.bTransmit, d.bSystemMemory, d.nMemType,
-                                    d.lpMirrorSrc, FALSE) &&
-                   !d.bOptional) {
-            OutOfMemory();
-            return FALSE;
-        }
-    }
-    return TRUE;
-}
-
 BOOL DDCheckBitmapSize(int* pTooLarge, const char* szFile, int nMaxWidth, int nMaxHeight) {
     if (lpDTCon) return TRUE;
     *pTooLarge = 0;

@@ -126,21 +126,7 @@ protected:
         SetCurrentDirectoryA(m_pDir->Path().c_str());
     }
     void SetIni(const std::string& text) { PutFile("System.ini", std::vector<uint8_t>(text.begin(), text.end())); }
-    std::vector<std::string> GameLog() {
-        std::vector<std::string> lines;
-        std::string t = FileText("Report_Game.txt"), cur;
-        for (char c : t) {
-            if (c == '\n') {
-                if (!cur.empty() && cur.back() == '\r') cur.pop_back();
-                lines.push_back(cur);
-                cur.clear();
-            } else {
-                cur += c;
-            }
-        }
-        if (!cur.empty()) lines.push_back(cur);
-        return lines;
-    }
+    std::vector<std::string> GameLog() { return FileLines("Report_Game.txt"); }
     bool LogHas(const std::string& text) {
         for (auto& l : GameLog())
             if (l.find(text) != std::string::npos) return true;
