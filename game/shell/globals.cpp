@@ -1,7 +1,9 @@
 // The game's program-wide objects in their construction order (destroyed in reverse at exit).
 // Objects of other modules that belong to this order are defined here too.
 #include "game/shell/globals.h"
+#include "game/objects/chara.h"
 #include "game/objects/effect_run.h"
+#include "game/objects/hero.h"
 #include "game/shell/boot_data.h"
 #include "game/shell/input.h"
 #include "game/shell/play_data.h"
@@ -163,6 +165,10 @@ cVector<cEdCharaEffect> g_RunCharaEffect;
 cVector<cEdScrEffect> g_RunScrEffect;
 cVector<EFFECTRUN> g_CharaEffectState[2];
 cVector<EFFECTRUN> g_ScrEffectState[2];
+
+// The run-time objects of the stage.
+cVector<cHero> Player;
+cList<cChara> g_CharaList;
 
 // The game's stages hold their placements as flat lists.
 cEdStage g_StageData(kStageFlat);
