@@ -42,6 +42,7 @@ protected:
         SetFrameFactor(1);
         m_Stage.m_ScrollX.Setup(0, g_StageData);
         m_Stage.m_ScrollY.Setup(1, g_StageData);
+        m_Stage.m_ScrollX.m_dPos = m_Stage.m_ScrollY.m_dPos = 10 * 32;  // the view at the stage's start
         g_lpStage = &m_Stage;
         g_Database.m_vAnimeSet.resize(1);
         g_Input.assign(1, cInput());
@@ -88,6 +89,7 @@ protected:
         d.m_nHP = 100;
         d.m_nSP = 50;
         d.m_nGiant = 1;
+        d.m_nHeldItem = -1;  // as a stage file places it: no item under it
         for (auto& f : flows) d.m_vFlow.push_back(f);
         return d;
     }
