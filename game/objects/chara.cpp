@@ -251,7 +251,6 @@ int cChara::Jump(cRunCommand* lpCmd) {
     m_dVy = lpCmd->m_dSpeed;
     m_bJumping = 1;
     m_bRiseEnded = 0;
-    m_bAirborne = 1;
     m_bRiding = 0;
     return 1;
 }

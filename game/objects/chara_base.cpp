@@ -262,7 +262,10 @@ void cCharaBase::QueueAnimations(cRunFlow& rf) {
 }
 
 void cCharaBase::InsertFlows(const cFlowList& flowsIn, int bFaceRight, int bRunTime, int nIndex) {
-    const cFlowList flows = flowsIn;  // may be this character's own list
+    // At run time the given list may be this character's own, which grows below.
+    cFlowList copy;
+    if (bRunTime && &flowsIn == &m_Def.m_vFlow) copy = flowsIn;
+    const cFlowList& flows = bRunTime && &flowsIn == &m_Def.m_vFlow ? copy : flowsIn;
     const int count = (int)flows.size();
     int base;
     if (bRunTime) {

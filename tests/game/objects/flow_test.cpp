@@ -231,3 +231,45 @@ TEST_F(FlowTest, FlowsInsertedAtRunTimeWaitForTheKeysToBeReleased) {
     Frame(ch);
     EXPECT_FALSE(ch.m_vRunFlow[0].m_bRunning);
 }
+
+TEST_F(FlowTest, AnimationsAreQueuedSoThatTheirCommandFrameMeetsTheCommand) {
+    // Animation 1: 2 tenths before its command frame, then the command frame.
+    g_Database.m_vAnime.resize(2);
+    g_Database.m_vAnime[1].m_vFrame.resize(2);
+    g_Database.m_vAnime[1].m_vFrame[0].m_nFrame = 4, g_Database.m_vAnime[1].m_vFrame[0].m_nTime = 2;
+    g_Database.m_vAnime[1].m_vFrame[1].m_nFrame = 5, g_Database.m_vAnime[1].m_vFrame[1].m_nTime = 1;
+    g_Database.m_vAnime[1].m_vFrame[1].m_bExecCommand = 1;
+    BuildAnimeRunTables(g_AnimeRun, g_Database.m_vAnime);
+    cEdCommand shot = Cmd(34, 1);
+    shot.m_nAnime = 1;
+    struct Case { int before; bool parallel; int start, offset; };
+    const Case cases[] = {
+        {3, false, 6, 0},   // 18 frames before it: starts 12 frames ahead
+        {1, false, 0, 6},   // only 6 frames before it: starts at once, 6 ticks in
+        {3, true, 0, 12},   // a run-with-next command before it takes no time
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW(c.before * 10 + c.parallel);
+        g_CharaList.clear();
+        cChara& ch = Place(Def({Flow(TRIG_ALWAYS, {Cmd(1, c.before, c.parallel), shot})}));
+        const cRunFlow& rf = ch.m_vRunFlow.CheckedAt(0);
+        ASSERT_EQ(1u, rf.m_vQueuedAnime.size());
+        const QUEUEDANIME& q = rf.m_vQueuedAnime[0];
+        EXPECT_EQ(1, q.nAnime);
+        EXPECT_EQ(c.start, q.nStart);
+        EXPECT_EQ(c.offset, q.nOffset);
+        EXPECT_EQ(12, q.nDuration);
+        EXPECT_EQ(6, q.nHold);
+        // The animation joins the character's list, tagged with the flow, at its start frame.
+        for (int f = 0; f <= c.start; f++) {
+            EXPECT_TRUE(ch.m_lAnime.empty()) << f;
+            Frame(ch);
+        }
+        ASSERT_EQ(1u, ch.m_lAnime.size());
+        EXPECT_EQ(rf.m_nSerial, ch.m_lAnime.front().nSerial);
+        ch.RemoveAnimationsOfFlow(rf.m_nSerial);
+        EXPECT_TRUE(ch.m_lAnime.empty());
+    }
+    g_Database.m_vAnime.clear();
+    g_AnimeRun.clear();
+}
