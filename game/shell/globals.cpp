@@ -1,7 +1,9 @@
 // The game's program-wide objects in their construction order (destroyed in reverse at exit).
 // Objects of other modules that belong to this order are defined here too.
 #include "game/shell/globals.h"
+#include "game/objects/chara.h"
 #include "game/objects/effect_run.h"
+#include "game/objects/hero.h"
 #include "game/shell/boot_data.h"
 #include "game/shell/input.h"
 #include "game/shell/play_data.h"
@@ -167,6 +169,10 @@ cVector<EFFECTRUN> g_CharaEffectState[2];
 cVector<EFFECTRUN> g_ScrEffectState[2];
 cReplay g_Replay;
 cReplay g_Replay2;
+
+// The run-time objects of the stage.
+cVector<cHero> Player;
+cList<cChara> g_CharaList;
 
 // The game's stages hold their placements as flat lists.
 cEdStage g_StageData(kStageFlat);

@@ -4,10 +4,22 @@
 #include "data/stage.h"
 #include "game/stage/scroll.h"
 
+#include <cstdint>
+
+class cCharaBase;
+class cRunFlow;
+class cRunCommand;
+
 class cScStage {
 public:
     cScroll m_ScrollX;  // horizontal axis, view 640 dots
     cScroll m_ScrollY;  // vertical axis, view 480 dots
+    // The flow context: what the flow runtime is running, valid only while a character fires a
+    // trigger or runs its frame; executors, conditions and the code language read it.
+    cCharaBase* m_lpCurChara = nullptr;
+    cRunFlow* m_lpCurFlow = nullptr;
+    cRunCommand* m_lpCurCmd = nullptr;
+    int32_t m_bItemMsg = 0;  // an item command's message has been shown this frame
 };
 
 // The running stage scene (null while no stage runs).
