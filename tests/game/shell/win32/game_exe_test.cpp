@@ -122,6 +122,9 @@ protected:
         ASSERT_TRUE(fs::exists(GameExe())) << GameExe();
         // The game runs in a copy of the starter project, with data\ made from default\.
         fs::copy(fs::path(StarterDir()), fs::current_path(), fs::copy_options::recursive);
+        // The starter folder is also where the run command plays: only its template is wanted.
+        for (const char* played : {"data", "user_data", "Report_Game.txt", "EC_Game.txt", "game-screenshot.png"})
+            fs::remove_all(played);
         fs::copy(fs::path("default"), fs::path("data"), fs::copy_options::recursive);
         SetCurrentDirectoryA(m_pDir->Path().c_str());
     }
