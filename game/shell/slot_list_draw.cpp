@@ -1,9 +1,8 @@
 // The story slot list as the title and the world-map menu draw it.
 #include "game/graphics/dd_draw.h"
 #include "game/graphics/font.h"
+#include "game/shell/globals.h"
 #include "game/shell/play_data.h"
-
-extern Font Font16;  // among the program's global objects
 
 void cSlotInfo::SlotDateText(DDSURFACEDATA* lpSD, int x, int y) const {
     cString text = DateText();
