@@ -5,7 +5,9 @@
 #                                                  the trace of the native program NATIVE
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-mode=$1 sim=$2 starter=$3
+mode=$1
+abs() { if [ -e "$1" ]; then (cd "$(dirname "$1")" && echo "$PWD/$(basename "$1")"); else echo "$1"; fi; }
+sim=$(abs "$2") starter=$(abs "$3") native=$(abs "${4:-}")
 run() {
   if [[ $1 == *.exe ]]; then "$here/../../../scripts/wine-run.sh" "$@"; else "$@"; fi
 }
@@ -27,7 +29,6 @@ refuse)
   [ ! -s out.txt ] || { echo "a trace was written" >&2; exit 1; }
   ;;
 compare)
-  native=$4
   [ -x "$native" ] || { echo "no native stage_sim at $native: skipped"; exit 77; }
   # Banners, play with keys, the pause menu opened, moved and left, a restart from it.
   printf '0-200 right\n120 z\n300 space\n310 down\n320 x\n400 space\n405 down\n410 z\n' >keys.txt
