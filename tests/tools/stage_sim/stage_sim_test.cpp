@@ -218,8 +218,12 @@ TEST_F(StageSimTest, PauseMenu) {
             EXPECT_EQ(lines[(size_t)(P + d)].phase, phase) << "play frame " << d;
         }
         EXPECT_EQ(lines.size() < (size_t)(P + 60), c.ends);
-        if (c.play == kSimStartFile) EXPECT_EQ(m_nCloses, 1);
-        if (c.ends && c.play == kSimFree) EXPECT_EQ(lines.back().phase, -1);
+        if (c.play == kSimStartFile) {
+            EXPECT_EQ(m_nCloses, 1);
+        }
+        if (c.ends && c.play == kSimFree) {
+            EXPECT_EQ(lines.back().phase, -1);
+        }
     }
 }
 
@@ -303,7 +307,9 @@ TEST_F(StageSimTest, LivesAndGameOver) {
                 for (int i = 0; i < c.deaths; i++) g_lpStage->HeroDeathEnded();
         });
         ASSERT_GT(lines.size(), (size_t)P + 5);
-        if (c.freeLives == 3 && c.play == kSimFree) EXPECT_EQ(entered, 2);
+        if (c.freeLives == 3 && c.play == kSimFree) {
+            EXPECT_EQ(entered, 2);
+        }
         EXPECT_EQ(g_Play.m_nLives, c.livesAfter);
         EXPECT_EQ(lines[(size_t)P + 5].phase, c.phaseAfter == PH_START ? PH_PLAY : c.phaseAfter);
     }
