@@ -7,7 +7,9 @@
 #include "game/graphics/dd_state.h"
 #include "game/shell/game_flags.h"
 #include "game/shell/globals.h"
+#include "game/shell/input.h"
 #include "game/shell/play_data.h"
+#include "game/shell/replay.h"
 
 #include <cstring>
 
@@ -69,13 +71,39 @@ int cScStage::NextSceneAfterClear() {
 
 // --- replays
 
-int cScStage::CheckReplayKeys() { return 0; }
-int cScStage::PlayReplayInput(cInput&) { return 1; }
-void cScStage::RecordReplayInput(const cInput&) {}
-int cScStage::ReloadReplay() { return 0; }
-void cScStage::NewReplayAttempt() {}
-int cScStage::RewindReplay() { return m_nSeed; }
-void cScStage::ClearReplays() {}
+int cScStage::CheckReplayKeys() { return ::CheckReplayKeys(); }
+int cScStage::PlayReplayInput(cInput& in) { return g_Replay.Play(in.m_nDir, in.m_nButton); }
+void cScStage::RecordReplayInput(const cInput& in) { g_Replay.Record(in.m_nDir, in.m_nButton); }
+
+// The replay file read again: the stage into the live one, its settings into a scratch stage
+// (the pristine settings are restored from the kept copy right after), the play state.
+int cScStage::ReloadReplay() {
+    cEdStage scratch(kStageFlat);
+    scratch.Reset();
+    const std::string path = g_StageData.m_strPath;
+    const int ok = g_Replay.LoadFile(path.c_str(), g_StageData, scratch, g_Play);
+    g_StageData.m_strPath = path;
+    return ok;
+}
+
+// The recordings move down one place and the current one starts empty with the new seed.
+void cScStage::NewReplayAttempt() {
+    g_ReplayPlay2 = g_ReplayPlay;
+    g_ReplayPlay = g_Play;
+    g_Replay2.Copy(g_Replay);
+    g_Replay.Clear();
+    g_Replay.m_nSeed = m_nSeed;
+}
+
+int cScStage::RewindReplay() {
+    g_Replay.Rewind();
+    return g_Replay.m_nSeed;
+}
+
+void cScStage::ClearReplays() {
+    g_Replay.Clear();
+    g_Replay2.Clear();
+}
 
 // --- the stage's pictures
 

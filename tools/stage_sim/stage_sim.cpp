@@ -22,6 +22,7 @@
 #include "game/shell/key_config.h"
 #include "game/shell/menu_cursor.h"
 #include "game/shell/play_data.h"
+#include "game/shell/replay.h"
 #include "game/shell/run_tables.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scripted_input.h"
@@ -52,6 +53,7 @@ const char kUsage[] =
     "usage: stage_sim --project DIR --stage FILE [--input SCRIPT | --replay FILE] --frames N\n"
     "                 [--trace FILE] [--play free|start|test]\n"
     "  --stage    the stage file or stage name (its newest numbered file), relative to DIR\n"
+    "  --replay   a replay file (relative to DIR): its stage is played back with its keys\n"
     "  --input    keys held per frame range: lines like \"0-59 right\", \"60 z\"\n"
     "  --play     free: a stage file chosen at the title (default); start: a stage file given\n"
     "             to the game at start; test: a test play started by the editor\n"
@@ -141,7 +143,7 @@ bool ParseSimArgs(int argc, const char* const* argv, SIMOPTIONS& opt, std::strin
         }
     }
     if (opt.project.empty()) err = "--project is missing";
-    else if (opt.stage.empty()) err = "--stage is missing";
+    else if (opt.stage.empty() && opt.replay.empty()) err = "--stage is missing";
     else if (opt.frames < 0) err = "--frames is missing";
     else if (!opt.input.empty() && !opt.replay.empty()) err = "--input and --replay exclude each other";
     return err.empty();
@@ -271,10 +273,6 @@ bool cStageSim::LoadProject() {
 
 int cStageSim::Start(const SIMOPTIONS& opt, const std::vector<SIMHOLD>& holds) {
     FILE* err = m_pErr;
-    if (!opt.replay.empty()) {
-        fprintf(err, "stage_sim: this build cannot play replays back yet (%s)\n", opt.replay.c_str());
-        return kSimUsage;
-    }
     for (const SIMHOLD& h : holds)
         for (int k : h.keys) m_Input.AddHold(h.first, h.last, k);
     if (b4_chdir(opt.project.c_str()) != 0) {
@@ -287,6 +285,19 @@ int cStageSim::Start(const SIMOPTIONS& opt, const std::vector<SIMHOLD>& holds) {
     SetLiveStage(&g_StageData);
     if (!LoadProject()) return kSimLoadFailed;
 
+    if (!opt.replay.empty()) {
+        // As the title's replay choice: the file holds the stage, the recording and the play state.
+        const std::string path = ProjectPath(opt.replay);
+        if (!LoadReplayRequest(path.c_str())) {
+            fprintf(err, "stage_sim: the replay file %s cannot be played\n", opt.replay.c_str());
+            return kSimLoadFailed;
+        }
+        g_StageData.m_strPath = path;
+        g_SceneMgr.m_nPlayKind = kPlayFourth;
+        g_SceneMgr.m_bRanking = 0;
+        g_SceneMgr.m_nPlayMode = 4;
+        return Begin();
+    }
     // The stage as named, else the newest numbered file of that name.
     const std::string stage = ProjectPath(opt.stage);
     const int exact = PlatFileExists(stage.c_str()) ? 1 : 0;
@@ -302,6 +313,10 @@ int cStageSim::Start(const SIMOPTIONS& opt, const std::vector<SIMHOLD>& holds) {
     g_SceneMgr.m_nPlayKind = kPlayFree;
     g_SceneMgr.m_bRanking = 1;
     g_SceneMgr.m_nPlayMode = 3;
+    return Begin();
+}
+
+int cStageSim::Begin() {
     g_SceneMgr.m_nScene = SCENE_STAGE;
     g_SceneMgr.m_nNextScene = SCENE_TITLE;
     g_SceneMgr.m_nPrevScene = SCENE_TITLE;

@@ -21,7 +21,7 @@ enum eSimPlay { kSimFree, kSimStartFile, kSimTestPlay };
 
 struct SIMOPTIONS {
     std::string project;  // the project folder (holding data\)
-    std::string stage;    // stage file, relative to the project folder
+    std::string stage;    // stage file, relative to the project folder (unused with a replay)
     std::string input;    // input script, or empty
     std::string replay;   // replay file, or empty
     std::string trace;    // trace file, or empty for the standard output
@@ -95,6 +95,7 @@ private:
     std::string m_strOldFolder;
     cInputSource* m_pOldInput;
     bool LoadProject();
+    int Begin();  // the scene manager at the stage scene, clocks and fades at their start
 };
 
 // Reads the command line; false with the reason in err.

@@ -9,6 +9,7 @@
 #include "game/shell/globals.h"
 #include "game/shell/input_source.h"
 #include "game/shell/play_data.h"
+#include "game/shell/replay.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 
@@ -78,10 +79,11 @@ protected:
 
     // Plays the stage for up to frames frames; before frame f runs, poke(f) may change the scene.
     std::vector<LINE> Run(const char* stage, const std::string& script, int frames, eSimPlay play = kSimFree,
-                          std::function<void(int)> poke = nullptr) {
+                          std::function<void(int)> poke = nullptr, const char* replay = nullptr) {
         SIMOPTIONS opt;
         opt.project = "proj";
         opt.stage = std::string("data\\stg4\\") + stage + ".stg4";
+        if (replay) opt.replay = replay;
         opt.frames = frames;
         opt.play = play;
         std::vector<SIMHOLD> holds;
@@ -329,6 +331,44 @@ TEST_F(StageSimTest, LivesAndGameOver) {
     EXPECT_EQ(lines[(size_t)P + 14].phase, PH_FADEOUT);
     EXPECT_EQ(lines.back().phase, -1);  // the title follows
     EXPECT_LT(lines.size(), (size_t)P + 80);
+}
+
+// A recorded attempt saved as a replay plays back with the trace of its recording, and starts
+// again when the recording has run out.
+TEST_F(StageSimTest, RecordedAttemptReplays) {
+    {
+        cEdSystem sys;
+        ASSERT_EQ(sys.Load("proj/data/System.dat"), 1);
+        sys.m_bReplayKeys = 1;
+        ASSERT_EQ(sys.Save("proj/data/System.dat"), 1);
+    }
+    STAGESET set;
+    set.stageX = 1;  // as long as the replay banner
+    set.timeLimit = 3;
+    WriteStage("rec", set);
+    const int frames = 260;
+    std::vector<LINE> recorded;
+    {
+        recorded = Run("rec", "100-180 right\n150 z\n", frames, kSimFree, [&](int f) {
+            if (f == frames - 1) {
+                // Saved as F1 would save it (the run is in the project folder), before the last frame.
+                ASSERT_EQ(g_Replay.SaveFile("rec.rpl4_646", g_StageData, g_PlayStage, g_ReplayPlay), 1);
+            }
+        });
+    }
+    ASSERT_EQ(recorded.size(), (size_t)frames);
+    const int played = frames - 1 - FirstFrameOf(recorded, PH_PLAY);  // frames in the recording
+    ASSERT_GT(played, 100);
+    auto replayed = Run("rec", "", frames + 5, kSimFree, nullptr, "rec.rpl4_646");
+    ASSERT_EQ(m_nCode, kSimOk);
+    ASSERT_EQ(replayed.size(), (size_t)frames + 5);
+    for (int f = 0; f < frames - 1; f++) {
+        SCOPED_ROW(f);
+        EXPECT_EQ(replayed[(size_t)f].phase, recorded[(size_t)f].phase);
+        EXPECT_EQ(replayed[(size_t)f].time, recorded[(size_t)f].time);
+        EXPECT_EQ(replayed[(size_t)f].lives, recorded[(size_t)f].lives);
+    }
+    EXPECT_EQ(replayed[(size_t)frames].phase, PH_START);  // ran out: the replay starts again
 }
 
 // Stages that cannot be played are refused with a message and exit code 1, never a crash.
