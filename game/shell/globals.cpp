@@ -12,13 +12,14 @@
 #include "game/shell/run_tables.h"
 #include "game/shell/sys_ini.h"
 
-#if defined(_WIN32)
+#if defined(_WIN32) && !defined(B4_HEADLESS)
 #include "game/shell/win32/game_wnd.h"
 #endif
 
 #include <cstring>
 
-#if defined(_WIN32)
+// The headless runner's Windows build has no window.
+#if defined(_WIN32) && !defined(B4_HEADLESS)
 cWndList g_WndList;
 cGameWnd g_MainWnd;
 #endif

@@ -1,31 +1,229 @@
-// The stage scene that plays one stage, as far as the game objects read it: its two scroll
-// axes. The scene's phases, lists and counters join it with the scene itself.
+// The stage scene: plays one stage through its phases (fade-in, start banner, play, pause menu,
+// clear, retry menu, game over, fade-out) and owns what exists only while a stage runs.
 #pragma once
+#include "common/checked.h"
 #include "data/stage.h"
+#include "game/shell/scene_mgr.h"
 #include "game/stage/scroll.h"
 
 #include <cstdint>
+#include <vector>
 
+class cPlayData;
+class cInput;
 class cCharaBase;
 class cRunFlow;
 class cRunCommand;
 
-class cScStage {
+// Phases of the stage scene.
+enum eStagePhase {
+    PH_FADEIN = 0,
+    PH_START = 1,
+    PH_PLAY = 2,
+    PH_PAUSE = 3,
+    PH_CLEAR = 4,
+    PH_RETRY = 5,
+    PH_GAMEOVER = 6,
+    PH_FADEOUT = 7,
+};
+
+// What a step of the play frame reports: go on, the stage was cleared, the hero died, or the
+// frame ends here without being drawn.
+enum eStageStep { kStepGoOn = 0, kStepCleared = 1, kStepHeroDied = 2, kStepEndFrame = 3 };
+
+// The wait the pause thread works off: mode, initial delay, wait for the key, frames left.
+struct STAGEWAIT {
+    int32_t nMode = 0;
+    int32_t nDelay = 0;
+    int32_t bKey = 0;
+    int32_t nFrames = 0;
+};
+
+// A menu position: x, y and two values nobody reads.
+struct MENUPOS {
+    int32_t x, y, n2, n3;
+};
+extern MENUPOS g_PauseMenuPos;   // (320, 272); x becomes the centred left edge of the list
+extern MENUPOS g_RetryMenuPos;   // (320, 272)
+extern MENUPOS g_RankWindowPos;  // (184, 64)
+
+// One game object as a trace reads it.
+struct STAGEOBJSTATE {
+    int nId = 0;
+    double dX = 0, dY = 0, dVx = 0, dVy = 0;
+    int nHP = 0;
+    int bDead = 0;
+};
+
+// Rows of the surface table the stage loads when it is entered from another scene: every row
+// from the debug sheet to the last work surface except the title, menu and world-map pictures.
+extern const int g_StageSurfaceRows[65];
+extern const int g_StageBackRows[8];
+
+class cScStage : public cScene {
 public:
-    cScroll m_ScrollX;  // horizontal axis, view 640 dots
-    cScroll m_ScrollY;  // vertical axis, view 480 dots
+    cScStage();
+    ~cScStage() override;
+    cScStage(const cScStage&) = delete;
+    cScStage& operator=(const cScStage&) = delete;
+
+    void Run() override;
+    void Init() override;
+    void FadeIn() override;
+    void FadeOut() override;
+
+    void PhaseStart();
+    void PhasePlay();
+    void PhasePause();
+    void PhaseClear();
+    void PhaseRetryMenu();
+    void PhaseGameOver();
+
+    // One drawn frame: full 0 lets the pause screen hide the stage, freeze 1 stops every
+    // animation, timer sound 1 lets the time display warn, notice 1 shows the play-mode line.
+    void Draw(int full, int freeze, int timerSound, int notice);
+    // Draws the hero and, once its death has been shown, takes the life.
+    void DrawHero(int freeze);
+    // What follows when the hero's death animation has ended.
+    void HeroDeathEnded();
+    // Takes one life of the play record; 0 when none was left.
+    int UseLife(cPlayData& play);
+    // Clears the per-stage state on entry into the scene from another scene.
+    void ResetPlayStats();
+    // 1 when SPACE is down (the menu sound is played and the phase and step saved).
+    int CheckPause();
+    // Counts the time limit once per second; 1 when it has run out.
+    int TickTimeLimit(int nStep);
+    void CountPlayTime();
+    // The hero's death in the play frame: its death sound, then its death; a death flow that
+    // clears the stage leads to the clear phase.
+    void HeroDeath();
+
+    // Sets the stage up for an attempt (stage_setup.cpp). first 1: the settings are restored
+    // from the pristine copy; second 1: the scene is being entered.
+    void SetStage(int first, int second);
+    void PlayBgm(int nBgm, int bLoop);
+    // One flag per sub-step of a frame: the sub-steps in which shots are tested.
+    static std::vector<int> CheckShotHitTable(int nFrameFactor, int nPrecision);
+
+    // Retrying from the pause menu is allowed in this play.
+    int RetryAllowed() const;
+
+    // --- Calls into the objects, collisions, drawing, rankings and replays of a stage
+    // (stage_calls.cpp). Each does what its part of the game can do so far.
+    int HeroDead() const;
+    int GetHeroState(STAGEOBJSTATE& out) const;  // 0 while there is no hero
+    void GetCharaStates(std::vector<STAGEOBJSTATE>& out) const;
+    void StartHeroAnime();
+    int HeroIgnoresDir() const;
+    int HeroIgnoresButtons() const;
+    void ResetFrameLatches();
+    void UpdateActivation();
+    void TickLifetimes();
+    void SaveObjectStates();
+    int RunBlockCharas();
+    int RunHeroFrame();  // 1: the hero's frame reported its death
+    int MoveHero();      // an eStageStep
+    int RunCharas();
+    void MoveShots();
+    void VanishOutside(int nKind);  // 0 characters, 1 block characters, 2 items
+    int BlockItemUnderHero();
+    int HitCharas();
+    int HitItems();
+    int HeroDie();  // 1 when the hero's death flow cleared the stage
+    void CheckRanking();
+    void RegisterRanking();
+    int NextSceneAfterClear();
+    void LoadRanking();
+    void DrawResult();
+    int CheckReplayKeys();
+    int PlayReplayInput(cInput& in);  // 1 when the recording has ended
+    void RecordReplayInput(const cInput& in);
+    int ReloadReplay();
+    void NewReplayAttempt();
+    int RewindReplay();  // the seed of the recording, played from its start
+    void ClearReplays();
+    void SelectCharaSurfaces();
+    void BuildShotSheet();
+    void LoadCharaSpBitmaps();
+    void LoadSwordBitmaps();
+    void LoadEffectBitmaps();
+    void ReleaseStageBitmaps();
+    void ClearObjects();
+    void SpawnHero();
+    void SpawnPlacements();
+    void ResetPresentation();
+    void EraseMessages();
+    void FireStageStartFlows();
+    void RestoreStagePalette();
+    int ScrEffectRunning() const;
+    void AdvanceBackScroll();
+    void DrawBack(int nLayer);
+    void DrawColorChange(int freeze);
+    void DrawPictures(int nLayer);
+    void DrawBlocks(int nLayer);
+    int HeroInLayer(int nLayer) const;
+    void DrawHeroAlive(int freeze);
+    int DrawHeroDeath(int freeze);  // 1 while the death animation goes on
+    void DrawItems(int nLayer);
+    void DrawCharas(int nLayer, int freeze);
+    void DrawShots(int nLayer);
+    void DrawSightMask();
+    void DrawEffects();
+    void DrawMessages();
+    void DrawScrEffect();
+    void DrawHud();
+    void DrawTime(int timerSound);
+
+    // The phase's own banner and menu drawing.
+    void DrawMenu(const MENUPOS& pos, int nFirst, int nCount);
+    void DrawNotice();
+
+    int m_nSavedPhase = 0, m_nSavedStep = 0;
+    int m_nEndRequest = 0;  // 1 stage clear, 2 the hero's death, left by a command
+    cScroll m_ScrollX;      // horizontal axis, view 640 dots
+    cScroll m_ScrollY;      // vertical axis, view 480 dots
+    STAGEWAIT m_Wait;
+    int m_bCloseRequest = 0;
     // The flow context: what the flow runtime is running, valid only while a character fires a
     // trigger or runs its frame; executors, conditions and the code language read it.
     cCharaBase* m_lpCurChara = nullptr;
     cRunFlow* m_lpCurFlow = nullptr;
     cRunCommand* m_lpCurCmd = nullptr;
     int32_t m_bItemMsg = 0;  // an item command's message has been shown this frame
+    int m_nPlayers = 1;
+    int m_nSubStep = 0;
+    int m_nSubStepTotal = 0;
+    std::vector<int> m_vCheckShotHits;
+    int m_nTimeLeft = 0;
+    int m_bNoTimeLimit = 0;
+    int m_nPlayFrames = 0;
+    int m_nPlayTime = 0;  // hundredths of a second
+    int m_nBannerCount = 0;
+    int m_nReadyCount = 0;
+    int m_nSeed = 0;
+    int m_bButtonLatch = 0;
+    int m_bCheckHp = 0;
+    std::vector<int> m_vStageVars;
+    std::vector<uint8_t> m_vGroupActive;
+    int m_nCharaCount = 0, m_nItemCount = 0, m_nShotCount = 0;
+    int m_bVanishChara = 0, m_bVanishBlockChara = 0, m_bVanishItem = 0;
+    int m_nFrameCount = 0;
+    int m_nNextStage = 0;
+    int m_bRankPlaced = 0;
+    std::vector<int> m_vRankPlace;
+    std::vector<int> m_vRankValue;
+    int m_bRankDone = 0;
 };
 
-// The running stage scene (null while no stage runs).
+// The running stage scene (null while no stage runs): set while a stage scene exists.
 extern cScStage* g_lpStage;
 // The stage being played (its settings may change during play).
 extern cEdStage g_StageData;
 
 // The stage's speed scale; a stage not yet validated counts as the base speed.
 inline double StageFrameScale() { return g_StageData.m_dFrameScale > 0 ? g_StageData.m_dFrameScale : 1.0; }
+
+// System sound slot 0-16, and sound n of the project's sound table.
+void PlaySe(int nSlot);
+void PlayProjectSe(int n);

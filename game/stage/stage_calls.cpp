@@ -1,0 +1,168 @@
+// The stage scene's calls into the objects of a stage (hero, characters, items, shots), their
+// collisions, the stage drawing, the clear's rankings and the replays. Each one does what the
+// game can do so far; a stage without those objects yet has nothing for the rest to act on.
+#include "game/stage/stage_scene.h"
+
+#include "game/graphics/dd_draw.h"
+#include "game/graphics/dd_state.h"
+#include "game/shell/game_flags.h"
+#include "game/shell/globals.h"
+#include "game/shell/input.h"
+#include "game/shell/play_data.h"
+#include "game/shell/replay.h"
+
+#include <cstring>
+
+// --- the hero and the characters
+
+int cScStage::HeroDead() const { return 0; }
+int cScStage::GetHeroState(STAGEOBJSTATE&) const { return 0; }
+void cScStage::GetCharaStates(std::vector<STAGEOBJSTATE>& out) const { out.clear(); }
+void cScStage::StartHeroAnime() {}
+int cScStage::HeroIgnoresDir() const { return 0; }
+int cScStage::HeroIgnoresButtons() const { return 0; }
+int cScStage::HeroInLayer(int) const { return g_StageData.m_bUseZ ? 0 : 1; }
+int cScStage::HeroDie() { return 0; }
+void cScStage::ClearObjects() {}
+void cScStage::SpawnHero() {}
+void cScStage::SpawnPlacements() {}
+void cScStage::FireStageStartFlows() {}
+
+// --- the sub-steps of a play frame
+
+void cScStage::ResetFrameLatches() {}
+void cScStage::UpdateActivation() {}
+void cScStage::TickLifetimes() {}
+void cScStage::SaveObjectStates() {}
+int cScStage::RunBlockCharas() { return 0; }
+int cScStage::RunHeroFrame() { return 0; }
+int cScStage::MoveHero() { return kStepGoOn; }
+int cScStage::RunCharas() { return 0; }
+void cScStage::MoveShots() {}
+void cScStage::VanishOutside(int) {}
+int cScStage::BlockItemUnderHero() { return kStepGoOn; }
+int cScStage::HitCharas() { return kStepGoOn; }
+int cScStage::HitItems() { return kStepGoOn; }
+
+// --- a clear
+
+void cScStage::CheckRanking() {
+    PlaySe(14);
+    m_bRankDone = 0;
+    m_bRankPlaced = 0;
+    m_vRankPlace.assign(5, -1);
+}
+
+void cScStage::RegisterRanking() {}
+void cScStage::LoadRanking() {}
+void cScStage::DrawResult() {}
+
+int cScStage::NextSceneAfterClear() {
+    const int mode = g_SceneMgr.m_nPlayMode;
+    if (mode > 4) return SCENE_CHALLENGE;
+    if (mode == 4) {
+        g_Play.ResetForRetry(1, g_SceneMgr.m_nPlayKind);
+        return SCENE_STAGE;
+    }
+    // A free play outside a series plays the same stage again (the fade-out reloads it).
+    if (mode == 3 && (!g_Play.m_bSeries || g_bStartFile)) return SCENE_STAGE;
+    return SCENE_TITLE;
+}
+
+// --- replays
+
+int cScStage::CheckReplayKeys() { return ::CheckReplayKeys(); }
+int cScStage::PlayReplayInput(cInput& in) { return g_Replay.Play(in.m_nDir, in.m_nButton); }
+void cScStage::RecordReplayInput(const cInput& in) { g_Replay.Record(in.m_nDir, in.m_nButton); }
+
+// The replay file read again: the stage into the live one, its settings into a scratch stage
+// (the pristine settings are restored from the kept copy right after), the play state.
+int cScStage::ReloadReplay() {
+    cEdStage scratch(kStageFlat);
+    scratch.Reset();
+    const std::string path = g_StageData.m_strPath;
+    const int ok = g_Replay.LoadFile(path.c_str(), g_StageData, scratch, g_Play);
+    g_StageData.m_strPath = path;
+    return ok;
+}
+
+// The recordings move down one place and the current one starts empty with the new seed.
+void cScStage::NewReplayAttempt() {
+    g_ReplayPlay2 = g_ReplayPlay;
+    g_ReplayPlay = g_Play;
+    g_Replay2.Copy(g_Replay);
+    g_Replay.Clear();
+    g_Replay.m_nSeed = m_nSeed;
+}
+
+int cScStage::RewindReplay() {
+    g_Replay.Rewind();
+    return g_Replay.m_nSeed;
+}
+
+void cScStage::ClearReplays() {
+    g_Replay.Clear();
+    g_Replay2.Clear();
+}
+
+// --- the stage's pictures
+
+void cScStage::SelectCharaSurfaces() {}
+void cScStage::LoadCharaSpBitmaps() {}
+void cScStage::LoadSwordBitmaps() {}
+void cScStage::LoadEffectBitmaps() {}
+
+// Each 16 x 16 shot frame of bmp\Shot.bmp centred in a 32 x 32 cell of row 63.
+void cScStage::BuildShotSheet() {
+    DDSURFACEDATA* sheet = &g_Surface[63];
+    DDSURFACEDATA* shots = &g_Surface[SF_SHOT];
+    DDFill(sheet, 0);
+    for (int b = 0; b < 30; b++) {
+        for (int c = 0; c < 4; c++) {
+            DDBlt(sheet, 64 * c + 8, 32 * b + 8, 16, 16, shots, 32 * c, 16 * b, 1);
+            DDBlt(sheet, 64 * c + 40, 32 * b + 8, 16, 16, shots, 32 * c + 16, 16 * b, 1);
+        }
+    }
+}
+
+void cScStage::ReleaseStageBitmaps() {
+    DDReleaseSurfaceVec(g_CharaExcSurface);
+    DDReleaseSurfaceVec(g_SwordSurface);
+    DDReleaseSurfaceVec(g_EffectSurface);
+    DDReleaseSurfaceList(Off_Msg);
+}
+
+void cScStage::ResetPresentation() {
+    DDReleaseSurfaceList(g_PictureSurface);
+    g_PictureSurface.clear();
+    g_PictureSurfaceDef.clear();
+    DDReleaseSurfaceList(Off_Msg);
+    Off_Msg.clear();
+    g_MsgSurfaceDef.clear();
+}
+
+void cScStage::EraseMessages() {}
+
+void cScStage::RestoreStagePalette() {
+    if (g_nBpp == 8) memcpy(g_PaletteWork, g_Palette, sizeof g_PaletteWork);
+}
+
+// --- drawing
+
+int cScStage::ScrEffectRunning() const { return 0; }
+void cScStage::AdvanceBackScroll() {}
+void cScStage::DrawBack(int) {}
+void cScStage::DrawColorChange(int) {}
+void cScStage::DrawPictures(int) {}
+void cScStage::DrawBlocks(int) {}
+void cScStage::DrawHeroAlive(int) {}
+int cScStage::DrawHeroDeath(int) { return 0; }
+void cScStage::DrawItems(int) {}
+void cScStage::DrawCharas(int, int) {}
+void cScStage::DrawShots(int) {}
+void cScStage::DrawSightMask() {}
+void cScStage::DrawEffects() {}
+void cScStage::DrawMessages() {}
+void cScStage::DrawScrEffect() {}
+void cScStage::DrawHud() {}
+void cScStage::DrawTime(int) {}
