@@ -44,6 +44,8 @@ inline bool DDHasFile(const DDSURFACEDATA* lpSD) {
 
 BOOL DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bTransmit, int bSystemMemory,
                      int nMemType, DDSURFACEDATA* lpMirrorSrc, BOOL bRestore);
+// The definition row kept beside a surface made at run time (no file).
+DDSURFACEDEF DDDefRow(int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc);
 BOOL DDCreateSurfaceVec(std::vector<DDSURFACEDATA>& vSD, std::vector<DDSURFACEDEF>& vDef,
                         int nWidth, int nHeight, int bTransmit, int bSystemMemory, int nMemType,
                         DDSURFACEDATA* lpMirrorSrc);

@@ -111,14 +111,6 @@ void CopyName(char* dst, const char* src) {
     memcpy(dst, tmp, sizeof tmp);
 }
 
-DDSURFACEDEF DefRow(int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc) {
-    DDSURFACEDEF d{};
-    d.bTransmit = bTransmit;
-    d.bSystemMemory = bSystemMemory;
-    d.nMemType = nMemType;
-    d.lpMirrorSrc = lpMirrorSrc;
-    return d;
-}
 }  // namespace
 
 // ---- surfaces ----
@@ -149,30 +141,10 @@ BOOL DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bTransmit
 BOOL DDCreateSurfaceVec(std::vector<DDSURFACEDATA>& vSD, std::vector<DDSURFACEDEF>& vDef, int nWidth,
                         int nHeight, int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc) {
     vSD.push_back(DDSURFACEDATA{});
-    vDef.push_back(DefRow(bTransmit, bSystemMemory, nMemType, lpMirrorSrc));
+    vDef.push_back(DDDefRow(bTransmit, bSystemMemory, nMemType, lpMirrorSrc));
     return DDCreateSurface(&vSD.back(), nWidth, nHeight, bTransmit, bSystemMemory, nMemType, lpMirrorSrc, FALSE);
 }
 
-BOOL DDCreateSurfaceList(std::list<DDSURFACEDATA>& lSD, std::list<DDSURFACEDEF>& lDef, int nWidth,
-                         int nHeight, int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc) {
-    lSD.push_back(DDSURFACEDATA{});
-    lDef.push_back(DefRow(bTransmit, bSystemMemory, nMemType, lpMirrorSrc));
-    return DDCreateSurface(&lSD.back(), nWidth, nHeight, bTransmit, bSystemMemory, nMemType, lpMirrorSrc, FALSE);
-}
-
-BOOL DDRemoveSurface(std::list<DDSURFACEDATA>& lSD, std::list<DDSURFACEDEF>& lDef, DDSURFACEDATA* lpSD) {
-    auto d = lDef.begin();
-    for (auto it = lSD.begin(); it != lSD.end(); ++it) {
-        if (&*it == lpSD) {
-            DDReleaseSurface(&*it);
-            lSD.erase(it);
-            if (d != lDef.end()) lDef.erase(d);
-            return TRUE;
-        }
-        if (d != lDef.end()) ++d;
-    }
-    return FALSE;
-}
 
 int DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* szFile, int bTransmit, int nBpp, int bSystemMemory,
                             int nMemType, DDSURFACEDATA* lpMirrorSrc, int bPalIndex, int nMirrorWidth,

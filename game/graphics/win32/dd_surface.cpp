@@ -190,14 +190,6 @@ BOOL DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bTransmit
     return TRUE;
 }
 
-static DDSURFACEDEF DefRow(int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc) {
-    DDSURFACEDEF d{};
-    d.bTransmit = bTransmit;
-    d.bSystemMemory = bSystemMemory;
-    d.nMemType = nMemType;
-    d.lpMirrorSrc = lpMirrorSrc;
-    return d;
-}
 
 BOOL DDCreateSurfaceVec(std::vector<DDSURFACEDATA>& vSD, std::vector<DDSURFACEDEF>& vDef, int nWidth,
                         int nHeight, int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc) {
@@ -209,30 +201,10 @@ BOOL DDCreateSurfaceVec(std::vector<DDSURFACEDATA>& vSD, std::vector<DDSURFACEDE
         for (DDSURFACEDATA*& p : g_SurfaceList)
             if (p >= old && p < old + n) p = vSD.data() + (p - old);
     }
-    vDef.push_back(DefRow(bTransmit, bSystemMemory, nMemType, lpMirrorSrc));
+    vDef.push_back(DDDefRow(bTransmit, bSystemMemory, nMemType, lpMirrorSrc));
     return DDCreateSurface(&vSD.back(), nWidth, nHeight, bTransmit, bSystemMemory, nMemType, lpMirrorSrc, FALSE);
 }
 
-BOOL DDCreateSurfaceList(std::list<DDSURFACEDATA>& lSD, std::list<DDSURFACEDEF>& lDef, int nWidth,
-                         int nHeight, int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc) {
-    lSD.push_back(DDSURFACEDATA{});
-    lDef.push_back(DefRow(bTransmit, bSystemMemory, nMemType, lpMirrorSrc));
-    return DDCreateSurface(&lSD.back(), nWidth, nHeight, bTransmit, bSystemMemory, nMemType, lpMirrorSrc, FALSE);
-}
-
-BOOL DDRemoveSurface(std::list<DDSURFACEDATA>& lSD, std::list<DDSURFACEDEF>& lDef, DDSURFACEDATA* lpSD) {
-    auto d = lDef.begin();
-    for (auto it = lSD.begin(); it != lSD.end(); ++it) {
-        if (&*it == lpSD) {
-            DDReleaseSurface(&*it);
-            lSD.erase(it);
-            if (d != lDef.end()) lDef.erase(d);
-            return TRUE;
-        }
-        if (d != lDef.end()) ++d;
-    }
-    return FALSE;
-}
 
 static void CopyName(char* dst, const char* src) {
     char tmp[260];

@@ -1,4 +1,5 @@
-// Loading the game's numbered surfaces from their definition rows: the same on every back end.
+// What every back end does alike with surface tables: the definition row of a surface made at
+// run time, the run-time surface lists, and the load of the game's numbered surfaces.
 #include "common/log.h"
 #include "common/message_box.h"
 #include "game/graphics/dd_state.h"
@@ -32,4 +33,34 @@ BOOL DDLoadSurfaces(DDSURFACEDATA* lpSurfaceArray, const int* lpIndices, int nCo
         }
     }
     return TRUE;
+}
+
+DDSURFACEDEF DDDefRow(int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc) {
+    DDSURFACEDEF d{};
+    d.bTransmit = bTransmit;
+    d.bSystemMemory = bSystemMemory;
+    d.nMemType = nMemType;
+    d.lpMirrorSrc = lpMirrorSrc;
+    return d;
+}
+
+BOOL DDCreateSurfaceList(std::list<DDSURFACEDATA>& lSD, std::list<DDSURFACEDEF>& lDef, int nWidth,
+                         int nHeight, int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc) {
+    lSD.push_back(DDSURFACEDATA{});
+    lDef.push_back(DDDefRow(bTransmit, bSystemMemory, nMemType, lpMirrorSrc));
+    return DDCreateSurface(&lSD.back(), nWidth, nHeight, bTransmit, bSystemMemory, nMemType, lpMirrorSrc, FALSE);
+}
+
+BOOL DDRemoveSurface(std::list<DDSURFACEDATA>& lSD, std::list<DDSURFACEDEF>& lDef, DDSURFACEDATA* lpSD) {
+    auto d = lDef.begin();
+    for (auto it = lSD.begin(); it != lSD.end(); ++it) {
+        if (&*it == lpSD) {
+            DDReleaseSurface(&*it);
+            lSD.erase(it);
+            if (d != lDef.end()) lDef.erase(d);
+            return TRUE;
+        }
+        if (d != lDef.end()) ++d;
+    }
+    return FALSE;
 }
