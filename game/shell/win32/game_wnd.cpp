@@ -16,12 +16,12 @@
 #include "game/shell/play_data.h"
 #include "game/shell/replay.h"
 #include "game/shell/win32/name_dlg.h"
+#include "game/stage/stage_scene.h"
 
 #include <deque>
 #include <string>
 #include <mutex>
 
-void (*g_pfnStageCloseRequest)() = nullptr;
 
 namespace {
 struct REQUEST {
@@ -198,7 +198,7 @@ void cGameWnd::OnClose() {
         // A command holds the game thread in the pause loop: let the stage end it, which
         // sends WM_CLOSE again once the loop has returned.
         ECLogf("WM_CLOSE thPause.m_hThread");
-        if (g_pfnStageCloseRequest) g_pfnStageCloseRequest();
+        if (g_lpStage) g_lpStage->m_bCloseRequest = 1;
         PostThreadMessageA(thPause.m_dwThreadId, WM_QUIT, 0, 0);
         return;
     }

@@ -29,6 +29,4 @@ void NotifyEditorEnd(int result);
 // it once the main window exists.
 void InstallWindowHost();
 
-// Set by the stage scene while it exists: a close request that the play phase carries out
-// once the pause loop has returned.
-extern void (*g_pfnStageCloseRequest)();
+
