@@ -12,6 +12,10 @@ int DDInitFullScreen(WndHandle hwnd, int nWidth, int nHeight, int nBpp, int nBac
 int DDInitWindow(WndHandle hwnd);
 BOOL DDInitError(int nCode);
 void DDSetRenderStates();
+// Keeps the screen settings and the game's surface tables that DDInit was given.
+void DDStoreSettings(int nWidth, int nHeight, int nBpp, int bVSync, int nWindowMode, int nBackBufferMode,
+                     int nRefreshRate, int bUseRefreshRate, DDSURFACEDATA* lpSurfaceArray,
+                     const DDSURFACEDEF* lpSurfaceDefTable, int nSurfaceCount);
 void DDRelease();
 void DDEnd();
 

@@ -79,6 +79,9 @@ public:
     FastFont* m_lpFastFont_FullAdd = nullptr;
 
 private:
+    // Stores what Create was given, the text colour in the back end's form.
+    void SetParams(const char* szFace, int nWidth, int nHeight, int nCellWidth, int nCellHeight, int nColor,
+                   DDSURFACEDATA* lpBoxSD, int nBorder, int nBorderColor, DDSURFACEDATA* lpIconSD, int nCacheMode);
     void DeleteCaches();
     void StringPass(TEXTPASS& pass, const char* szText, bool bIcons);
     void IconPass(DDSURFACEDATA* lpSD, int x, int y, const char* szText);

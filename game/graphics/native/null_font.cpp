@@ -40,20 +40,8 @@ BOOL FastFont::DrawChar(DDSURFACEDATA* lpDstSD, int x, int y, const char* lpChar
 BOOL Font::Create(const char* szFace, int nWidth, int nHeight, int nCellWidth, int nCellHeight, int nColor,
                   DDSURFACEDATA* lpBoxSD, int nBorder, int nBorderColor, DDSURFACEDATA* lpIconSD, int nCacheMode) {
     if (!lpDTCon && !lpDDCon) return FALSE;
-    m_szFace = szFace;
-    m_nCharWidth = nWidth;
-    m_nCharHeight = nHeight;
-    m_nCellWidth = nCellWidth;
-    m_nCellHeight = nCellHeight;
-    m_nColorIndex = nColor;
-    const PALENTRY& e = g_Palette[nColor & 0xFF];
-    m_dwColor = lpDTCon ? FontColorD3D(e) : FontColorGDI(e, g_nBpp, g_SurfaceFormat);
-    m_lpBoxSD = lpBoxSD;
-    m_nBorder = nBorder;
-    m_nBorderColor = nBorderColor;
-    m_lpIconSD = lpIconSD;
-    m_bIcon = lpIconSD != nullptr;
-    m_nCacheMode = nCacheMode;
+    SetParams(szFace, nWidth, nHeight, nCellWidth, nCellHeight, nColor, lpBoxSD, nBorder, nBorderColor, lpIconSD,
+              nCacheMode);
     if (!NullCreated(&m_WorkSD)) {
         if (!DDCreateSurface(&m_WorkSD, g_nScreenWidth, g_nScreenHeight, 1, 0, DTMEMORYTYPE_VIDEO_RT, nullptr, FALSE)) {
             ReportLogEC("DDCreateSurface Font::Work");

@@ -33,18 +33,8 @@ BOOL DDInit(int bD3D, WndHandle hwnd, int nWidth, int nHeight, int nBpp, int bVS
             int nSurfaceCount, int nReserved) {
     g_bD3D = bD3D;
     g_hDDWnd = (HWND)hwnd;
-    g_nScreenWidth = nWidth;
-    g_nScreenHeight = nHeight;
-    g_nBpp = nBpp;
-    g_nBytesPerPixel = nBpp / 8;
-    g_bVSync = bVSync;
-    g_nScreenMode = nWindowMode;
-    g_nBackBufferMode = nBackBufferMode;
-    g_nRefreshRate = nRefreshRate;
-    g_bUseRefreshRate = bUseRefreshRate;
-    g_lpSurfaceArray = lpSurfaceArray;
-    g_lpSurfaceDefTable = lpSurfaceDefTable;
-    g_nSurfaceCount = nSurfaceCount;
+    DDStoreSettings(nWidth, nHeight, nBpp, bVSync, nWindowMode, nBackBufferMode, nRefreshRate, bUseRefreshRate,
+                    lpSurfaceArray, lpSurfaceDefTable, nSurfaceCount);
     g_pfnDDMesBox = DDMesBox;
 
     if (bD3D) {
