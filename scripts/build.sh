@@ -11,6 +11,11 @@ case "$kind" in
   fuzz)    args=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=Debug -DB4_FUZZ=ON) ;;
   *) echo "build.sh: unknown configuration $kind" >&2; exit 2 ;;
 esac
+# Checkouts side by side share compiled objects through ccache when it is there.
+if command -v ccache >/dev/null; then
+  args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$top")}" CCACHE_NOHASHDIR=true
+fi
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$top" -B "$dir" -G Ninja "${args[@]}" >/dev/null
 fi

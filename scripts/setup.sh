@@ -6,7 +6,8 @@ pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev googletest
       wine wine64 xvfb xauth locales fonts-ipafont-gothic fonts-ipafont-mincho
       libstb-dev libvorbis-dev libogg-dev libfreetype-dev
       libgl1 libgl1-mesa-dri  # Wine's Direct3D draws through OpenGL (Mesa's software renderer)
-      x11-apps netpbm)        # the screenshot run.sh takes without a display
+      x11-apps netpbm         # the screenshot run.sh takes without a display
+      ccache)                 # rebuilds of other checkouts reuse objects
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
