@@ -119,6 +119,7 @@ void cPlayData::Reset() {
     m_nSlot = -1;
     m_szName = "aaa";
     m_nMapEvent = -1;
+    m_nMapPage = 0;
 }
 
 namespace {
@@ -188,6 +189,12 @@ void cPlayData::Validate() {
 cEdWorldEvent* cPlayData::MapEvent() const {
     if (m_nMapEvent < 0 || (size_t)m_nMapEvent >= g_WorldMap.m_vEvent.size()) return nullptr;
     return &g_WorldMap.m_vEvent[(size_t)m_nMapEvent];
+}
+
+cEdWorldEventPage* cPlayData::MapEventPage() const {
+    cEdWorldEvent* ev = MapEvent();
+    if (!ev || m_nMapPage < 0 || (size_t)m_nMapPage >= ev->m_vPage.size()) return nullptr;
+    return &ev->m_vPage[(size_t)m_nMapPage];
 }
 
 // --- stage file names and records
@@ -459,6 +466,7 @@ void cPlayData::TakeOver(cPlayData& src) {
     m_vStageRecord.swap(src.m_vStageRecord);
     m_vChallenge.swap(src.m_vChallenge);
     m_nMapEvent = -1;  // entering an event names it again
+    m_nMapPage = 0;
 }
 
 void cPlayData::ApplyLivesRule(int category) {

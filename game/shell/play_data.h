@@ -12,6 +12,7 @@
 
 class cEdStage;
 class cEdWorldEvent;
+class cEdWorldEventPage;
 struct DDSURFACEDATA;
 
 // The local time of a save, as it stands in the file: eight uint16 (year, month, day of the
@@ -94,7 +95,8 @@ public:
     int32_t m_nMapX = 0, m_nMapY = 0;
     // The world-map event whose stage is played: an index into the map's event list, -1 none.
     // The file keeps an int32 in its place, written as 0 and never read back.
-    int32_t m_nMapEvent = -1;
+    int32_t m_nMapEvent = -1;  // the event whose stage is played (its index), -1 none
+    int32_t m_nMapPage = 0;    // and the page of it that was entered
     cIntVector m_vEntryClear;
     int32_t m_nRound = 0;
     cIntVector m_vCommonVars;
@@ -141,6 +143,8 @@ public:
 
     // The world-map event of m_nMapEvent, or null.
     cEdWorldEvent* MapEvent() const;
+    // The page of that event that was entered, or null.
+    cEdWorldEventPage* MapEventPage() const;
 
     void SetStageFile(const char* name);
 

@@ -53,22 +53,6 @@ void cScStage::CheckRanking() {
     m_vRankPlace.assign(5, -1);
 }
 
-void cScStage::RegisterRanking() {}
-void cScStage::LoadRanking() {}
-void cScStage::DrawResult() {}
-
-int cScStage::NextSceneAfterClear() {
-    const int mode = g_SceneMgr.m_nPlayMode;
-    if (mode > 4) return SCENE_CHALLENGE;
-    if (mode == 4) {
-        g_Play.ResetForRetry(1, g_SceneMgr.m_nPlayKind);
-        return SCENE_STAGE;
-    }
-    // A free play outside a series plays the same stage again (the fade-out reloads it).
-    if (mode == 3 && (!g_Play.m_bSeries || g_bStartFile)) return SCENE_STAGE;
-    return SCENE_TITLE;
-}
-
 // --- replays
 
 int cScStage::CheckReplayKeys() { return ::CheckReplayKeys(); }

@@ -7,6 +7,7 @@
 #include "game/stage/scroll.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class cPlayData;
@@ -214,6 +215,15 @@ public:
     std::vector<int> m_vRankPlace;
     std::vector<int> m_vRankValue;
     int m_bRankDone = 0;
+    std::string m_strRankName;  // the name the results are registered under (the name dialog edits it)
+
+    // --- After a clear (next_scene.cpp)
+    // 1 and the newest file of part n of the series; 0 and an empty path when there is none.
+    int MakeNextStagePath(std::string& out, int n);
+    int IsLastStage(int n);
+    int LoadNextPart();
+    // Shows the rankings until the player moves on (the ranking thread on Windows).
+    void ShowRankings();
 };
 
 // The running stage scene (null while no stage runs): set while a stage scene exists.

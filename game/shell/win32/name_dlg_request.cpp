@@ -3,9 +3,10 @@
 #include "game/shell/scene_mgr.h"
 #include "game/shell/win32/game_wnd.h"
 #include "game/shell/win32/name_dlg.h"
+#include "game/stage/stage_scene.h"
 
 int NameDialogRequest() {
-    // The stage scene's registration name is bound here once the stage scene exists.
-    std::string* target = NameDlgTarget(g_SceneMgr.m_nPlayMode, &g_Option.m_strName, nullptr);
+    std::string* target =
+        NameDlgTarget(g_SceneMgr.m_nPlayMode, &g_Option.m_strName, g_lpStage ? &g_lpStage->m_strRankName : nullptr);
     return RunNameDialog(&g_MainWnd, &g_WndList, target, g_bWindowMode != 0);
 }
