@@ -20,6 +20,7 @@
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
 #include "game/shell/key_config.h"
+#include "game/shell/menu_scene.h"
 #include "game/shell/play_data.h"
 #include "game/shell/run_tables.h"
 #include "game/shell/scene_mgr.h"
@@ -89,6 +90,7 @@ bool InitGame(const char* cmdLine, int showCmd) {
     g_TestPlayFlows.bTestPlay = g_bTestPlay;
     // Stage palette references and inheritance work on the stage being played.
     SetLiveStage(&g_StageData);
+    RegisterMenuScenes();
 
     // 3-4: project data and folders.
     if (!MakeDefaultData(hwnd)) {

@@ -1,5 +1,6 @@
 // The game program started as a player or the editor starts it, in a copy of the starter
 // project: what it writes (logs, folders, files) and what its window shows.
+#include "common/dib_bitmap.h"
 #include "common/log.h"
 #include "tests/support/test_support.h"
 
@@ -333,30 +334,111 @@ int LitPixels(HWND w, int x0, int y0, int x1, int y1) {
     ReleaseDC(nullptr, screen);
     return lit;
 }
+
+// The screen pixels of a client rectangle.
+std::vector<COLORREF> ScreenPixels(HWND w, int x0, int y0, int x1, int y1) {
+    POINT o = {0, 0};
+    ClientToScreen(w, &o);
+    HDC screen = GetDC(nullptr);
+    std::vector<COLORREF> px;
+    for (int y = y0; y < y1; y++)
+        for (int x = x0; x < x1; x++) px.push_back(GetPixel(screen, o.x + x, o.y + y) & 0xFFFFFF);
+    ReleaseDC(nullptr, screen);
+    return px;
+}
+
+// An 8-bit bitmap of the project as its colours.
+struct cBitmapColours {
+    std::vector<uint8_t> data;
+    BMPLAYOUT l;
+    PALQUAD pal[256] = {};
+    bool Load(const char* path) {
+        data = FileBytes(path);
+        return ParseBMP(data.data(), data.size(), &l) == eBmpStatus::Ok && l.bpp == 8 &&
+               ReadBMPPalette(data.data(), data.size(), pal);
+    }
+    COLORREF At(int x, int y) const {
+        const int row = l.topDown ? y : l.height - 1 - y;
+        const PALQUAD& q = pal[data[(size_t)l.offset + (size_t)row * l.stride + (size_t)x]];
+        return RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+    }
+};
+
+// The share of the client rectangle (every 4th pixel each way) that shows the bitmap's
+// rectangle at (sx, sy) exactly.
+double Match(HWND w, int x0, int y0, int width, int height, const cBitmapColours& bmp, int sx, int sy) {
+    POINT o = {0, 0};
+    ClientToScreen(w, &o);
+    HDC screen = GetDC(nullptr);
+    int same = 0, all = 0;
+    for (int y = 0; y < height; y += 4)
+        for (int x = 0; x < width; x += 4) {
+            all++;
+            if ((GetPixel(screen, o.x + x0 + x, o.y + y0 + y) & 0xFFFFFF) == bmp.At(sx + x, sy + y)) same++;
+        }
+    ReleaseDC(nullptr, screen);
+    return all ? (double)same / all : 0;
+}
+
+void SendKey(WORD key) {
+    for (bool up : {false, true}) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = key;
+        in.ki.wScan = (WORD)MapVirtualKeyA(key, MAPVK_VK_TO_VSC);
+        in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        SendInput(1, &in, sizeof in);
+        Sleep(150);
+    }
+}
 }  // namespace
 
 TEST_F(GameExeTest, FrameRateBoxShowsOnlyWhenAsked) {
-    struct Case {
-        const char* showFps;
-        bool lit;
-    } cases[] = {{"0", false}, {"1", true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.showFps);
+    std::vector<COLORREF> corner[2];
+    for (int show : {0, 1}) {
+        SCOPED_TRACE(show);
         // DirectDraw in a window: the frames reach the screen through GDI, where they can be read.
-        SetIni(std::string("Direct3D=0\r\nWindowMode=1\r\nShowFps=") + c.showFps + "\r\nExit\r\n");
+        SetIni(std::string("Direct3D=0\r\nWindowMode=1\r\nShowFps=") + std::to_string(show) + "\r\nExit\r\n");
         cGameProcess game;
         ASSERT_TRUE(game.Start("", SW_SHOWNORMAL));
         HWND w = game.Window();
         ASSERT_TRUE(w != nullptr);
         ASSERT_TRUE(WaitFor([&] { return LogHas("Mode : Window"); }));
         SetForegroundWindow(w);
-        // Once frames are presented the screen is black without a scene (the window's own grey
-        // is gone); the box sits at the bottom right.
-        ASSERT_TRUE(WaitFor([&] { return LitPixels(w, 0, 0, 64, 48) == 0; }));
-        Sleep(500);
-        EXPECT_EQ(c.lit, LitPixels(w, 495, 463, 640, 480) > 20);
-        EXPECT_EQ(0, LitPixels(w, 0, 0, 200, 100));
+        // The title is shown once its fade-in has ended; the box sits at the bottom right.
+        ASSERT_TRUE(WaitFor([&] { return LitPixels(w, 0, 0, 64, 48) > 0; }));
+        Sleep(1000);
+        corner[show] = ScreenPixels(w, 495, 463, 640, 480);
         PostMessageA(w, WM_CLOSE, 0, 0);
         EXPECT_EQ(0, game.Wait());
     }
+    int differ = 0;
+    for (size_t i = 0; i < corner[0].size() && i < corner[1].size(); i++) differ += corner[0][i] != corner[1][i];
+    EXPECT_GT(differ, 20);
+}
+
+// After start-up the title picture fills the screen; a new story chosen with the decide key
+// shows the world map, its road chip beside the character.
+TEST_F(GameExeTest, TitleAfterStartUpAndTheWorldMapOfANewStory) {
+    cBitmapColours title, chips;
+    ASSERT_TRUE(title.Load("bmp\\Title.bmp"));
+    ASSERT_TRUE(chips.Load("bmp\\WorldMapChip.bmp"));
+    SetIni("Direct3D=0\r\nWindowMode=1\r\nExit\r\n");
+    cGameProcess game;
+    ASSERT_TRUE(game.Start("", SW_SHOWNORMAL));
+    HWND w = game.Window();
+    ASSERT_TRUE(w != nullptr);
+    SetForegroundWindow(w);
+    // Above the menu window the screen is the picture.
+    ASSERT_TRUE(WaitFor([&] { return Match(w, 0, 0, 640, 224, title, 0, 0) > 0.95; }))
+        << Match(w, 0, 0, 640, 224, title, 0, 0);
+    // The map opens on the start cell (3, 11): the cell right of the character is map cell
+    // (4, 11), a road, chip kind 6.
+    SetForegroundWindow(w);
+    SendKey('Z');
+    ASSERT_TRUE(WaitFor([&] { return Match(w, 320, 224, 32, 32, chips, 32, 32) > 0.95; }))
+        << Match(w, 320, 224, 32, 32, chips, 32, 32);
+    EXPECT_LT(Match(w, 0, 0, 640, 224, title, 0, 0), 0.5);
+    PostMessageA(w, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, game.Wait());
 }
