@@ -322,31 +322,6 @@ TEST_F(GameExeTest, TestPlayTellsTheEditorOfItsStartAndEnd) {
 }
 
 namespace {
-// How many pixels of a client rectangle differ from black on the screen.
-int LitPixels(HWND w, int x0, int y0, int x1, int y1) {
-    POINT o = {0, 0};
-    ClientToScreen(w, &o);
-    HDC screen = GetDC(nullptr);
-    int lit = 0;
-    for (int y = y0; y < y1; y++)
-        for (int x = x0; x < x1; x++)
-            if ((GetPixel(screen, o.x + x, o.y + y) & 0xFFFFFF) != 0) lit++;
-    ReleaseDC(nullptr, screen);
-    return lit;
-}
-
-// The screen pixels of a client rectangle.
-std::vector<COLORREF> ScreenPixels(HWND w, int x0, int y0, int x1, int y1) {
-    POINT o = {0, 0};
-    ClientToScreen(w, &o);
-    HDC screen = GetDC(nullptr);
-    std::vector<COLORREF> px;
-    for (int y = y0; y < y1; y++)
-        for (int x = x0; x < x1; x++) px.push_back(GetPixel(screen, o.x + x, o.y + y) & 0xFFFFFF);
-    ReleaseDC(nullptr, screen);
-    return px;
-}
-
 // An 8-bit bitmap of the project as its colours.
 struct cBitmapColours {
     std::vector<uint8_t> data;
@@ -394,7 +369,8 @@ void SendKey(WORD key) {
 }  // namespace
 
 TEST_F(GameExeTest, FrameRateBoxShowsOnlyWhenAsked) {
-    std::vector<COLORREF> corner[2];
+    cBitmapColours title;
+    ASSERT_TRUE(title.Load("bmp\\Title.bmp"));
     for (int show : {0, 1}) {
         SCOPED_TRACE(show);
         // DirectDraw in a window: the frames reach the screen through GDI, where they can be read.
@@ -403,18 +379,16 @@ TEST_F(GameExeTest, FrameRateBoxShowsOnlyWhenAsked) {
         ASSERT_TRUE(game.Start("", SW_SHOWNORMAL));
         HWND w = game.Window();
         ASSERT_TRUE(w != nullptr);
-        ASSERT_TRUE(WaitFor([&] { return LogHas("Mode : Window"); }));
         SetForegroundWindow(w);
-        // The title is shown once its fade-in has ended; the box sits at the bottom right.
-        ASSERT_TRUE(WaitFor([&] { return LitPixels(w, 0, 0, 64, 48) > 0; }));
-        Sleep(1000);
-        corner[show] = ScreenPixels(w, 495, 463, 640, 480);
+        // The title shows once its fade-in has ended; the box sits at its bottom right.
+        ASSERT_TRUE(WaitFor([&] { return Match(w, 0, 0, 640, 224, title, 0, 0) > 0.95; }));
+        Sleep(500);
+        const double corner = Match(w, 495, 463, 145, 17, title, 495, 463);
+        if (show) EXPECT_LT(corner, 0.8);
+        else EXPECT_GT(corner, 0.95);
         PostMessageA(w, WM_CLOSE, 0, 0);
         EXPECT_EQ(0, game.Wait());
     }
-    int differ = 0;
-    for (size_t i = 0; i < corner[0].size() && i < corner[1].size(); i++) differ += corner[0][i] != corner[1][i];
-    EXPECT_GT(differ, 20);
 }
 
 // After start-up the title picture fills the screen; a new story chosen with the decide key
@@ -434,10 +408,16 @@ TEST_F(GameExeTest, TitleAfterStartUpAndTheWorldMapOfANewStory) {
         << Match(w, 0, 0, 640, 224, title, 0, 0);
     // The map opens on the start cell (3, 11): the cell right of the character is map cell
     // (4, 11), a road, chip kind 6.
-    SetForegroundWindow(w);
-    SendKey('Z');
-    ASSERT_TRUE(WaitFor([&] { return Match(w, 320, 224, 32, 32, chips, 32, 32) > 0.95; }))
-        << Match(w, 320, 224, 32, 32, chips, 32, 32);
+    // The key is pressed again until the window has it (decide does nothing on the map's
+    // start cell).
+    auto mapShown = [&] { return Match(w, 320, 224, 32, 32, chips, 32, 32) > 0.95; };
+    ASSERT_TRUE(WaitFor([&] {
+        if (mapShown()) return true;
+        SetForegroundWindow(w);
+        SendKey('Z');
+        Sleep(1000);
+        return mapShown();
+    }, 30000)) << Match(w, 320, 224, 32, 32, chips, 32, 32);
     EXPECT_LT(Match(w, 0, 0, 640, 224, title, 0, 0), 0.5);
     PostMessageA(w, WM_CLOSE, 0, 0);
     EXPECT_EQ(0, game.Wait());

@@ -6,7 +6,7 @@
 #include "game/shell/option_scene.h"
 #include "game/shell/title_scene.h"
 #include "game/shell/world_map_scene.h"
-#include "tests/game/shell/scene_fixture.h"
+#include "tests/game/shell/native/scene_fixture.h"
 
 #include <algorithm>
 
