@@ -133,6 +133,26 @@ TEST_F(ScenesTest, StoppingWorldUnderTheStartEnteredAtOnce) {
     }
 }
 
+// With auto-save on, the play's slot is written as the map opens after a stage, not after
+// the map menu.
+TEST_F(ScenesTest, AutoSaveAfterAStage) {
+    struct Case {
+        int prev;
+        bool written;
+    } cases[] = {{SCENE_MAPMENU, false}, {SCENE_STAGE, true}};
+    for (const Case& c : cases) {
+        SCOPED_ROW(c.prev);
+        g_SceneMgr.DeleteScenes();
+        g_Play = cPlayData();
+        g_Play.m_bAutoSave = 1;
+        g_Play.m_nSlot = 2;
+        g_SceneMgr.m_nScene = SCENE_WORLDMAP;
+        g_SceneMgr.m_nPrevScene = c.prev;
+        ASSERT_TRUE(Reach(SCENE_WORLDMAP, 1));
+        EXPECT_EQ(FileExists("user_data\\story\\Story03.dat"), c.written);
+    }
+}
+
 TEST_F(ScenesTest, ChallengeListOpensTheStarterWorld) {
     struct Case {
         bool stagePresent;
