@@ -108,7 +108,7 @@ void cShotObj::ScaleHitBoxes(int nScale) {
 
 void cShotObj::KeepFeetOnScale(int nNew, int nOld) {
     if (nNew == nOld) return;
-    m_dY -= (double)(nNew - nOld) * m_nBaseHeight / 2;
+    m_dY -= (double)(nNew - nOld) * (m_nBaseHeight / 2);
     ClampY(2);
 }
 

@@ -54,3 +54,26 @@ TEST_F(StageShotsTest, VanishAreasCountInTheFirstSubStepOnly) {
     }
     for (auto& l : m_Stage.m_vFactionShots) EXPECT_TRUE(l.empty());
 }
+
+TEST_F(StageShotsTest, HitsBlockTestsTheCellsTheShotCovers) {
+    // One solid cell, map column 12 and row 12 (x and y 384-415); shots at y 390.
+    g_BlockMap[(size_t)((12 << m_Stage.m_ScrollX.m_nShift) + 12)].m_nBlockType = 1;
+    struct Case { const char* name; int giant, pass, x, expect; };
+    const Case cases[] = {
+        {"a corner in the cell", 1, 0, 410, 1},
+        {"passing blocks", 1, 1, 410, 0},
+        {"beside it", 1, 0, 416, 0},
+        // 48 dots from x 370: the corners lie in columns 11 and 13, the middle in 12.
+        {"giant across it", 3, 0, 370, 1},
+    };
+    cChara& c = Firer();
+    for (const Case& k : cases) {
+        SCOPED_ROW(k.name);
+        cEdShot p = Volley(0, 1);
+        p.m_nGiant = (int8_t)k.giant;
+        p.m_bPassBlock = (int8_t)k.pass;
+        const cShotObj& s = Launch(c, p, k.x, 390, -2);
+        EXPECT_EQ(k.x, s.m_dX);
+        EXPECT_EQ(k.expect, s.HitsBlock());
+    }
+}
