@@ -108,3 +108,13 @@ void cEdShot::Validate() {
     if (m_nGiant <= 0) m_nGiant = 1;
     if (!InDatabaseList(m_nEffect, eDbList::Effect)) m_nEffect = 0;
 }
+
+int cEdShot::OffsetX(int nClone, int nFacing) const {
+    const int v = nClone * m_nOffsetXClone + m_nOffsetX;
+    return nFacing == 1 && m_bMirrorX ? -v : v;
+}
+
+int cEdShot::OffsetY(int nClone, int nFacing) const {
+    const int v = nClone * m_nOffsetYClone + m_nOffsetY;
+    return nFacing == 1 && m_bMirrorY ? -v : v;
+}

@@ -73,6 +73,9 @@ public:
     void Read(cFileStream* fp) override;
     void Write(cFileStream* fp) override;
     void Validate();
+    // The firing or summoning offset of clone i (facing 1: right, where the 反転 switch mirrors it).
+    int OffsetX(int nClone, int nFacing) const;
+    int OffsetY(int nClone, int nFacing) const;
 
     bool operator==(const cEdShot& o) const { return Compare(*this, o) != 0; }
     bool operator!=(const cEdShot& o) const { return !(*this == o); }

@@ -72,6 +72,8 @@ public:
     int IsInsideStage(int bWholeMap) const;
     int IsOutOfRange(const cEdVanishArea& range) const;
     int OverlapsRect(double dLeft, double dTop, double dRight, double dBottom) const;
+    // --- (SPAWN) The nearest character to the screen centre (see FindNearestCharaAt).
+    template <class List> auto FindNearestCharaTo(List& list) const;
     // The sprite's centre on the screen (integer halves).
     int ScreenCentreX() const { return m_nScrLeft + m_nGraphW / 2; }
     int ScreenCentreY() const { return m_nScrTop + m_nGraphH / 2; }
@@ -177,3 +179,23 @@ auto FindNearestChara(double x, double y, List& list, int nRange, int bById, int
     }
     return nullptr;
 }
+
+// --- (SPAWN) The stage's setting that the nearest-character searches look on screen only.
+bool StageNearestOnScreen();
+
+// The nearest character to (x, y) that shots do not pass through: on screen only when the stage
+// says so, else the screen first.
+template <class List>
+auto FindNearestCharaAt(double x, double y, List& list) {
+    const int range = StageNearestOnScreen() ? kSearchOnScreen : kSearchOnScreenFirst;
+    return FindNearestChara(x, y, list, range, 0, 0, 0, 0, 1, 0, 0);
+}
+
+template <class List>
+auto cGameObj::FindNearestCharaTo(List& list) const {
+    return FindNearestCharaAt(ScreenCentreX(), ScreenCentreY(), list);
+}
+
+// The surface to draw from: under DirectDraw a surface n of the first set has its twin n + 18 in
+// the second, and the preferred one is taken when it is loaded; Direct3D always draws from n.
+int PickSurfaceSet(int nSurface, int bPreferSecond);

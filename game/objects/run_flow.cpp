@@ -3,6 +3,8 @@
 #include "common/message_box.h"
 #include "data/stage.h"
 #include "game/objects/chara_base.h"
+#include "game/objects/shot_fire.h"
+#include "game/objects/shot_obj.h"
 #include "game/stage/stage_scene.h"
 
 #include <cstdint>
@@ -19,6 +21,15 @@ int32_t Trunc32(double d) {
 }  // namespace
 
 CMDEXECFUNC g_CmdExecTable[kCmdKindCount] = {nullptr, ExecWait};
+// Shots, swords and summons.
+static const bool s_bShotExecs = [] {
+    g_CmdExecTable[11] = ExecShot;
+    g_CmdExecTable[12] = ExecSword;
+    g_CmdExecTable[13] = ExecSummonBlock;
+    g_CmdExecTable[14] = ExecSummonChara;
+    g_CmdExecTable[15] = ExecSummonItem;
+    return true;
+}();
 MOVEPREPFUNC g_MovePrepTable[kCmdKindCount] = {};
 FLOWCONDFUNC g_pfnCheckFlowConditions = nullptr;
 

@@ -166,7 +166,7 @@ void cScStage::Draw(int full, int freeze, int timerSound, int notice) {
         if (HeroInLayer(L)) DrawHero(freeze);
         DrawItems(L);
         DrawCharas(L, freeze);
-        DrawShots(L);
+        DrawShots(L, freeze);
     }
     DrawBack(1);
     DrawBlocks(1);

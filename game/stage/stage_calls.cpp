@@ -38,7 +38,6 @@ int cScStage::RunBlockCharas() { return 0; }
 int cScStage::RunHeroFrame() { return 0; }
 int cScStage::MoveHero() { return kStepGoOn; }
 int cScStage::RunCharas() { return 0; }
-void cScStage::MoveShots() {}
 void cScStage::VanishOutside(int) {}
 int cScStage::BlockItemUnderHero() { return kStepGoOn; }
 int cScStage::HitCharas() { return kStepGoOn; }
@@ -143,7 +142,6 @@ void cScStage::DrawHeroAlive(int) {}
 int cScStage::DrawHeroDeath(int) { return 0; }
 void cScStage::DrawItems(int) {}
 void cScStage::DrawCharas(int, int) {}
-void cScStage::DrawShots(int) {}
 void cScStage::DrawSightMask() {}
 void cScStage::DrawEffects() {}
 void cScStage::DrawMessages() {}

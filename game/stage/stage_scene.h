@@ -3,6 +3,7 @@
 #pragma once
 #include "common/checked.h"
 #include "data/stage.h"
+#include "game/objects/shot_obj.h"
 #include "game/shell/scene_mgr.h"
 #include "game/stage/scroll.h"
 
@@ -13,6 +14,8 @@
 class cPlayData;
 class cInput;
 class cCharaBase;
+class cChara;
+class cItemObj;
 class cRunFlow;
 class cRunCommand;
 
@@ -168,7 +171,7 @@ public:
     int DrawHeroDeath(int freeze);  // 1 while the death animation goes on
     void DrawItems(int nLayer);
     void DrawCharas(int nLayer, int freeze);
-    void DrawShots(int nLayer);
+    void DrawShots(int nLayer, int freeze);
     void DrawSightMask();
     void DrawEffects();
     void DrawMessages();
@@ -224,6 +227,19 @@ public:
     int LoadNextPart();
     // Shows the rankings until the player moves on (the ranking thread on Windows).
     void ShowRankings();
+
+    // --- Shots and swords (stage_shots.cpp).
+    cList<cShotObj> m_lShots;  // owns every shot and sword
+    cVector<cList<cShotObj*>> m_vFactionShots = cVector<cList<cShotObj*>>(8);  // by faction 0-7
+
+    // --- Set-up and spawning (SPAWN, stage_setup.cpp).
+    cVector<cList<cCharaBase*>> m_vFactionCharas = cVector<cList<cCharaBase*>>(8);
+    // Summons; 0 when it took place (SummonBlock: non-zero when the cell refused).
+    int SummonChara(cList<cChara>& list, double x, double y, int nFaction, int nDir, const cEdShot& shot,
+                    const cEdChara& def, int& nCounter);
+    int SummonItem(cList<cItemObj>& list, double x, double y, const cEdShot& shot, const cEdItem& def,
+                   int& nCounter);
+    int SummonBlock(double x, double y, const cEdShot& shot, const cEdBlock& block);
 };
 
 // The running stage scene (null while no stage runs): set while a stage scene exists.
