@@ -98,9 +98,11 @@ protected:
             if (c.name == name && (!src || c.lpSrc == src)) out.push_back(c);
         return out;
     }
-    static cEdSysStatusItem& Item(int j) {
+    static cEdSysStatusItem& Item(int j) { return g_System.m_vStatusItem[(size_t)j]; }
+    // Every status item hidden and empty.
+    static void ClearItems() {
         g_System.m_vStatusItem.resize(5);
-        return g_System.m_vStatusItem[(size_t)j];
+        for (cEdSysStatusItem& it : g_System.m_vStatusItem) it = cEdSysStatusItem();
     }
 
     cScStage* m_pStage = nullptr;
@@ -113,7 +115,7 @@ protected:
 TEST_F(StageDrawTest, StatusWindowLaysItsItemsOut) {
     Start(0);
     g_StageData.m_bShowStatus = 1;
-    Item(0) = cEdSysStatusItem();
+    ClearItems();
     Item(0).m_bShow = 1, Item(0).m_strLabel = "ab", Item(0).m_nDigits = 4;
     Item(2).m_bShow = 1, Item(2).m_bSymbol = 1, Item(2).m_bShowNumber = 1;
     Item(2).m_nBarThreshold = 70, Item(2).m_nBarUnit = 1;
@@ -148,6 +150,7 @@ TEST_F(StageDrawTest, StatusWindowLaysItsItemsOut) {
 TEST_F(StageDrawTest, UnlimitedLivesShowTheInfinitySign) {
     Start(0);
     g_StageData.m_bShowStatus = 1;
+    ClearItems();
     Item(4).m_bShow = 1, Item(4).m_strLabel = "x", Item(4).m_nDigits = 2;
     g_Play.m_nLives = kUnlimitedLives;
     m_pStage->DrawHud();
@@ -184,7 +187,10 @@ TEST_F(StageDrawTest, BackgroundsTileFromTheirOrigin) {
     Make(SF_BACK1, 200, 150);
     Make(SF_BACK1 + 1, 200, 150);
     g_StageData.m_vBack.resize(3);
-    for (cEdStageBack& b : g_StageData.m_vBack) b.m_bShowAtStart = 1, b.m_dScrollX = 0.5, b.m_dScrollY = 1.0;
+    for (cEdStageBack& b : g_StageData.m_vBack) {
+        b.m_bShowAtStart = 1, b.m_bUseColour = 0, b.m_bFront = 0;
+        b.m_dScrollX = 0.5, b.m_dScrollY = 1.0;
+    }
     g_StageData.m_vBack[2].m_bFront = 1;
     m_pStage->m_ScrollX.m_dPos = 420.6;  // (421 - 320) x 0.5 = 50
     m_pStage->m_ScrollY.m_dPos = 330.9;  // (330 - 320) x 1.0 = 10
@@ -219,6 +225,7 @@ TEST_F(StageDrawTest, HiddenOrMissingBackgroundsShowTheEmptyColour) {
     g_StageData.m_vBack.resize(2);
     g_StageData.m_vBack[0].m_bShowAtStart = 0;
     g_StageData.m_vBack[1].m_bShowAtStart = 1;  // its slot has no picture
+    g_StageData.m_vBack[1].m_bUseColour = 0;
     m_pStage->DrawBack(0);
     auto fills = Calls("DDFill");
     ASSERT_EQ(fills.size(), 1u);
@@ -232,6 +239,7 @@ TEST_F(StageDrawTest, AutomaticScrollWrapsOnce) {
     Make(SF_BACK1, 640, 480);
     g_StageData.m_vBack.resize(1);
     cEdStageBack& b = g_StageData.m_vBack[0];
+    b.m_bUseColour = 0;
     b.m_bAutoScrollX = 1, b.m_dScrollX = 2;
     b.m_bAutoScrollY = 1, b.m_dScrollY = -1;
     std::vector<double> xs, ys;
