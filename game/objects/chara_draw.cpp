@@ -70,9 +70,12 @@ const DDCOLORPAIR* Tint(const CHARADRAW& rec, DDCOLORPAIR& pair) {
 void DrawPlain(cCharaBase& c, DDSURFACEDATA* dst, const CHARADRAW& rec) {
     DDCOLORPAIR pair;
     const DDCOLORPAIR* tint = Tint(rec, pair);
-    const int w = c.m_nGraphW, h = c.m_nGraphH;
-    if (w == rec.nCell && h == rec.nCell) DDBltTint(dst, c.m_nScrLeft, c.m_nScrTop, w, h, rec.lpSurf, rec.nSrcX, rec.nSrcY, 1, tint);
-    else DDStretchBltColor(dst, c.m_nScrLeft, c.m_nScrTop, w, h, rec.lpSurf, rec.nSrcX, rec.nSrcY, rec.nCell, rec.nCell, 1, tint);
+    const int x = c.m_nScrLeft, y = c.m_nScrTop, w = c.m_nGraphW, h = c.m_nGraphH;
+    const bool same = w == rec.nCell && h == rec.nCell;
+    if (tint && same) DDBltTint(dst, x, y, w, h, rec.lpSurf, rec.nSrcX, rec.nSrcY, 1, tint);
+    else if (tint) DDStretchBltColor(dst, x, y, w, h, rec.lpSurf, rec.nSrcX, rec.nSrcY, rec.nCell, rec.nCell, 1, tint);
+    else if (same) DDBlt(dst, x, y, w, h, rec.lpSurf, rec.nSrcX, rec.nSrcY, 1);
+    else DDStretchBlt(dst, x, y, w, h, rec.lpSurf, rec.nSrcX, rec.nSrcY, rec.nCell, rec.nCell, 1);
 }
 
 int Step(cCharaBase& c, int paused) { return paused ? 0 : c.m_CharaEffect.StepChara(); }
@@ -304,8 +307,13 @@ void cCharaBase::DrawToWork(DDSURFACEDATA* lpWork, const CHARADRAW& rec) {
 void cCharaBase::DrawTintedToWork(DDSURFACEDATA* lpWork, const CHARADRAW& rec) {
     const int side = rec.nCell * Factor(*this, rec);
     DDCOLORPAIR pair;
+    const DDCOLORPAIR* tint = Tint(rec, pair);
     DDFillRect(lpWork, 0, 0, side, side, 0);
-    DDStretchBltColor(lpWork, 0, 0, side, side, rec.lpSurf, rec.nSrcX, rec.nSrcY, rec.nCell, rec.nCell, 1, Tint(rec, pair));
+    if (!tint) {
+        DDStretchBlt(lpWork, 0, 0, side, side, rec.lpSurf, rec.nSrcX, rec.nSrcY, rec.nCell, rec.nCell, 1);
+        return;
+    }
+    DDStretchBltColor(lpWork, 0, 0, side, side, rec.lpSurf, rec.nSrcX, rec.nSrcY, rec.nCell, rec.nCell, 1, tint);
 }
 
 void cCharaBase::StepCharaEffect(int paused) {

@@ -1,10 +1,12 @@
 // A frame of a starter stage drawn through each back end into a real window and read back: a
 // block of the stage and a hero placed by the test show the pixels of their sheets where they
 // stand; a special bitmap that is missing is reported and the stage goes on.
+#include "common/dib_bitmap.h"
 #include "common/log.h"
 #include "common/record.h"
 #include "data/database.h"
 #include "data/file_name.h"
+#include "data/system_tables.h"
 #include "game/graphics/dd_init.h"
 #include "game/graphics/dd_lock.h"
 #include "game/graphics/dd_state.h"
@@ -77,6 +79,7 @@ protected:
     }
     void TearDown() override {
         delete m_pStage;
+        for (DDSURFACEDEF& d : g_SurfaceDef) d.lpMirrorSrc = nullptr;
         Player.clear();
         g_BlockMap.clear();
         for (Font& f : g_Font) f.Release();
@@ -99,6 +102,11 @@ protected:
         SetSysIniDefaults(g_SysIni, g_System.m_vIniKey);
         g_SceneMgr.m_nFps = 60;
         ASSERT_TRUE(DDInit(GetParam(), m_hWnd, 640, 480, 32, 0, 1, 1, 60, 0, g_Surface, g_SurfaceDef, kSurfaceCount, 0));
+        // As the game's start-up: derived sheets, palette and transparent colour.
+        if (lpDTCon) LinkSurfaceSources();
+        ASSERT_TRUE(DDLoadPaletteFromFile(g_Palette, g_SurfaceDef[SF_PALETTE].szFileName, 1));
+        memcpy(g_PaletteWork, g_Palette, sizeof g_PaletteWork);
+        ASSERT_TRUE(DDSetTransmit(g_SurfaceDef[SF_PALETTE].szFileName));
         CreateFonts(g_Font, g_FontDef, kFontCount);
         ASSERT_EQ(StartFreePlay(stage, 1), 1);
         g_SceneMgr.m_nPlayKind = kPlayFree;
@@ -112,13 +120,17 @@ protected:
     // Every pixel of the w x h cell at (sx, sy) of src that is not transparent shows at (x, y)
     // of the back buffer; the count of pixels compared.
     int CompareCell(DDSURFACEDATA* src, int sx, int sy, int x, int y, int w, int h) {
-        const int key = (int)(g_dwTransmit & 0xFFFFFF);
+        // Palette colour 0 of the project's palette picture is the transparent colour.
+        const std::vector<uint8_t> bytes = FileBytes(g_SurfaceDef[SF_PALETTE].szFileName);
+        PALQUAD pal[256] = {};
+        EXPECT_TRUE(ReadBMPPalette(bytes.data(), bytes.size(), pal));
+        const uint32_t key = (uint32_t)pal[0].rgbRed << 16 | (uint32_t)pal[0].rgbGreen << 8 | pal[0].rgbBlue;
         int n = 0;
         for (int j = 0; j < h; j++) {
             for (int i = 0; i < w; i++) {
                 int a = 0, b = 0;
                 const uint32_t s = PixelAt(src, sx + i, sy + j, &a);
-                if (a != 255 || (!lpDTCon && (int)s == key)) continue;
+                if (a != 255 || s == key) continue;
                 const uint32_t d = PixelAt(&g_BackBuffer, x + i, y + j, &b);
                 EXPECT_EQ(d, s) << "at " << i << "," << j;
                 if (d != s) return n;
@@ -168,6 +180,8 @@ TEST_P(StageFrameTest, BlockAndHeroShowWhereTheyStand) {
     ASSERT_GE(bc, 0) << "no block in the first view";
     const cEdBlock block = g_BlockMap[((size_t)br << ax.m_nShift) + (size_t)bc];
 
+    // The hero's own layer test comes with the hero; one layer draws it with the others.
+    g_StageData.m_bUseZ = 0;
     m_pStage->Draw(1, 1, 0, 0);
 
     GRAPHICSRC g;

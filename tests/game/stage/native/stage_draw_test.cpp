@@ -158,7 +158,7 @@ TEST_F(StageDrawTest, UnlimitedLivesShowTheInfinitySign) {
     m_pStage->DrawHud();
     auto text = Calls("Font::Draw");
     ASSERT_EQ(text.size(), 2u);
-    EXPECT_EQ(text[0].text, std::string("x") + "∞");
+    EXPECT_EQ(text[0].text, "x∞");
     EXPECT_EQ(text[1].text, "∞");
     EXPECT_EQ(text[1].x, text[0].x + 16);
 }
