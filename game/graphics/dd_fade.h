@@ -15,6 +15,8 @@ bool DDFadeOut(PALENTRY* lpPalWork, int nFirst, int nLast, int nRed, int nGreen,
 // source, 0 gives the colour); their flags become 1.
 void DDBlendPalette(PALENTRY* lpDst, int nFirst, int nLast, int nFactor, uint8_t bRed, uint8_t bGreen,
                     uint8_t bBlue, const PALENTRY* lpSrc);
+// DirectDraw on an 8-bit screen: the 256 entries set on the screen palette.
+void DDSetScreenPalette(const PALENTRY* lpPal);
 // lpSrc copied to lpDst (they may be the same), then entries nFirst..nLast rotated by nCount
 // places: direction 0 toward higher indices, 1 toward lower ones.
 void DDRotatePalette(PALENTRY* lpDst, int nFirst, int nLast, int nCount, int nDirection, const PALENTRY* lpSrc);

@@ -16,6 +16,7 @@
 
 class cShotObj;
 struct KEYRUN;
+struct DDSURFACEDATA;
 
 // The gauge shown above a character for 120 frames after its HP or SP changed.
 struct CHARAGAUGE {
@@ -40,6 +41,27 @@ struct CHARAANIME {
     int32_t nSerial = -1;   // flow that started it (-1 none)
     int32_t bEndMark = 0;   // ends when its sequence ends
 };
+
+// What a character effect draws: the frame's source cell, an alternate pre-scaled source, the
+// tint, and the scale (given explicitly, or the character's giant factor).
+struct CHARADRAW {
+    DDSURFACEDATA* lpSurf = nullptr;
+    DDSURFACEDATA* lpOpp = nullptr;  // the opposite facing (回転（奥）)
+    int32_t nSrcX = 0, nSrcY = 0;
+    int32_t nCell = 32;              // source cell size
+    DDSURFACEDATA* lpAlt = nullptr;  // pre-scaled copy at (0, 0)
+    int32_t bTint = 0;
+    uint32_t dwDiffuse = 0, dwColorOp = 0;
+    int32_t nScale = 1;
+    int32_t bScaleGiven = 0;
+};
+
+class cCharaBase;
+// A character-effect renderer: draws (when draw is 1) and, unless paused, steps the effect;
+// 1 when the effect has finished.
+typedef int (*CHARAEFFECTRENDER)(cCharaBase& chara, DDSURFACEDATA* lpSurface, CHARADRAW& rec, int paused, int draw);
+extern const CHARAEFFECTRENDER g_CharaEffectRenderers[17];
+extern const double g_Sqrt2;
 
 // Direction slots of a key condition (the direction logs of the input) and the first button slot.
 constexpr int kKeySlotButtons = 10;
@@ -167,6 +189,26 @@ public:
     int32_t m_bMoveAnimated = 0;  // a movement chose the animation this frame
     int32_t m_bEffectRequest = 0;
     HITBOX m_BodyBox, m_ShotBox;
+
+    // --- Drawing and character effects (chara_draw.cpp).
+    int UpdateAnimation(int paused);
+    int GetGraphicNumber(CHARADRAW& rec);
+    void Draw(DDSURFACEDATA* lpSurface, int paused);
+    int DrawVanish(DDSURFACEDATA* lpSurface, int paused);  // 1: the dying character may go
+    void StepCharaEffect(int paused);
+    // The graphic into a work surface at (0, 0) at the size it is drawn with.
+    void DrawToWork(DDSURFACEDATA* lpWork, const CHARADRAW& rec);
+    void DrawTintedToWork(DDSURFACEDATA* lpWork, const CHARADRAW& rec);
+    void DrawHpGauge(DDSURFACEDATA* lpSurface);
+    void DrawSpGauge(DDSURFACEDATA* lpSurface);
+    void DrawGauge(DDSURFACEDATA* lpSurface, CHARAGAUGE& gauge, int nWhich);  // 0 HP, 1 SP
+    int32_t m_nAnimeFrame = 0;      // frame chosen by UpdateAnimation
+    int32_t m_nEffectFrame = 0;     // 点滅 and 半透明: frames since the last flip
+    int32_t m_bEffectToggle = 0;
+    int32_t m_nWavePhase = 0;       // degrees
+    int32_t m_nVanishCount = 0;
+    int32_t m_bFixedScrX = 0, m_bFixedScrY = 0;  // screen position fixed by a command
+    int32_t m_nFixedScrX = 0, m_nFixedScrY = 0;
 
 private:
     double m_dSavedX = 0, m_dSavedY = 0, m_dSavedRight = 0, m_dSavedBottom = 0;

@@ -90,24 +90,6 @@ void cScStage::ClearReplays() {
 
 // --- the stage's pictures
 
-void cScStage::SelectCharaSurfaces() {}
-void cScStage::LoadCharaSpBitmaps() {}
-void cScStage::LoadSwordBitmaps() {}
-void cScStage::LoadEffectBitmaps() {}
-
-// Each 16 x 16 shot frame of bmp\Shot.bmp centred in a 32 x 32 cell of row 63.
-void cScStage::BuildShotSheet() {
-    DDSURFACEDATA* sheet = &g_Surface[63];
-    DDSURFACEDATA* shots = &g_Surface[SF_SHOT];
-    DDFill(sheet, 0);
-    for (int b = 0; b < 30; b++) {
-        for (int c = 0; c < 4; c++) {
-            DDBlt(sheet, 64 * c + 8, 32 * b + 8, 16, 16, shots, 32 * c, 16 * b, 1);
-            DDBlt(sheet, 64 * c + 40, 32 * b + 8, 16, 16, shots, 32 * c + 16, 16 * b, 1);
-        }
-    }
-}
-
 void cScStage::ReleaseStageBitmaps() {
     DDReleaseSurfaceVec(g_CharaExcSurface);
     DDReleaseSurfaceVec(g_SwordSurface);
@@ -116,12 +98,9 @@ void cScStage::ReleaseStageBitmaps() {
 }
 
 void cScStage::ResetPresentation() {
-    DDReleaseSurfaceList(g_PictureSurface);
-    g_PictureSurface.clear();
-    g_PictureSurfaceDef.clear();
-    DDReleaseSurfaceList(Off_Msg);
-    Off_Msg.clear();
-    g_MsgSurfaceDef.clear();
+    m_ColorChange = COLORCHANGE();
+    ReleasePictures();
+    ReleaseMessageSurfaces();
 }
 
 void cScStage::EraseMessages() {}
@@ -133,18 +112,8 @@ void cScStage::RestoreStagePalette() {
 // --- drawing
 
 int cScStage::ScrEffectRunning() const { return 0; }
-void cScStage::AdvanceBackScroll() {}
-void cScStage::DrawBack(int) {}
-void cScStage::DrawColorChange(int) {}
 void cScStage::DrawPictures(int) {}
-void cScStage::DrawBlocks(int) {}
-void cScStage::DrawHeroAlive(int) {}
-int cScStage::DrawHeroDeath(int) { return 0; }
 void cScStage::DrawItems(int) {}
-void cScStage::DrawCharas(int, int) {}
-void cScStage::DrawSightMask() {}
 void cScStage::DrawEffects() {}
 void cScStage::DrawMessages() {}
 void cScStage::DrawScrEffect() {}
-void cScStage::DrawHud() {}
-void cScStage::DrawTime(int) {}

@@ -18,6 +18,10 @@ class cChara;
 class cItemObj;
 class cRunFlow;
 class cRunCommand;
+class cEdCommand;
+class cEdBlock;
+class cEdSysStatusItem;
+struct DDSURFACEDATA;
 
 // Phases of the stage scene.
 enum eStagePhase {
@@ -50,6 +54,23 @@ struct MENUPOS {
 extern MENUPOS g_PauseMenuPos;   // (320, 272); x becomes the centred left edge of the list
 extern MENUPOS g_RetryMenuPos;   // (320, 272)
 extern MENUPOS g_RankWindowPos;  // (184, 64)
+
+// The whole-screen colour change of 画面の色を変更: level 255 leaves the frame unchanged, lower
+// levels mix in more of the colour.
+struct COLORCHANGE {
+    int32_t bApplied = 0;  // a change other than a return was started
+    uint8_t r = 0, g = 0, b = 0;
+    int32_t nIntensity = 0;  // per cent
+    int32_t bReturn = 0;
+    int32_t nDuration = 0;   // frames
+    int32_t bBlink = 0, nBlinkCount = 0;
+    int32_t bActive = 0;
+    int32_t nCount = 0, nBlinks = 0;
+    int32_t nLevel = 0;
+    uint8_t savedR = 0, savedG = 0, savedB = 0;
+    int32_t nSavedIntensity = 0;
+    int32_t nSavedLevel = 255;
+};
 
 // One game object as a trace reads it.
 struct STAGEOBJSTATE {
@@ -179,6 +200,19 @@ public:
     void DrawHud();
     void DrawTime(int timerSound);
 
+    // --- Stage pictures and drawing (stage_graphics.cpp, stage_draw.cpp, stage_draw_objects.cpp).
+    void ReleasePictures();
+    void ReleaseMessageSurfaces();
+    void StartColorChange(const cEdCommand& cmd);
+    void MakeSightMask(DDSURFACEDATA* lpMask, DDSURFACEDATA* lpDisc);
+    // Draws one character; 1 when its death has finished (the caller removes it).
+    int DrawChara(cCharaBase& chara, int freeze);
+    COLORCHANGE m_ColorChange;
+
+    // --- Built by others (placeholders in pending_draw.cpp until they land).
+    int CheckBlockConditions(cEdBlock& block);
+    void RemoveChara(cList<cChara>::iterator node);
+
     // The phase's own banner and menu drawing.
     void DrawMenu(const MENUPOS& pos, int nFirst, int nCount);
     void DrawNotice();
@@ -253,3 +287,8 @@ inline double StageFrameScale() { return g_StageData.m_dFrameScale > 0 ? g_Stage
 // System sound slot 0-16, and sound n of the project's sound table.
 void PlaySe(int nSlot);
 void PlayProjectSe(int n);
+
+// One 32 x 32 block cell with its mark at screen position (x, y).
+void DrawBlockCell(const cEdBlock& block, DDSURFACEDATA* lpTarget, int x, int y);
+// 1 when the bar of status item 2 or 3 takes the colour past its threshold.
+int CheckStatusThreshold(const cEdSysStatusItem& item, int nValue, int nMax);

@@ -67,6 +67,14 @@ void DDFillRGB(DDSURFACEDATA* lpSD, uint32_t dwColor) {
     NullRecord(Call("DDFillRGB", lpSD, 0, 0, lpSD->nWidth, lpSD->nHeight, (int)dwColor));
 }
 
+void DDSetScreenPalette(const PALENTRY* lpPal) {
+    if (lpDTCon || g_nBpp != 8 || !lpPal) return;
+    // The value is entry 0 as 0xRRGGBB.
+    const PALENTRY& e = lpPal[0];
+    NullRecord(Call("DDSetScreenPalette", nullptr, 0, 0, 256, 1,
+                    (int)((uint32_t)e.peRed << 16 | (uint32_t)e.peGreen << 8 | e.peBlue)));
+}
+
 void DDBeginFillBatch() {}
 void DDEndFillBatch() {}
 

@@ -24,6 +24,10 @@ static bool FadeQuad(double dLevel) {
     return r != DDFXQUAD_NOTARGET;
 }
 
+void DDSetScreenPalette(const PALENTRY* lpPal) {
+    if (!lpDTCon && g_nBpp == 8 && g_lpDDPalette) g_lpDDPalette->SetEntries(0, 0, 256, (PALETTEENTRY*)lpPal);
+}
+
 // DirectDraw fade step with the blend factor n: the palette at 8 bits, the pixels above.
 static void FadeDD(int n, PALENTRY* lpPalWork, int nFirst, int nLast, int nRed, int nGreen, int nBlue,
                    const PALENTRY* lpPalSrc) {
