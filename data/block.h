@@ -48,4 +48,7 @@ public:
     // Empty cells are equal whatever they hold; the cell position is not compared.
     bool operator==(const cEdBlock& o) const;
     bool operator!=(const cEdBlock& o) const { return !(*this == o); }
+
+    // The game's hit kind of the block for an object of the faction (0 none, 1 solid, 2 deadly).
+    int8_t IsSolidFor(int nFaction) const;
 };

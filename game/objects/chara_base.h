@@ -168,6 +168,13 @@ public:
     int32_t m_bEffectRequest = 0;
     HITBOX m_BodyBox, m_ShotBox;
 
+    // Movement state the movement commands read and the collisions leave.
+    int32_t m_bTurnBack = 0;   // walked into a wall: a ground patrol turns back
+    int32_t m_nWallSide = -1;  // side of the last wall met: 0 left, 1 right, other none
+    int32_t m_nRideId = -1;    // instance number of the block character ridden or last landed on
+    double m_dRideRefX = 0;    // that block character's x when last recorded
+    int32_t m_bFixScrX = 0, m_bFixScrY = 0;  // drawn at fixed screen coordinates
+
 private:
     double m_dSavedX = 0, m_dSavedY = 0, m_dSavedRight = 0, m_dSavedBottom = 0;
     void FillRunFlow(cRunFlow& rf, cEdFlow& flow, int nIndex, int bFaceRight);

@@ -3,6 +3,8 @@
 #include "common/message_box.h"
 #include "data/stage.h"
 #include "game/objects/chara_base.h"
+#include "game/objects/move_exec.h"
+#include "game/objects/movement.h"
 #include "game/stage/stage_scene.h"
 
 #include <cstdint>
@@ -18,8 +20,44 @@ int32_t Trunc32(double d) {
 }
 }  // namespace
 
-CMDEXECFUNC g_CmdExecTable[kCmdKindCount] = {nullptr, ExecWait};
-MOVEPREPFUNC g_MovePrepTable[kCmdKindCount] = {};
+CMDEXECFUNC g_CmdExecTable[kCmdKindCount] = {
+    ExecWait,                // 0
+    ExecWait,                // 1 ウエイト
+    ExecLinearMove,          // 2 直線移動
+    ExecGroundPatrolMove,    // 3 地上折り返し移動
+    ExecCircularMove,        // 4 円移動
+    ExecChargeMove,          // 5 突撃移動
+    ExecHomingMove,          // 6 誘導移動
+    ExecAvoidOffscreenMove,  // 7 画面外回避移動
+    ExecCancelMove,          // 8 移動の無効化
+    ExecChangeDirection,     // 9 向き変更
+    ExecJump,                // 10 ジャンプ
+    nullptr,                 // 11
+    nullptr,                 // 12
+    nullptr,                 // 13
+    nullptr,                 // 14
+    nullptr,                 // 15
+    nullptr,                 // 16
+    nullptr,                 // 17
+    nullptr,                 // 18
+    nullptr,                 // 19
+    nullptr,                 // 20
+    nullptr,                 // 21
+    ExecStatusOperationCmd,  // 22 ステータスの操作
+};
+MOVEPREPFUNC g_MovePrepTable[kCmdKindCount] = {
+    nullptr,                 // 0
+    nullptr,                 // 1
+    PrepLinearMove,          // 2 直線移動
+    PrepGroundPatrolMove,    // 3 地上折り返し移動
+    PrepCircularMove,        // 4 円移動
+    PrepChargeMove,          // 5 突撃移動
+    PrepHomingMove,          // 6 誘導移動
+    PrepAvoidOffscreenMove,  // 7 画面外回避移動
+    nullptr,                 // 8
+    nullptr,                 // 9
+    PrepJump,                // 10 ジャンプ
+};
 FLOWCONDFUNC g_pfnCheckFlowConditions = nullptr;
 
 int CheckFlowConditions(cRunFlow* lpFlow, cCharaBase* lpChara) {

@@ -176,6 +176,9 @@ public:
     void DrawHud();
     void DrawTime(int timerSound);
 
+    // Rebuilds the sight mask for the hero's sight radius (mask and disc surfaces).
+    void MakeSightMask(DDSURFACEDATA* lpMask, DDSURFACEDATA* lpDisc);
+
     // The phase's own banner and menu drawing.
     void DrawMenu(const MENUPOS& pos, int nFirst, int nCount);
     void DrawNotice();
