@@ -94,6 +94,9 @@ void cCharaBase::CopyCharaFrom(const cCharaBase& o) {
     m_nSightRadius = o.m_nSightRadius;
     m_bMoveAnimated = o.m_bMoveAnimated, m_bEffectRequest = o.m_bEffectRequest;
     m_BodyBox = o.m_BodyBox, m_ShotBox = o.m_ShotBox;
+    m_bTurnBack = o.m_bTurnBack, m_nWallSide = o.m_nWallSide;
+    m_nRideId = o.m_nRideId, m_dRideRefX = o.m_dRideRefX;
+    m_bFixedScrX = o.m_bFixedScrX, m_bFixedScrY = o.m_bFixedScrY;
     m_dSavedX = o.m_dSavedX, m_dSavedY = o.m_dSavedY;
     m_dSavedRight = o.m_dSavedRight, m_dSavedBottom = o.m_dSavedBottom;
     RelinkFlows();
@@ -163,6 +166,7 @@ void cCharaBase::Setup(const cEdChara* lpDef, double dPlaceX, double dPlaceY, in
     m_bDead = 0;
     ClearLRUD();
     m_bRiding = m_bPushed = 0;
+    m_bTurnBack = 0, m_nWallSide = -1, m_nRideId = -1, m_dRideRefX = 0, m_bFixedScrX = m_bFixedScrY = 0;
     // Airborne until it first lands, so that it cannot jump before.
     m_bAirborne = 1;
     m_bRiseEnded = m_bJumping = m_bCeiling = m_nLandCount = 0;

@@ -209,6 +209,11 @@ public:
     int32_t m_nVanishCount = 0;
     int32_t m_bFixedScrX = 0, m_bFixedScrY = 0;  // screen position fixed by a command
     int32_t m_nFixedScrX = 0, m_nFixedScrY = 0;
+    // Movement state the movement commands read and the collisions leave.
+    int32_t m_bTurnBack = 0;   // walked into a wall: a ground patrol turns back
+    int32_t m_nWallSide = -1;  // side of the last wall met: 0 left, 1 right, other none
+    int32_t m_nRideId = -1;    // instance number of the block character ridden or last landed on
+    double m_dRideRefX = 0;    // that block character's x when last recorded
 
 private:
     double m_dSavedX = 0, m_dSavedY = 0, m_dSavedRight = 0, m_dSavedBottom = 0;

@@ -84,6 +84,16 @@ public:
     void ApplyFriction(double& dSpeed, int bOn) const;
     void KeepPlaceOnScale(int nNew, int nOld);
 
+    // Homing of a movement command: the point relative to this object's screen centre by the
+    // command's target offsets, and a step toward a point into the command's velocity.
+    void RelativeTargetPoint(double* pX, double* pY, const cRunCommand* lpCmd) const;
+    void HomeOnPoint(cRunCommand* lpCmd, const cGameObj* lpTarget, double dTargetX, double dTargetY, int bMoverSync,
+                     int bStopOnArrival);
+    void HomeOnPointX(cRunCommand* lpCmd, const cGameObj* lpTarget, double dTargetX, int bMoverSync,
+                      int bStopOnArrival);
+    void HomeOnPointY(cRunCommand* lpCmd, const cGameObj* lpTarget, double dTargetY, int bMoverSync,
+                      int bStopOnArrival);
+
     int32_t m_nInstance = 0;
     int32_t m_nSpare = 0;  // Init sets it to INT32_MAX; nothing reads it
     int32_t m_nFacing = 0; // 0 left, 1 right

@@ -5,6 +5,8 @@
 #include "game/objects/chara_base.h"
 #include "game/objects/shot_fire.h"
 #include "game/objects/shot_obj.h"
+#include "game/objects/move_exec.h"
+#include "game/objects/movement.h"
 #include "game/stage/stage_scene.h"
 
 #include <cstdint>
@@ -20,17 +22,44 @@ int32_t Trunc32(double d) {
 }
 }  // namespace
 
-CMDEXECFUNC g_CmdExecTable[kCmdKindCount] = {nullptr, ExecWait};
-// Shots, swords and summons.
-static const bool s_bShotExecs = [] {
-    g_CmdExecTable[11] = ExecShot;
-    g_CmdExecTable[12] = ExecSword;
-    g_CmdExecTable[13] = ExecSummonBlock;
-    g_CmdExecTable[14] = ExecSummonChara;
-    g_CmdExecTable[15] = ExecSummonItem;
-    return true;
-}();
-MOVEPREPFUNC g_MovePrepTable[kCmdKindCount] = {};
+CMDEXECFUNC g_CmdExecTable[kCmdKindCount] = {
+    ExecWait,                // 0
+    ExecWait,                // 1 ウエイト
+    ExecLinearMove,          // 2 直線移動
+    ExecGroundPatrolMove,    // 3 地上折り返し移動
+    ExecCircularMove,        // 4 円移動
+    ExecChargeMove,          // 5 突撃移動
+    ExecHomingMove,          // 6 誘導移動
+    ExecAvoidOffscreenMove,  // 7 画面外回避移動
+    ExecCancelMove,          // 8 移動の無効化
+    ExecChangeDirection,     // 9 向き変更
+    ExecJump,                // 10 ジャンプ
+    ExecShot,                // 11 ショット
+    ExecSword,               // 12 剣
+    ExecSummonBlock,         // 13 ブロック召喚
+    ExecSummonChara,         // 14 キャラ召喚
+    ExecSummonItem,          // 15 アイテム召喚
+    nullptr,                 // 16
+    nullptr,                 // 17
+    nullptr,                 // 18
+    nullptr,                 // 19
+    nullptr,                 // 20
+    nullptr,                 // 21
+    ExecStatusOperationCmd,  // 22 ステータスの操作
+};
+MOVEPREPFUNC g_MovePrepTable[kCmdKindCount] = {
+    nullptr,                 // 0
+    nullptr,                 // 1
+    PrepLinearMove,          // 2 直線移動
+    PrepGroundPatrolMove,    // 3 地上折り返し移動
+    PrepCircularMove,        // 4 円移動
+    PrepChargeMove,          // 5 突撃移動
+    PrepHomingMove,          // 6 誘導移動
+    PrepAvoidOffscreenMove,  // 7 画面外回避移動
+    nullptr,                 // 8
+    nullptr,                 // 9
+    PrepJump,                // 10 ジャンプ
+};
 FLOWCONDFUNC g_pfnCheckFlowConditions = nullptr;
 
 int CheckFlowConditions(cRunFlow* lpFlow, cCharaBase* lpChara) {

@@ -71,6 +71,14 @@ public:
     int32_t m_nKeep = 0;     // kept from one start to the next
     double m_dMaxSpeed = 0;  // limit of an inertial movement
 
+    // Movement executors: the target points a homing move chases (oldest first), and the
+    // facing a straight move last saw.
+    struct SAMPLEPOINT {
+        double x, y;
+    };
+    cVector<SAMPLEPOINT> m_lSamples;
+    int32_t m_nPrevFacing = 0;
+
     // Starts the command: the full time left, nothing done yet.
     void Reset();
     // Runs the command for one frame; 1 when it has used up its time (a command of time 0

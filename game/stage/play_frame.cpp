@@ -5,6 +5,7 @@
 
 #include "common/platform.h"
 #include "game/graphics/dd_scene.h"
+#include "game/objects/status_ops.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
 #include "game/shell/input_source.h"
@@ -145,6 +146,8 @@ void cScStage::CountPlayTime() {
 }
 
 void cScStage::Draw(int full, int freeze, int timerSound, int notice) {
+    // Conditions met while drawing draw no random numbers: drawing must not change play.
+    cNoRandomDraw noRandom;
     // After lost surfaces the shot sheet is drawn again before anything uses it.
     DDSURFACEDATA &sheet = g_Surface[63], &mirror = g_Surface[64];
     if (sheet.bLost || mirror.bLost) {
