@@ -153,13 +153,16 @@ TEST_F(StatusOpTest, OperationsOnOtherStatusesVariablesAndTheSystem) {
     ExecStatusOperation(&ch, Op(0, kObjSelf, kStStopEase, kOpMul, 20));
     EXPECT_EQ(200, ch.m_Def.m_nStopEase);
     EXPECT_DOUBLE_EQ(2.0, ch.m_dBrake);
-    // 視界範囲 only changes for the player's side.
+    // 視界範囲 only changes for the player's side. (Without a running stage no sight mask is
+    // rebuilt: the Windows build has no surfaces here.)
+    g_lpStage = nullptr;
     ExecStatusOperation(&ch, Op(0, kObjSelf, kStSight, kOpAssign, 4));
     EXPECT_EQ(0, ch.m_Def.m_nSightRange);
     ch.m_nOperation = 0;
     ExecStatusOperation(&ch, Op(0, kObjSelf, kStSight, kOpAssign, 4));
     EXPECT_EQ(4, ch.m_Def.m_nSightRange);
     EXPECT_EQ(64, ch.m_nSightRadius);
+    g_lpStage = &m_Stage;
     // A target's HP gone to 0 asks the stage to check for deaths in this frame.
     m_Stage.m_lpCurChara = &ch;
     ExecStatusOperation(&ch, Op(0, kObjTarget, kStHp, kOpSub, 10));
