@@ -10,9 +10,9 @@
 #include "game/graphics/dd_rotate.h"
 #include "game/graphics/dd_scene.h"
 #include "game/graphics/dd_state.h"
+#include "game/objects/graphic_src.h"
 #include "game/objects/hero.h"
 #include "game/shell/globals.h"
-#include "game/shell/sys_ini.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +31,8 @@ int32_t Trunc(double d) {
 
 DDSURFACEDATA* Back() { return &g_BackBuffer; }
 DDSURFACEDATA* Work(int n) { return &g_Surface[n]; }
-// The zoom source: video memory where DirectDraw stretches in hardware, else system memory.
-DDSURFACEDATA* ZoomSource() { return Work(lpDDCon && g_SysIni.DD_VideoStretch ? kWorkVideo : kWorkSystem); }
+// The zoom source chosen with the character surface sets.
+DDSURFACEDATA* ZoomSource() { return g_lpWorkSurface ? g_lpWorkSurface : Work(kWorkSystem); }
 
 // The hero's sprite centre on the screen (the middle of the screen without a hero).
 void HeroCentre(int* x, int* y) {
