@@ -39,7 +39,6 @@ cChara::cChara(const cChara& o) : cCharaBase(o) {
     m_nIconCount = o.m_nIconCount;
     m_bIgnoreX = o.m_bIgnoreX, m_bIgnoreY = o.m_bIgnoreY;
     m_bActivatedOnce = o.m_bActivatedOnce, m_bLatch2 = o.m_bLatch2;
-    m_bActivated = o.m_bActivated;
 }
 
 cChara& cChara::operator=(const cChara& o) {
@@ -51,7 +50,6 @@ cChara& cChara::operator=(const cChara& o) {
     m_nIconCount = o.m_nIconCount;
     m_bIgnoreX = o.m_bIgnoreX, m_bIgnoreY = o.m_bIgnoreY;
     m_bActivatedOnce = o.m_bActivatedOnce, m_bLatch2 = o.m_bLatch2;
-    m_bActivated = o.m_bActivated;
     return *this;
 }
 

@@ -47,9 +47,6 @@ public:
     int32_t m_bIgnoreX = 0, m_bIgnoreY = 0;  // activation area (範囲) axes not tested
     int32_t m_bActivatedOnce = 0;
     int32_t m_bLatch2 = 0;
-
-    // Takes part in this sub-step (the stage's activation: active and TryActivate).
-    int32_t m_bActivated = 0;
 };
 
 // The ordinary characters of the running stage.

@@ -433,7 +433,8 @@ int cScStage::RunBlockCharas() {
         auto it = find(id);
         if (it == g_CharaList.end()) continue;
         cChara& c = *it;
-        if (!c.m_Def.m_bBlock || c.m_bDead || !c.m_bActive || !c.m_bActivated) continue;
+        // m_bFrameFlag: activated for this sub-step.
+        if (!c.m_Def.m_bBlock || c.m_bDead || !c.m_bActive || !c.m_bFrameFlag) continue;
         c.FireTrigger(TRIG_ALWAYS);
         if (c.DoFrame(0)) {
             // Killed by its frame: its death shows when the system lets it, else it goes now.

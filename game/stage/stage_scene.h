@@ -283,6 +283,7 @@ public:
     int PickUpItem(cItemObj* lpItem, cHero* lpHero);
     int RunDeath(cCharaBase* lpChara);
     int KillChara(cCharaBase* lpChara);
+    int KillChara(cCharaBase& chara) { return KillChara(&chara); }
     int CheckHitPoints();  // 1 when the frame must stop here
     void RemoveChara(cList<cChara>::iterator node);
 

@@ -1,4 +1,5 @@
 // Block characters: landing on them and riding, bumping and pushing, crushing.
+#include "game/shell/play_data.h"
 #include "tests/game/objects/chara_fixture.h"
 
 namespace {
@@ -155,4 +156,24 @@ TEST_F(BlockCharaTest, CrushTestNeedsEveryCorner) {
     c.m_bFly = 1, c.m_nBlockMode = 0;
     b.m_dRight += 2;
     EXPECT_EQ(0, m_Stage.IsCrushed(&c, g_CharaList, rect));
+}
+
+TEST_F(BlockCharaTest, BlockCharactersRunTheirSubStep) {
+    g_Play.m_nScore = 0;
+    cChara& moving = Block(5, 8);
+    cChara& resting = Block(8, 8);
+    cChara& dying = Block(11, 8);
+    moving.m_bFrameFlag = dying.m_bFrameFlag = 1;  // resting is not activated
+    moving.m_dInertiaX = resting.m_dInertiaX = 2;
+    dying.m_nHp = 0;
+    dying.m_Def.m_nScore = 5;
+    const double x = moving.m_dX, rx = resting.m_dX;
+    EXPECT_EQ(0, m_Stage.RunBlockCharas());
+    EXPECT_EQ(x + 2, moving.m_dX);
+    EXPECT_EQ(1, moving.m_dInertiaX);  // decays by 1 / frame scale
+    EXPECT_EQ(rx, resting.m_dX);
+    // Killed by its frame without the death shown: gone at once, its score counted.
+    EXPECT_EQ(2u, g_CharaList.size());
+    EXPECT_EQ(5, g_Play.m_nScore);
+    g_Play.m_nScore = 0;
 }
