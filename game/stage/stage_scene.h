@@ -214,7 +214,6 @@ public:
 
     // --- Built by others (placeholders in pending_draw.cpp until they land).
     int CheckBlockConditions(cEdBlock& block);
-    void RemoveChara(cList<cChara>::iterator node);
 
     // The phase's own banner and menu drawing.
     void DrawMenu(const MENUPOS& pos, int nFirst, int nCount);

@@ -46,7 +46,7 @@ TEST_F(BlockCharaTest, FallingOntoARisingBlockCharacterLandsAndRides) {
     EXPECT_EQ(1, c.m_bRiding);
     EXPECT_EQ(1, c.m_bContactD);
     EXPECT_EQ(0, c.m_dVy);
-    EXPECT_EQ(b.m_nInstance, c.m_nRideChara);
+    EXPECT_EQ(b.m_nInstance, c.m_nRideId);
     EXPECT_FALSE(Fired(b, 0));  // not the hero
     EXPECT_TRUE(Fired(b, 1));
     EXPECT_TRUE(Fired(c, 0));
@@ -74,7 +74,7 @@ TEST_F(BlockCharaTest, AStandingRiderMovesWithItsBlockCharacter) {
         EXPECT_EQ(0, Hit(c));
         EXPECT_EQ(1, c.m_bRiding) << "frame " << frame;
         EXPECT_TRUE(Fired(c, 1)) << "frame " << frame;
-        EXPECT_EQ(b.m_dX, c.m_dRideX);
+        EXPECT_EQ(b.m_dX, c.m_dRideRefX);
     }
     EXPECT_EQ(b.m_dY - c.m_nHeight, c.m_dY);
 }
