@@ -96,6 +96,7 @@ void cCharaBase::CopyCharaFrom(const cCharaBase& o) {
     m_BodyBox = o.m_BodyBox, m_ShotBox = o.m_ShotBox;
     m_bTurnBack = o.m_bTurnBack, m_nWallSide = o.m_nWallSide;
     m_nRideId = o.m_nRideId, m_dRideRefX = o.m_dRideRefX;
+    m_dRideRefY = o.m_dRideRefY, m_dRideRefRight = o.m_dRideRefRight, m_dRideRefBottom = o.m_dRideRefBottom;
     m_bFixedScrX = o.m_bFixedScrX, m_bFixedScrY = o.m_bFixedScrY;
     m_dSavedX = o.m_dSavedX, m_dSavedY = o.m_dSavedY;
     m_dSavedRight = o.m_dSavedRight, m_dSavedBottom = o.m_dSavedBottom;
@@ -167,6 +168,7 @@ void cCharaBase::Setup(const cEdChara* lpDef, double dPlaceX, double dPlaceY, in
     ClearLRUD();
     m_bRiding = m_bPushed = 0;
     m_bTurnBack = 0, m_nWallSide = -1, m_nRideId = -1, m_dRideRefX = 0, m_bFixedScrX = m_bFixedScrY = 0;
+    m_dRideRefY = m_dRideRefRight = m_dRideRefBottom = 0;
     // Airborne until it first lands, so that it cannot jump before.
     m_bAirborne = 1;
     m_bRiseEnded = m_bJumping = m_bCeiling = m_nLandCount = 0;

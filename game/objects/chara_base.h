@@ -146,6 +146,20 @@ public:
     void DecayInertiaX();
     void DecayInertiaY();
 
+    // Damage, invincibility and death. The hit functions return 1 when HP reached 0; Die
+    // returns 1 when the stage must end (a clear reached through the death).
+    void StartInvincibility();
+    void AddImmunity(int nAttacker);
+    void TickInvincibility();
+    int IsInvincible() const { return m_nInvincibleCount > 0 ? 1 : 0; }
+    int IsImmuneTo(int nAttacker) const;
+    int TakeBodyHit(const cCharaBase& attacker);
+    int TakeShotHit(const cShotObj& shot);
+    int Die();
+    void KnockbackFromShot(const cShotObj& shot);
+    void EndAnimationsOfFlow(int nSerial);
+    void ResumeAnimationsOfFlow(int nSerial);
+
     // The first direction entry (0-9) of a key log whose current run is pressed, else 0.
     static int PickTargetSlot(const std::vector<std::vector<KEYRUN>>& dirLogs);
     int GiantScale() const { return m_Def.m_nGiant < 1 ? 1 : m_Def.m_nGiant; }
@@ -214,6 +228,15 @@ public:
     int32_t m_nWallSide = -1;  // side of the last wall met: 0 left, 1 right, other none
     int32_t m_nRideId = -1;    // instance number of the block character ridden or last landed on
     double m_dRideRefX = 0;    // that block character's x when last recorded
+
+    // Riding block characters: the rest of the ridden one's rectangle when it was last recorded
+    // (with m_dRideRefX), from which the rider follows its moves.
+    double m_dRideRefY = 0, m_dRideRefRight = 0, m_dRideRefBottom = 0;
+    // The position before this frame's move (SavePosition).
+    double SavedX() const { return m_dSavedX; }
+    double SavedY() const { return m_dSavedY; }
+    double SavedRight() const { return m_dSavedRight; }
+    double SavedBottom() const { return m_dSavedBottom; }
 
 private:
     double m_dSavedX = 0, m_dSavedY = 0, m_dSavedRight = 0, m_dSavedBottom = 0;

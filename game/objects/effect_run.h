@@ -25,6 +25,7 @@ struct EFFECTRUN {
     double m_dValue = 0;      // current value
     double m_dDelta = 0;      // per frame, always positive
     int32_t m_anWork[2] = {};  // wave phase; screen 移動: its start point
+    double m_dWork = 0;        // screen 振動: the offset
 
     // Starts as a copy of the prepared state of id (reversed table for mode 1).
     void StartChara(int id, int mode, int repeat);

@@ -20,6 +20,7 @@ struct HITBOX {
     int32_t nOffX = 0, nOffY = 0, nWidth = 0, nHeight = 0;
     int32_t nBaseOffX = 0, nBaseOffY = 0, nBaseWidth = 0, nBaseHeight = 0;
 
+    void CopyRect(const HITBOX& o) { dLeft = o.dLeft, dTop = o.dTop, dRight = o.dRight, dBottom = o.dBottom; }
     // Overlap of the map rectangles, touching edges included.
     bool Intersects(const HITBOX& o) const {
         return dLeft <= o.dRight && o.dLeft <= dRight && dTop <= o.dBottom && o.dTop <= dBottom;
@@ -93,6 +94,10 @@ public:
                       int bStopOnArrival);
     void HomeOnPointY(cRunCommand* lpCmd, const cGameObj* lpTarget, double dTargetY, int bMoverSync,
                       int bStopOnArrival);
+
+    // Block tests of the stored cell rectangle: a corner cell solid for the object's faction.
+    int TouchesBlockAtCorners() const;
+    int TouchesBlockAtCells() const;
 
     int32_t m_nInstance = 0;
     int32_t m_nSpare = 0;  // Init sets it to INT32_MAX; nothing reads it

@@ -1,6 +1,7 @@
 // The hero: the player-operated character of the stage, kept in Player (entry 0).
 #pragma once
 #include "common/checked.h"
+#include "data/command.h"
 #include "game/objects/chara_base.h"
 
 class cHero : public cCharaBase {
@@ -8,6 +9,13 @@ public:
     // --- Built by others (placeholders in game/stage/pending_draw.cpp until they land).
     void Draw(DDSURFACEDATA* lpSurface, int paused);
     void DrawSightMask(DDSURFACEDATA* lpSurface);
+
+    // --- Items the hero takes: their commands, the icon shown above it, the box that touches
+    // items and the items it touches now (one taken each time it is touched anew).
+    int RunItemCommands(cCommandList& cmds);
+    void ShowItemMessage(int nKind, int nIndex, int nFrame);
+    HITBOX m_ItemBox;
+    cList<int32_t> m_lTouchedItems;
 };
 
 // The heroes of the running stage (one).

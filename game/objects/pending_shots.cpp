@@ -3,6 +3,7 @@
 #include "data/block.h"
 #include "game/objects/chara.h"
 #include "game/objects/game_obj.h"
+#include "game/objects/item_obj.h"
 #include "game/stage/stage_scene.h"
 
 // HERO (block collision): the appearance conditions are not checked yet.
@@ -14,8 +15,7 @@ bool StageNearestOnScreen() { return false; }
 // SPAWN (object base): the first set.
 int PickSurfaceSet(int nSurface, int) { return nSurface; }
 
-// SPAWN (items): the item object and the stage's item list.
-class cItemObj : public cGameObj {};
+// SPAWN (items): the stage's item list.
 cList<cItemObj> g_ItemList;
 
 // SPAWN (summons): nothing is summoned yet.

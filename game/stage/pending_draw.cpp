@@ -9,5 +9,3 @@ void cHero::Draw(DDSURFACEDATA* lpSurface, int paused) { cCharaBase::Draw(lpSurf
 void cHero::DrawSightMask(DDSURFACEDATA*) {}
 // SPAWN: the appearance conditions of a block.
 int cScStage::CheckBlockConditions(cEdBlock&) { return 1; }
-// HIT: a character leaves the stage.
-void cScStage::RemoveChara(cList<cChara>::iterator node) { g_CharaList.erase(node); }

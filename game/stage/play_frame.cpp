@@ -177,7 +177,7 @@ void cScStage::Draw(int full, int freeze, int timerSound, int notice) {
     DrawPictures(1);
     DrawEffects();
     DrawMessages();
-    DrawScrEffect();
+    DrawScrEffect(freeze);
     DrawHud();
     DrawTime(timerSound);
     if (notice) DrawNotice();

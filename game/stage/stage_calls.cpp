@@ -22,7 +22,6 @@ void cScStage::StartHeroAnime() {}
 int cScStage::HeroIgnoresDir() const { return 0; }
 int cScStage::HeroIgnoresButtons() const { return 0; }
 int cScStage::HeroInLayer(int) const { return g_StageData.m_bUseZ ? 0 : 1; }
-int cScStage::HeroDie() { return 0; }
 void cScStage::ClearObjects() {}
 void cScStage::SpawnHero() {}
 void cScStage::SpawnPlacements() {}
@@ -34,14 +33,11 @@ void cScStage::ResetFrameLatches() {}
 void cScStage::UpdateActivation() {}
 void cScStage::TickLifetimes() {}
 void cScStage::SaveObjectStates() {}
-int cScStage::RunBlockCharas() { return 0; }
 int cScStage::RunHeroFrame() { return 0; }
 int cScStage::MoveHero() { return kStepGoOn; }
 int cScStage::RunCharas() { return 0; }
 void cScStage::VanishOutside(int) {}
 int cScStage::BlockItemUnderHero() { return kStepGoOn; }
-int cScStage::HitCharas() { return kStepGoOn; }
-int cScStage::HitItems() { return kStepGoOn; }
 
 // --- a clear
 
@@ -111,9 +107,7 @@ void cScStage::RestoreStagePalette() {
 
 // --- drawing
 
-int cScStage::ScrEffectRunning() const { return 0; }
 void cScStage::DrawPictures(int) {}
 void cScStage::DrawItems(int) {}
 void cScStage::DrawEffects() {}
 void cScStage::DrawMessages() {}
-void cScStage::DrawScrEffect() {}

@@ -3,6 +3,8 @@
 #pragma once
 #include "common/checked.h"
 #include "data/stage.h"
+#include "game/objects/effect_obj.h"
+#include "game/objects/effect_run.h"
 #include "game/objects/shot_obj.h"
 #include "game/shell/scene_mgr.h"
 #include "game/stage/scroll.h"
@@ -15,6 +17,7 @@ class cPlayData;
 class cInput;
 class cCharaBase;
 class cChara;
+class cHero;
 class cItemObj;
 class cRunFlow;
 class cRunCommand;
@@ -196,7 +199,7 @@ public:
     void DrawSightMask();
     void DrawEffects();
     void DrawMessages();
-    void DrawScrEffect();
+    void DrawScrEffect(int freeze);
     void DrawHud();
     void DrawTime(int timerSound);
 
@@ -211,7 +214,6 @@ public:
 
     // --- Built by others (placeholders in pending_draw.cpp until they land).
     int CheckBlockConditions(cEdBlock& block);
-    void RemoveChara(cList<cChara>::iterator node);
 
     // The phase's own banner and menu drawing.
     void DrawMenu(const MENUPOS& pos, int nFirst, int nCount);
@@ -274,6 +276,33 @@ public:
     int SummonItem(cList<cItemObj>& list, double x, double y, const cEdShot& shot, const cEdItem& def,
                    int& nCounter);
     int SummonBlock(double x, double y, const cEdShot& shot, const cEdBlock& block);
+
+    // --- Contacts between characters, shots and items, deaths and removals (stage_hits.cpp).
+    // Results: 0 go on, 1 the stage was cleared, 2 the hero died.
+    int PickUpItem(cItemObj* lpItem, cHero* lpHero);
+    int RunDeath(cCharaBase* lpChara);
+    int KillChara(cCharaBase* lpChara);
+    int KillChara(cCharaBase& chara) { return KillChara(&chara); }
+    int CheckHitPoints();  // 1 when the frame must stop here
+    void RemoveChara(cList<cChara>::iterator node);
+
+    // --- Block characters: riding, pushing and crushing (block_charas.cpp).
+    int HitBlockCharas(cCharaBase* lpChara, cList<cChara>& list);  // 2 when crushed
+    int RideCarrier(cCharaBase* lpChara, cList<cChara>& list);
+    int OverlapsOtherBlockChara(cCharaBase* lpChara, cList<cChara>& list, int nExcluded);
+    void ResolveOnOtherAxis(cCharaBase* lpChara, cList<cChara>& list, int bVertical);
+    int OnRiddenBlockChara(cCharaBase* lpChara, cList<cChara>& list);
+    int OnAnyBlockChara(cCharaBase* lpChara, cList<cChara>& list);
+    int IsCrushed(cCharaBase* lpChara, cList<cChara>& list, const double adRect[4]);
+
+    // --- Block collision (block map).
+    int HitBlocksX(cCharaBase* lpChara);
+    int HitBlocksY(cCharaBase* lpChara);
+    int HitBlocksYBoth(cCharaBase* lpChara);
+
+    // --- Running effects, and the running screen effect (scr_effect.cpp).
+    cList<cEffectObj> m_EffectList;
+    EFFECTRUN m_ScrEffect;
 };
 
 // The running stage scene (null while no stage runs): set while a stage scene exists.
