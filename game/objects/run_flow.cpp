@@ -3,6 +3,7 @@
 #include "common/message_box.h"
 #include "data/stage.h"
 #include "game/objects/chara_base.h"
+#include "game/objects/cmd_exec.h"
 #include "game/objects/shot_fire.h"
 #include "game/objects/shot_obj.h"
 #include "game/objects/move_exec.h"
@@ -47,6 +48,8 @@ CMDEXECFUNC g_CmdExecTable[kCmdKindCount] = {
     nullptr,                 // 21
     ExecStatusOperationCmd,  // 22 ステータスの操作
 };
+// Kinds 16-21 and 23-36: the flow, stage, status and presentation commands (cmd_exec.cpp).
+static const bool s_bCommandExecs = (RegisterCommandExecs(), true);
 MOVEPREPFUNC g_MovePrepTable[kCmdKindCount] = {
     nullptr,                 // 0
     nullptr,                 // 1
