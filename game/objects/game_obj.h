@@ -211,6 +211,24 @@ auto cGameObj::FindNearestCharaTo(List& list) const {
     return FindNearestCharaAt(ScreenCentreX(), ScreenCentreY(), list);
 }
 
+// The first character in list order that is alive and passes the filters of FindNearestChara
+// (neither range nor distance counts).
+template <class List>
+auto FindFirstChara(List& list, int bById, int nCharaId, int bExcludeSelf, int bExcludeInvHit, int bExcludeInvPass,
+                    int bExcludeBlock, int nSelf) -> decltype(gameobj_detail::Ptr(*list.begin())) {
+    for (auto& e : list) {
+        auto c = gameobj_detail::Ptr(e);
+        if (!c || c->m_bDead) continue;
+        if (bById && c->m_Def.m_nCharaId != nCharaId) continue;
+        if (bExcludeSelf && c->m_nInstance == nSelf) continue;
+        if (bExcludeInvHit && c->m_Def.m_nInvincible == 1) continue;
+        if (bExcludeInvPass && c->m_Def.m_nInvincible == 2) continue;
+        if (bExcludeBlock && c->m_Def.m_bBlock) continue;
+        return c;
+    }
+    return nullptr;
+}
+
 // The surface to draw from: under DirectDraw a surface n of the first set has its twin n + 18 in
 // the second, and the preferred one is taken when it is loaded; Direct3D always draws from n.
 int PickSurfaceSet(int nSurface, int bPreferSecond);

@@ -16,6 +16,8 @@ public:
     void ShowItemMessage(int nKind, int nIndex, int nFrame);
     HITBOX m_ItemBox;
     cList<int32_t> m_lTouchedItems;
+    // --- (HERO) Standing (0) or a flying posture; bScale lays the boxes out at the giant scale.
+    void SetPosture(int nPosture, int bScale);
 };
 
 // The heroes of the running stage (one).

@@ -5,6 +5,8 @@
 #include "data/stage.h"
 #include "game/objects/effect_obj.h"
 #include "game/objects/effect_run.h"
+#include "game/objects/message_window.h"
+#include "game/objects/picture_obj.h"
 #include "game/objects/shot_obj.h"
 #include "game/shell/scene_mgr.h"
 #include "game/stage/scroll.h"
@@ -48,6 +50,9 @@ struct STAGEWAIT {
     int32_t nDelay = 0;
     int32_t bKey = 0;
     int32_t nFrames = 0;
+
+    // --- (CODE) mode 0 game wait, 1 message, 2 effect, 3 picture, 4 extra-life notice.
+    void SetWaitMode(int nMode, int bWaitKey, int nFrames, int bNoDelay);
 };
 
 // A menu position: x, y and two values nobody reads.
@@ -303,6 +308,12 @@ public:
     // --- Running effects, and the running screen effect (scr_effect.cpp).
     cList<cEffectObj> m_EffectList;
     EFFECTRUN m_ScrEffect;
+
+    // --- (CODE) Messages and pictures.
+    cList<cMessageWindow> m_MessageList;
+    cList<cPictureObj> m_PictureList;
+    // --- (HERO) A solid block or a block character where the character stands.
+    int IsBlocked(cCharaBase* lpChara);
 };
 
 // The running stage scene (null while no stage runs): set while a stage scene exists.
