@@ -5,13 +5,9 @@
 #include "game/objects/effect_obj.h"
 #include "game/objects/hero.h"
 #include "game/objects/message_window.h"
-#include "game/objects/movement.h"
 #include "game/objects/picture_obj.h"
-#include "game/objects/status_ops.h"
 #include "game/stage/pause_loop.h"
 #include "game/stage/stage_scene.h"
-
-#include <cmath>
 
 // CODE: the wait record the holders set.
 void STAGEWAIT::SetWaitMode(int nMode, int bWaitKey, int nFramesLeft, int bNoDelay) {
@@ -62,18 +58,6 @@ cPictureObj::cPictureObj(int nId, double x, double y, int w, int h, int bFollowS
 void HoldGame(int) {}
 int RunCode(const char*, cCharaBase*) { return 0; }
 
-// MOVE: direction codes and percentages.
-int NormaliseDirection(const cCharaBase& c, int nCode) {
-    const bool right = c.m_nFacing == 1;
-    switch (nCode) {
-    case 0: return right ? 3 : 2;
-    case 1: return right ? 2 : 3;
-    case 4: return right ? 7 : 6;
-    case 5: return right ? 6 : 7;
-    default: return nCode;
-    }
-}
-int32_t PercentOf(int32_t a, int32_t b) { return (int32_t)std::lround((double)a * b * 0.01); }
 
 // HERO: postures and the test for blocks in the way.
 void cHero::SetPosture(int nPosture, int) {
