@@ -189,8 +189,9 @@ int ExecStageClear(cCharaBase*, const cEdCommand& cmd) {
     default: g_lpStage->m_nNextStage = 0; break;
     }
     if (Param(cmd, 2)) {
-        g_Play.m_nMapX = std::min(Param(cmd, 3), g_WorldMap.m_nWidth - 1);
-        g_Play.m_nMapY = std::min(Param(cmd, 4), g_WorldMap.m_nHeight - 1);
+        // Kept on the map whatever the command says.
+        g_Play.m_nMapX = std::max(0, std::min(Param(cmd, 3), g_WorldMap.m_nWidth - 1));
+        g_Play.m_nMapY = std::max(0, std::min(Param(cmd, 4), g_WorldMap.m_nHeight - 1));
         g_Play.m_nMapDir = 0;
     }
     return 1;

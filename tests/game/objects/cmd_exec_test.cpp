@@ -77,9 +77,9 @@ TEST_F(CmdExecTest, StageClearRequestsTheNextStageAndEndsTheStage) {
 TEST_F(CmdExecTest, StageClearWarpOnTheWorldMapStaysOnTheMap) {
     g_WorldMap.m_nWidth = 20, g_WorldMap.m_nHeight = 15;
     g_Play.m_nMapDir = 3;
-    RunOnce({Make(17, {0, 0, 1, 50, 4})});
+    RunOnce({Make(17, {0, 0, 1, 50, -4})});
     EXPECT_EQ(19, g_Play.m_nMapX);
-    EXPECT_EQ(4, g_Play.m_nMapY);
+    EXPECT_EQ(0, g_Play.m_nMapY);
     EXPECT_EQ(0, g_Play.m_nMapDir);
 }
 
