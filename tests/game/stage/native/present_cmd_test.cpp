@@ -1,6 +1,7 @@
 // The message, game-wait, effect and picture commands on a bare stage, holding the game natively
 // with scripted input: the windows, effects and pictures they leave and the sounds they play.
 #include "game/objects/cmd_exec.h"
+#include "tests/game/objects/chara_fixture.h"
 
 #include "data/command.h"
 #include "data/database.h"
@@ -205,4 +206,49 @@ TEST_F(PresentCmdTest, PictureZeroErasesAllOrOnlyTheOneWithItsId) {
     EXPECT_TRUE(m_Stage.m_PictureList.empty());
     EXPECT_TRUE(g_PictureSurface.empty());
     EXPECT_TRUE(g_PictureSurfaceDef.empty());
+}
+
+namespace {
+// Messages run by a character's flow: the flow tells a message that it follows another.
+class FlowMessageTest : public CharaTest {
+protected:
+    void SetUp() override {
+        CharaTest::SetUp();
+        for (int k = 16; k < kCmdKindCount; k++) g_CmdExecTable[k] = m_SavedExec[k];
+        g_bActive = 1;
+        m_pOldSrc = SetInputSource(&m_Input);
+        m_pOldHost = SetGameHost(&m_Host);
+    }
+    void TearDown() override {
+        SetInputSource(m_pOldSrc);
+        SetGameHost(m_pOldHost);
+        g_bActive = 0;
+        m_Stage.m_MessageList.clear();
+        CharaTest::TearDown();
+    }
+    cSoundHost m_Host;
+    cScriptedInput m_Input;
+    cInputSource* m_pOldSrc = nullptr;
+    cGameHost* m_pOldHost = nullptr;
+};
+}  // namespace
+
+TEST_F(FlowMessageTest, SecondKeyWaitMessageOfAFlowPlaysNoNotice) {
+    // Two messages that wait for the decide key, one after the other, then a third after a wait.
+    cEdCommand msg = Cmd(19, 0);
+    msg.m_Params[7] = 1, msg.m_Params[8] = 1;
+    msg.m_strText = "hello";
+    cChara& ch = Place(Def({Flow(TRIG_ALWAYS, {msg, msg, Cmd(1, 0), msg})}));
+    ch.m_bActive = 1;
+    m_Input.AddHold(12, 12, vk::Z);
+    m_Input.AddHold(15, 15, vk::Z);
+    m_Input.AddHold(30, 30, vk::Z);
+    std::vector<int> notices;
+    for (int f = 0; f < 4; f++) {
+        m_Host.sounds.clear();
+        Frame(ch);
+        notices.push_back((int)std::count(m_Host.sounds.begin(), m_Host.sounds.end(), 11));
+    }
+    EXPECT_EQ((std::vector<int>{1, 0, 0, 1}), notices);
+    EXPECT_TRUE(m_Stage.m_MessageList.empty());
 }
