@@ -5,6 +5,8 @@
 #include "data/stage.h"
 #include "game/objects/effect_obj.h"
 #include "game/objects/effect_run.h"
+#include "game/objects/message_window.h"
+#include "game/objects/picture_obj.h"
 #include "game/objects/shot_obj.h"
 #include "game/shell/scene_mgr.h"
 #include "game/stage/scroll.h"
@@ -48,6 +50,10 @@ struct STAGEWAIT {
     int32_t nDelay = 0;
     int32_t bKey = 0;
     int32_t nFrames = 0;
+
+    // mode 0 game wait, 1 message, 2 effect, 3 picture, 4 extra-life notice. A key wait of a
+    // message that does not follow another shows 10 frames before the key counts.
+    void SetWaitMode(int nMode, int bWaitKey, int nFrames, int bNoDelay);
 };
 
 // A menu position: x, y and two values nobody reads.
@@ -188,7 +194,7 @@ public:
     void AdvanceBackScroll();
     void DrawBack(int nLayer);
     void DrawColorChange(int freeze);
-    void DrawPictures(int nLayer);
+    void DrawPictures(int nLayer, int freeze);
     void DrawBlocks(int nLayer);
     int HeroInLayer(int nLayer) const;
     void DrawHeroAlive(int freeze);
@@ -197,8 +203,8 @@ public:
     void DrawCharas(int nLayer, int freeze);
     void DrawShots(int nLayer, int freeze);
     void DrawSightMask();
-    void DrawEffects();
-    void DrawMessages();
+    void DrawEffects(int freeze);
+    void DrawMessages(int freeze);
     void DrawScrEffect(int freeze);
     void DrawHud();
     void DrawTime(int timerSound);
@@ -303,6 +309,13 @@ public:
     // --- Running effects, and the running screen effect (scr_effect.cpp).
     cList<cEffectObj> m_EffectList;
     EFFECTRUN m_ScrEffect;
+
+    // --- Messages, effects and pictures, and the waits that hold the game
+    // (stage_presentation.cpp, pause_loop.cpp).
+    cList<cMessageWindow> m_MessageList;
+    cList<cPictureObj> m_PictureList;
+    // Adds the stage's results to the play record and gives the extra lives of the clear.
+    void ShowClearMessages();
 };
 
 // The running stage scene (null while no stage runs): set while a stage scene exists.
