@@ -8,9 +8,13 @@
 
 void HoldGame(int bPostApp) {
     if (!thPause.Start(PauseLoop, g_lpStage)) return;
-    // The message holders make sure the thread's queue exists before they wait.
+    // The message holders make sure the thread's queue exists before they wait; a loop that
+    // ended at once (after a close request) never makes one.
     if (bPostApp) {
-        while (!PostThreadMessageA(thPause.m_dwThreadId, WM_APP, 0, 0)) Sleep(0);
+        while (!PostThreadMessageA(thPause.m_dwThreadId, WM_APP, 0, 0)) {
+            if (WaitForSingleObject((HANDLE)thPause.m_hThread, 0) == WAIT_OBJECT_0) break;
+            Sleep(0);
+        }
     }
     thPause.Wait();
 }

@@ -1,5 +1,5 @@
-// The pause loop run natively with scripted input: how many frames a wait draws, the key that
-// ends it, an inactive window, a close request; the extra lives and ranking places of a clear.
+// The pause loop run natively, synchronously with scripted input: the frames a wait draws, the
+// key that ends it, an inactive window, a close request; the extra lives and ranking places of a clear.
 #include "game/stage/pause_loop.h"
 
 #include "game/objects/hero.h"
