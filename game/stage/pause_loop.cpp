@@ -113,6 +113,8 @@ unsigned RankingLoop(void* lpStage) {
     }
 }
 
+void cScStage::ShowRankings() { HoldRanking(); }
+
 void cScStage::CheckRanking() {
     PlaySe(14);
     ShowClearMessages();

@@ -15,6 +15,12 @@ void HoldGame(int) {
     s_bQuit = false;
 }
 
+void HoldRanking() {
+    s_bQuit = false;
+    RankingLoop(g_lpStage);
+    s_bQuit = false;
+}
+
 int PauseTakeMessage() {
     if (!s_bQuit) return 0;
     s_bQuit = false;

@@ -6,18 +6,26 @@
 #include "game/stage/pause_loop.h"
 #include "game/stage/stage_scene.h"
 
-void HoldGame(int bPostApp) {
-    if (!thPause.Start(PauseLoop, g_lpStage)) return;
-    // The message holders make sure the thread's queue exists before they wait; a loop that
-    // ended at once (after a close request) never makes one.
+namespace {
+
+// Starts the loop on the thread and waits for it. With bPostApp a WM_APP is posted until the
+// thread's queue exists; a loop that ended at once (after a close request) never makes one.
+void RunAndWait(cThread& th, THREAD_ROUTINE routine, int bPostApp) {
+    if (!th.Start(routine, g_lpStage)) return;
     if (bPostApp) {
-        while (!PostThreadMessageA(thPause.m_dwThreadId, WM_APP, 0, 0)) {
-            if (WaitForSingleObject((HANDLE)thPause.m_hThread, 0) == WAIT_OBJECT_0) break;
+        while (!PostThreadMessageA(th.m_dwThreadId, WM_APP, 0, 0)) {
+            if (WaitForSingleObject((HANDLE)th.m_hThread, 0) == WAIT_OBJECT_0) break;
             Sleep(0);
         }
     }
-    thPause.Wait();
+    th.Wait();
 }
+
+}  // namespace
+
+void HoldGame(int bPostApp) { RunAndWait(thPause, PauseLoop, bPostApp); }
+
+void HoldRanking() { RunAndWait(thRanking, RankingLoop, 1); }
 
 int PauseTakeMessage() {
     MSG msg;
