@@ -148,9 +148,12 @@ void cScStage::ShowClearMessages() {
     add(g_Play.m_nTotalScore, g_Play.m_nScore);
     if (!m_bNoTimeLimit) add(g_Play.m_nTimeLeft, m_nTimeLeft);
     add(g_Play.m_nClearTime, m_nPlayTime);
-    cHero& hero = Player.CheckedAt(0);
-    add(g_Play.m_nHpLeft, hero.m_nHp);
-    add(g_Play.m_nSpLeft, hero.m_nSp);
+    // A stage played without a hero has no HP or SP left to add.
+    const int heroId = Player.empty() ? -1 : Player[0].m_nInstance;
+    if (!Player.empty()) {
+        add(g_Play.m_nHpLeft, Player[0].m_nHp);
+        add(g_Play.m_nSpLeft, Player[0].m_nSp);
+    }
 
     const int64_t step = g_System.m_n1UpScore;
     if (g_Play.m_nLives == kUnlimitedLives || !g_System.m_b1UpOnClear || step == 0) return;
@@ -158,7 +161,7 @@ void cScStage::ShowClearMessages() {
     for (int64_t i = 0; i < k; i++) {
         if (g_Play.m_nLives < 99) g_Play.m_nLives++;
         PlaySe(15);
-        m_MessageList.emplace_back(MW_ICON, "", 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, MW_TIMED, 30, 0, hero.m_nInstance, 0, 0,
+        m_MessageList.emplace_back(MW_ICON, "", 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, MW_TIMED, 30, 0, heroId, 0, 0,
                                    0, 1, 0, 0, 0);
         const cMessageWindow* notice = &m_MessageList.back();
         m_Wait.SetWaitMode(4, 0, 30, 0);
