@@ -12,6 +12,8 @@ unsigned RankingLoop(void* lpStage);
 // thread while the caller waits (bPostApp: a WM_APP is posted to it first); natively at once
 // on the calling thread with the scripted input.
 void HoldGame(int bPostApp);
+// Runs RankingLoop the same way on the ranking thread.
+void HoldRanking();
 
 // The loops' contacts with their thread's message queue: 1 when WM_QUIT was taken, 2 when
 // another message was taken (and dropped), 0 when none was waiting.

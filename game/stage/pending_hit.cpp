@@ -28,9 +28,6 @@ const cEdItem* FindPaletteItem(int nKind, int nIndex) {
 int cGameObj::TouchesBlockAtCorners() const { return 0; }
 int cGameObj::TouchesBlockAtCells() const { return 0; }
 
-// CODE: effect objects.
-void cEffectObj::AtHit(int nId, const HITBOX&, const HITBOX&, int) { m_nId = nId; }
-
 // HERO: the hero's item commands and item message.
 int cHero::RunItemCommands(cCommandList&) { return 0; }
 void cHero::ShowItemMessage(int, int, int) {}

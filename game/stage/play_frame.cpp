@@ -162,7 +162,7 @@ void cScStage::Draw(int full, int freeze, int timerSound, int notice) {
         DrawColorChange(freeze);
         return;
     }
-    DrawPictures(0);
+    DrawPictures(0, freeze);
     DrawBlocks(0);
     const int layers = g_StageData.m_bUseZ ? 8 : 1;
     for (int L = 0; L < layers; L++) {
@@ -174,9 +174,9 @@ void cScStage::Draw(int full, int freeze, int timerSound, int notice) {
     DrawBack(1);
     DrawBlocks(1);
     DrawSightMask();
-    DrawPictures(1);
-    DrawEffects();
-    DrawMessages();
+    DrawPictures(1, freeze);
+    DrawEffects(freeze);
+    DrawMessages(freeze);
     DrawScrEffect(freeze);
     DrawHud();
     DrawTime(timerSound);

@@ -39,15 +39,6 @@ int cScStage::RunCharas() { return 0; }
 void cScStage::VanishOutside(int) {}
 int cScStage::BlockItemUnderHero() { return kStepGoOn; }
 
-// --- a clear
-
-void cScStage::CheckRanking() {
-    PlaySe(14);
-    m_bRankDone = 0;
-    m_bRankPlaced = 0;
-    m_vRankPlace.assign(5, -1);
-}
-
 // --- replays
 
 int cScStage::CheckReplayKeys() { return ::CheckReplayKeys(); }
@@ -95,11 +86,13 @@ void cScStage::ReleaseStageBitmaps() {
 
 void cScStage::ResetPresentation() {
     m_ColorChange = COLORCHANGE();
+    // The windows and effects go before the surfaces they draw from.
+    EraseMessages();
+    m_EffectList.clear();
     ReleasePictures();
     ReleaseMessageSurfaces();
 }
 
-void cScStage::EraseMessages() {}
 
 void cScStage::RestoreStagePalette() {
     if (g_nBpp == 8) memcpy(g_PaletteWork, g_Palette, sizeof g_PaletteWork);
@@ -107,7 +100,4 @@ void cScStage::RestoreStagePalette() {
 
 // --- drawing
 
-void cScStage::DrawPictures(int) {}
 void cScStage::DrawItems(int) {}
-void cScStage::DrawEffects() {}
-void cScStage::DrawMessages() {}

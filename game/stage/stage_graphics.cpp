@@ -124,6 +124,7 @@ void cScStage::BuildShotSheet() {
 }
 
 void cScStage::ReleasePictures() {
+    m_PictureList.clear();
     DDReleaseSurfaceList(g_PictureSurface);
     g_PictureSurface.clear();
     g_PictureSurfaceDef.clear();

@@ -51,7 +51,8 @@ struct STAGEWAIT {
     int32_t bKey = 0;
     int32_t nFrames = 0;
 
-    // --- (CODE) mode 0 game wait, 1 message, 2 effect, 3 picture, 4 extra-life notice.
+    // mode 0 game wait, 1 message, 2 effect, 3 picture, 4 extra-life notice. A key wait of a
+    // message that does not follow another shows 10 frames before the key counts.
     void SetWaitMode(int nMode, int bWaitKey, int nFrames, int bNoDelay);
 };
 
@@ -193,7 +194,7 @@ public:
     void AdvanceBackScroll();
     void DrawBack(int nLayer);
     void DrawColorChange(int freeze);
-    void DrawPictures(int nLayer);
+    void DrawPictures(int nLayer, int freeze);
     void DrawBlocks(int nLayer);
     int HeroInLayer(int nLayer) const;
     void DrawHeroAlive(int freeze);
@@ -202,8 +203,8 @@ public:
     void DrawCharas(int nLayer, int freeze);
     void DrawShots(int nLayer, int freeze);
     void DrawSightMask();
-    void DrawEffects();
-    void DrawMessages();
+    void DrawEffects(int freeze);
+    void DrawMessages(int freeze);
     void DrawScrEffect(int freeze);
     void DrawHud();
     void DrawTime(int timerSound);
@@ -309,9 +310,12 @@ public:
     cList<cEffectObj> m_EffectList;
     EFFECTRUN m_ScrEffect;
 
-    // --- (CODE) Messages and pictures.
+    // --- Messages, effects and pictures, and the waits that hold the game
+    // (stage_presentation.cpp, pause_loop.cpp).
     cList<cMessageWindow> m_MessageList;
     cList<cPictureObj> m_PictureList;
+    // Adds the stage's results to the play record and gives the extra lives of the clear.
+    void ShowClearMessages();
     // --- (HERO) A solid block or a block character where the character stands.
     int IsBlocked(cCharaBase* lpChara);
 };

@@ -321,6 +321,8 @@ int cStageSim::Begin() {
     g_SceneMgr.m_nNextScene = SCENE_TITLE;
     g_SceneMgr.m_nPrevScene = SCENE_TITLE;
     g_Cursor.Reset();
+    // The headless run is the active application: waits that hold the game count frames.
+    g_bActive = 1;
     FrameCounter(0, 0);
     g_dFadeInLevelDD = g_dFadeInLevelD3D = 0;
     g_dFadeOutLevelDD = g_dFadeOutLevelD3D = 90;

@@ -12,6 +12,7 @@
 #include "game/shell/ranking.h"
 #include "game/shell/replay.h"
 #include "game/shell/scene_mgr.h"
+#include "game/shell/scripted_input.h"
 #include "game/stage/stage_scene.h"
 #include "tests/game/stage/stage_fixture.h"
 
@@ -150,6 +151,11 @@ TEST_F(NextSceneTest, ClearStoresTheHeroInTheStock) {
 
 // The name comes from the options in the fixed-name modes; a clear registers once.
 TEST_F(NextSceneTest, RegistersOncePerClear) {
+    // The ranking window that follows a registration closes on the decide button.
+    cScriptedInput keys;
+    keys.SetKey(vk::Z, true);
+    cInputSource* oldKeys = SetInputSource(&keys);
+    g_bActive = 1;
     PlatCreateDirectory("user_data");
     PlatCreateDirectory("user_data\\story");
     g_SceneMgr.m_bRanking = 1;
@@ -178,6 +184,8 @@ TEST_F(NextSceneTest, RegistersOncePerClear) {
     EXPECT_EQ(m_Stage.m_bRankDone, 0);
     g_RankFile.Reset();
     g_Option.m_nRankingMode = 0;
+    g_bActive = 0;
+    SetInputSource(oldKeys);
 }
 
 }  // namespace
