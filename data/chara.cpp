@@ -158,6 +158,20 @@ void cEdChara::CheckPaletteRefs() {
     for (auto& f : m_vFlow) f.CheckPaletteRefs();
 }
 
+static double CloneOffset(int nBase, int nStep, int bMirror, int nClone, int nFacing) {
+    int32_t d = nBase + nClone * nStep;
+    if (nFacing == 1 && bMirror) d = -d;
+    return (double)d;
+}
+
+double cEdChara::OffsetX(int nClone, int nFacing) const {
+    return CloneOffset(m_nShiftX, m_nShiftStepX, m_bMirrorShiftX, nClone, nFacing);
+}
+
+double cEdChara::OffsetY(int nClone, int nFacing) const {
+    return CloneOffset(m_nShiftY, m_nShiftStepY, m_bMirrorShiftY, nClone, nFacing);
+}
+
 bool cEdChara::operator==(const cEdChara& o) const {
     if (m_nGraphic == 0 && o.m_nGraphic == 0) return true;
     return Compare(*this, o) && m_bbInherit == o.m_bbInherit && m_vCondition == o.m_vCondition && m_vFlow == o.m_vFlow;

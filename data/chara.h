@@ -87,6 +87,11 @@ public:
     bool operator==(const cEdChara& o) const;
     bool operator!=(const cEdChara& o) const { return !(*this == o); }
 
+    // Game only: where clone i sits relative to its cell (dots), mirrored for a chara placed
+    // facing right (nFacing 1) when the axis's mirror switch is on.
+    double OffsetX(int nClone, int nFacing) const;
+    double OffsetY(int nClone, int nFacing) const;
+
 private:
     void Upgrade(int nVersion);
     void InsertInheritFlag(int nIndex);

@@ -130,6 +130,9 @@ public:
     int32_t m_nInvincibleTimePlayer = 0;
     int32_t m_nImmuneTimeComputer = 0;
     int32_t m_nInvincibleTimeComputer = 0;
+    // Game only: the nearest-character searches of aimed movement look on screen only. No
+    // editor setting writes it; a stage leaves it off.
+    int32_t m_bNearestOnScreen = 0;
 
     explicit cEdStage(eStageLayout layout = kStageGrid);
     cEdStage(const cEdStage&) = default;

@@ -180,7 +180,7 @@ public:
     int32_t m_bAirborne = 1, m_bRiseEnded = 0, m_bJumping = 0, m_bCeiling = 0, m_nLandCount = 0;
     int32_t m_nJumpAux = -1;
     int32_t m_bJumpLock = 0;
-    const cEdBlock* m_lpFootBlock = nullptr;
+    cEdBlock* m_lpFootBlock = nullptr;  // the standing cell of g_BlockMap, none while airborne
     int32_t m_nCountdown = 0;
     int32_t m_bDead = 0;
     int32_t m_bContactL = 0, m_bContactR = 0, m_bContactU = 0, m_bContactD = 0;
@@ -228,6 +228,10 @@ public:
     int32_t m_nWallSide = -1;  // side of the last wall met: 0 left, 1 right, other none
     int32_t m_nRideId = -1;    // instance number of the block character ridden or last landed on
     double m_dRideRefX = 0;    // that block character's x when last recorded
+    // Block collision: the cell stood on last, and the state that spares the character from
+    // being crushed (2: inside a summoned block).
+    cEdBlock* m_lpLastFootBlock = nullptr;
+    int32_t m_nCrushImmune = 0;
 
     // Riding block characters: the rest of the ridden one's rectangle when it was last recorded
     // (with m_dRideRefX), from which the rider follows its moves.

@@ -2,6 +2,10 @@
 #include "game/objects/game_obj.h"
 #include "data/stage.h"
 #include "data/system.h"
+#include "game/graphics/dd_state.h"
+#include "game/objects/run_flow.h"
+#include "game/shell/globals.h"
+#include "game/stage/block_map.h"
 #include "game/stage/stage_scene.h"
 
 #include <climits>
@@ -184,6 +188,34 @@ int cGameObj::IsOutOfRange(const cEdVanishArea& range) const {
 int cGameObj::OverlapsRect(double dLeft, double dTop, double dRight, double dBottom) const {
     if (m_dX > dRight || m_dRight < dLeft || m_dY > dBottom || m_dBottom < dTop) return 0;
     return 1;
+}
+
+namespace {
+// Whether the block of map cell (column, row) stops the faction.
+bool CellStops(int nColumn, int nRow, int nFaction) {
+    const int index = (nRow << g_lpStage->m_ScrollX.m_nShift) + nColumn;
+    return g_BlockMap.CheckedAt(index).IsSolidFor(nFaction) != 0;
+}
+}  // namespace
+
+// Without a block map (no stage set up) nothing is solid.
+int cGameObj::TouchesBlockAtCorners() const {
+    if (g_BlockMap.empty()) return 0;
+    const int corners[4][2] = {
+        {m_nCellX, m_nCellY}, {m_nCellX, m_nCellBottom}, {m_nCellRight, m_nCellY}, {m_nCellRight, m_nCellBottom}};
+    for (const auto& c : corners)
+        if (CellStops(c[0], c[1], m_nFaction)) return 1;
+    return 0;
+}
+
+int cGameObj::TouchesBlockAtCells() const {
+    if (g_BlockMap.empty()) return 0;
+    const int shift = g_lpStage->m_ScrollX.m_nShift;
+    const int cells[4] = {(m_nCellY << shift) + m_nCellX, (m_nCellBottom << shift) + m_nCellX,
+                          (m_nCellY << shift) + m_nCellRight, (m_nCellBottom << shift) + m_nCellRight};
+    for (int index : cells)
+        if (g_BlockMap.CheckedAt(index).IsSolidFor(m_nFaction) != 0) return 1;
+    return 0;
 }
 
 int cGameObj::StepXWithLimit(int nMode) {
@@ -388,4 +420,57 @@ int SpanInReach(int nStart, int nSize, int nOtherLow, int nOtherHigh, int nInset
         hi = nFront > 0 ? centre + half + nFront : centre + nFront;
     }
     return lo <= (int64_t)nOtherHigh - nInset && (int64_t)nOtherLow + nInset <= hi ? 1 : 0;
+}
+
+void cGameObj::RelativeTargetPoint(double* pX, double* pY, const cRunCommand* lpCmd) const {
+    const cEdMove* mv = lpCmd && lpCmd->m_lpCmd ? lpCmd->m_lpCmd->m_pMove.get() : nullptr;
+    const bool noX = mv && mv->m_bNoMoveX, noY = mv && mv->m_bNoMoveY;
+    const int tx = lpCmd ? lpCmd->m_nTargetX : 0, ty = lpCmd ? lpCmd->m_nTargetY : 0;
+    // Both switches set: the x output only.
+    if (!noX || noY) *pX = ScreenCentreX() + tx;
+    if (!noY) *pY = ScreenCentreY() + ty;
+}
+
+namespace {
+bool SnapsOnArrival(const cRunCommand* lpCmd) {
+    const cEdMove* mv = lpCmd->m_lpCmd ? lpCmd->m_lpCmd->m_pMove.get() : nullptr;
+    return mv && mv->m_bSmooth;
+}
+}  // namespace
+
+void cGameObj::HomeOnPoint(cRunCommand* lpCmd, const cGameObj* lpTarget, double dTargetX, double dTargetY,
+                           int bMoverSync, int bStopOnArrival) {
+    int dir = lpCmd->m_nDir;
+    const int arrived = HomingStep(&lpCmd->m_dVx, &lpCmd->m_dVy, &dir, lpTarget, ScreenCentreX(), ScreenCentreY(),
+                                   dTargetX, dTargetY, lpCmd->m_dSpeed, bMoverSync, 0, bStopOnArrival);
+    lpCmd->m_nDir = dir;
+    if (arrived && SnapsOnArrival(lpCmd)) SetCentreReset(Trunc(dTargetX), Trunc(dTargetY), lpCmd);
+}
+
+void cGameObj::HomeOnPointX(cRunCommand* lpCmd, const cGameObj* lpTarget, double dTargetX, int bMoverSync,
+                            int bStopOnArrival) {
+    int dir = lpCmd->m_nDir;
+    const int arrived = HomingStepX(&lpCmd->m_dVx, &lpCmd->m_dVy, &dir, lpTarget, ScreenCentreX(), dTargetX,
+                                    lpCmd->m_dSpeed, bMoverSync, bStopOnArrival);
+    lpCmd->m_nDir = dir;
+    if (arrived && SnapsOnArrival(lpCmd)) SetCentreXReset(Trunc(dTargetX), lpCmd);
+}
+
+void cGameObj::HomeOnPointY(cRunCommand* lpCmd, const cGameObj* lpTarget, double dTargetY, int bMoverSync,
+                            int bStopOnArrival) {
+    int dir = lpCmd->m_nDir;
+    const int arrived = HomingStepY(&lpCmd->m_dVx, &lpCmd->m_dVy, &dir, lpTarget, ScreenCentreY(), dTargetY,
+                                    lpCmd->m_dSpeed, bMoverSync, bStopOnArrival);
+    lpCmd->m_nDir = dir;
+    if (arrived && SnapsOnArrival(lpCmd)) SetCentreYReset(Trunc(dTargetY), lpCmd);
+}
+
+bool StageNearestOnScreen() { return g_StageData.m_bNearestOnScreen != 0; }
+
+int PickSurfaceSet(int nSurface, int bPreferSecond) {
+    if (lpDTCon) return nSurface;
+    const int twin = nSurface + 18;
+    auto loaded = [](int n) { return n >= 0 && n < kSurfaceCount && g_Surface[n].lpDDObj != nullptr; };
+    if (bPreferSecond) return loaded(twin) ? twin : nSurface;
+    return loaded(nSurface) ? nSurface : twin;
 }

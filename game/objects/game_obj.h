@@ -73,8 +73,10 @@ public:
     int IsInsideStage(int bWholeMap) const;
     int IsOutOfRange(const cEdVanishArea& range) const;
     int OverlapsRect(double dLeft, double dTop, double dRight, double dBottom) const;
-    // --- (SPAWN) The nearest character to the screen centre (see FindNearestCharaAt).
-    template <class List> auto FindNearestCharaTo(List& list) const;
+    // 1 when a corner cell of the stored cell rectangle holds a block that stops the object's
+    // faction (corners (x, y), (x, bottom), (right, y), (right, bottom)).
+    int TouchesBlockAtCorners() const;
+    int TouchesBlockAtCells() const;
     // The sprite's centre on the screen (integer halves).
     int ScreenCentreX() const { return m_nScrLeft + m_nGraphW / 2; }
     int ScreenCentreY() const { return m_nScrTop + m_nGraphH / 2; }
@@ -85,19 +87,19 @@ public:
     void ApplyFriction(double& dSpeed, int bOn) const;
     void KeepPlaceOnScale(int nNew, int nOld);
 
-    // Homing of a movement command: the point relative to this object's screen centre by the
-    // command's target offsets, and a step toward a point into the command's velocity.
+    // The target point of a relative movement: the screen centre plus the command's target
+    // offsets; the movement's no-move switches keep one output unwritten.
     void RelativeTargetPoint(double* pX, double* pY, const cRunCommand* lpCmd) const;
-    void HomeOnPoint(cRunCommand* lpCmd, const cGameObj* lpTarget, double dTargetX, double dTargetY, int bMoverSync,
-                     int bStopOnArrival);
+    // Homing from the screen centre into the command's velocity and direction; on arrival with
+    // the movement's snap switch the centre is put onto the target.
+    void HomeOnPoint(cRunCommand* lpCmd, const cGameObj* lpTarget, double dTargetX, double dTargetY,
+                     int bMoverSync, int bStopOnArrival);
     void HomeOnPointX(cRunCommand* lpCmd, const cGameObj* lpTarget, double dTargetX, int bMoverSync,
                       int bStopOnArrival);
     void HomeOnPointY(cRunCommand* lpCmd, const cGameObj* lpTarget, double dTargetY, int bMoverSync,
                       int bStopOnArrival);
-
-    // Block tests of the stored cell rectangle: a corner cell solid for the object's faction.
-    int TouchesBlockAtCorners() const;
-    int TouchesBlockAtCells() const;
+    // The nearest character to the screen centre (see FindNearestCharaAt).
+    template <class List> auto FindNearestCharaTo(List& list) const;
 
     int32_t m_nInstance = 0;
     int32_t m_nSpare = 0;  // Init sets it to INT32_MAX; nothing reads it
@@ -154,6 +156,9 @@ int HomingStepY(double* pVx, double* pVy, int* pDir, const cGameObj* lpTarget, d
 int SpanInReach(int nStart, int nSize, int nOtherLow, int nOtherHigh, int nInset, int nBack, int nFront,
                 int bOwnExtent);
 
+// The stage's setting that the nearest-character searches look on screen only.
+bool StageNearestOnScreen();
+
 // Search ranges (対象範囲).
 enum { kSearchOnScreenFirst = 0, kSearchAll = 1, kSearchOnScreen = 2 };
 
@@ -194,9 +199,6 @@ auto FindNearestChara(double x, double y, List& list, int nRange, int bById, int
     }
     return nullptr;
 }
-
-// --- (SPAWN) The stage's setting that the nearest-character searches look on screen only.
-bool StageNearestOnScreen();
 
 // The nearest character to (x, y) that shots do not pass through: on screen only when the stage
 // says so, else the screen first.

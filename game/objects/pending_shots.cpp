@@ -8,19 +8,3 @@
 
 // HERO (block collision): the appearance conditions are not checked yet.
 int8_t cEdBlock::IsSolidFor(int nFaction) { return nFaction == m_nIgnoreFaction ? 0 : m_nBlockType; }
-
-// SPAWN (object base): searches take the screen first.
-bool StageNearestOnScreen() { return false; }
-
-// SPAWN (object base): the first set.
-int PickSurfaceSet(int nSurface, int) { return nSurface; }
-
-// SPAWN (items): the stage's item list.
-cList<cItemObj> g_ItemList;
-
-// SPAWN (summons): nothing is summoned yet.
-int cScStage::SummonChara(cList<cChara>&, double, double, int, int, const cEdShot&, const cEdChara&, int&) {
-    return 1;
-}
-int cScStage::SummonItem(cList<cItemObj>&, double, double, const cEdShot&, const cEdItem&, int&) { return 1; }
-int cScStage::SummonBlock(double, double, const cEdShot&, const cEdBlock&) { return 1; }

@@ -4,6 +4,7 @@
 #include "game/objects/chara.h"
 #include "game/objects/effect_run.h"
 #include "game/objects/hero.h"
+#include "game/objects/item_obj.h"
 #include "game/shell/boot_data.h"
 #include "game/shell/input.h"
 #include "game/shell/play_data.h"
@@ -174,6 +175,7 @@ cReplay g_Replay2;
 // The run-time objects of the stage.
 cVector<cHero> Player;
 cList<cChara> g_CharaList;
+cList<cItemObj> g_ItemList;
 
 // The game's stages hold their placements as flat lists.
 cEdStage g_StageData(kStageFlat);

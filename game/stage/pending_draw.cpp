@@ -7,5 +7,3 @@
 void cHero::Draw(DDSURFACEDATA* lpSurface, int paused) { cCharaBase::Draw(lpSurface, paused); }
 // HERO: the stage's sight mask around the hero.
 void cHero::DrawSightMask(DDSURFACEDATA*) {}
-// SPAWN: the appearance conditions of a block.
-int cScStage::CheckBlockConditions(cEdBlock&) { return 1; }

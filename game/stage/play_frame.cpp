@@ -5,6 +5,7 @@
 
 #include "common/platform.h"
 #include "game/graphics/dd_scene.h"
+#include "game/objects/hero.h"
 #include "game/objects/status_ops.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
@@ -99,7 +100,7 @@ void cScStage::PhasePlay() {
             if (m_bVanishItem) VanishOutside(2);
         }
         if (!HeroDead()) {
-            if (ends(BlockItemUnderHero())) return;
+            if (ends(BlockItemUnderHero(&Player.CheckedAt(0)))) return;
             if (ends(HitCharas())) return;
         }
         if (!HeroDead() && ends(HitItems())) return;

@@ -17,27 +17,20 @@
 
 int cScStage::HeroDead() const { return 0; }
 int cScStage::GetHeroState(STAGEOBJSTATE&) const { return 0; }
-void cScStage::GetCharaStates(std::vector<STAGEOBJSTATE>& out) const { out.clear(); }
 void cScStage::StartHeroAnime() {}
 int cScStage::HeroIgnoresDir() const { return 0; }
 int cScStage::HeroIgnoresButtons() const { return 0; }
 int cScStage::HeroInLayer(int) const { return g_StageData.m_bUseZ ? 0 : 1; }
-void cScStage::ClearObjects() {}
-void cScStage::SpawnHero() {}
-void cScStage::SpawnPlacements() {}
-void cScStage::FireStageStartFlows() {}
 
 // --- the sub-steps of a play frame
 
 void cScStage::ResetFrameLatches() {}
-void cScStage::UpdateActivation() {}
 void cScStage::TickLifetimes() {}
 void cScStage::SaveObjectStates() {}
 int cScStage::RunHeroFrame() { return 0; }
 int cScStage::MoveHero() { return kStepGoOn; }
 int cScStage::RunCharas() { return 0; }
 void cScStage::VanishOutside(int) {}
-int cScStage::BlockItemUnderHero() { return kStepGoOn; }
 
 // --- replays
 

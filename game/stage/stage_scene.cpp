@@ -10,6 +10,7 @@
 #include "game/graphics/dd_fade.h"
 #include "game/graphics/dd_frame.h"
 #include "game/graphics/ds_sound.h"
+#include "game/objects/run_flow.h"
 #include "game/shell/free_play.h"
 #include "game/shell/game_flags.h"
 #include "game/shell/game_host.h"
@@ -83,12 +84,17 @@ cScStage::cScStage() {
     // The stage's music starts with its set-up.
     g_Play.m_nBgm = 0;
     g_lpStage = this;
+    // Flows start only while their conditions hold, judged by the running stage.
+    g_pfnCheckFlowConditions = [](cRunFlow* f, cCharaBase* c) { return g_lpStage->CheckFlowConditions(f, c); };
 }
 
 cScStage::~cScStage() {
     ReleaseStageBitmaps();
     for (int r : g_StageSurfaceRows) DDReleaseSurface(&g_Surface[r]);
-    if (g_lpStage == this) g_lpStage = nullptr;
+    if (g_lpStage == this) {
+        g_lpStage = nullptr;
+        g_pfnCheckFlowConditions = nullptr;
+    }
 }
 
 void cScStage::Run() { RunPhases(); }

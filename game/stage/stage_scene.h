@@ -26,6 +26,8 @@ class cRunCommand;
 class cEdCommand;
 class cEdBlock;
 class cEdSysStatusItem;
+class cHero;
+class cEdShot;
 struct DDSURFACEDATA;
 
 // Phases of the stage scene.
@@ -161,7 +163,7 @@ public:
     int RunCharas();
     void MoveShots();
     void VanishOutside(int nKind);  // 0 characters, 1 block characters, 2 items
-    int BlockItemUnderHero();
+    int BlockItemUnderHero(cHero* lpHero);
     int HitCharas();
     int HitItems();
     int HeroDie();  // 1 when the hero's death flow cleared the stage
@@ -218,9 +220,6 @@ public:
     int DrawChara(cCharaBase& chara, int freeze);
     COLORCHANGE m_ColorChange;
 
-    // --- Built by others (placeholders in pending_draw.cpp until they land).
-    int CheckBlockConditions(cEdBlock& block);
-
     // The phase's own banner and menu drawing.
     void DrawMenu(const MENUPOS& pos, int nFirst, int nCount);
     void DrawNotice();
@@ -251,7 +250,7 @@ public:
     int m_bButtonLatch = 0;
     int m_bCheckHp = 0;
     std::vector<int> m_vStageVars;
-    std::vector<uint8_t> m_vGroupActive;
+    cVector<uint8_t> m_vGroupActive;
     int m_nCharaCount = 0, m_nItemCount = 0, m_nShotCount = 0;
     int m_bVanishChara = 0, m_bVanishBlockChara = 0, m_bVanishItem = 0;
     int m_nFrameCount = 0;
@@ -274,8 +273,14 @@ public:
     cList<cShotObj> m_lShots;  // owns every shot and sword
     cVector<cList<cShotObj*>> m_vFactionShots = cVector<cList<cShotObj*>>(8);  // by faction 0-7
 
-    // --- Set-up and spawning (SPAWN, stage_setup.cpp).
+    // --- Set-up and spawning (stage_setup.cpp, stage_spawn.cpp).
     cVector<cList<cCharaBase*>> m_vFactionCharas = cVector<cList<cCharaBase*>>(8);
+    cVector<int32_t> m_vSummonCells;  // cells a toggling block summon has changed
+    // The character(s) of one placement at its cell (lpItem: the item it carries, or null) and
+    // the item of one item placement; each kept object takes the next instance number.
+    void SpawnCharas(cList<cChara>& list, int nCellX, int nCellY, int& nCounter, const cEdChara& place,
+                     const cItemObj* lpItem);
+    void SpawnItems(cList<cItemObj>& list, int nCellX, int nCellY, int& nCounter, const cEdItem& place);
     // Summons; 0 when it took place (SummonBlock: non-zero when the cell refused).
     int SummonChara(cList<cChara>& list, double x, double y, int nFaction, int nDir, const cEdShot& shot,
                     const cEdChara& def, int& nCounter);
@@ -310,6 +315,18 @@ public:
     cList<cEffectObj> m_EffectList;
     EFFECTRUN m_ScrEffect;
 
+    // Marks the hero and the characters inside a summoned block; 1 when the summon must be undone.
+    int FlagObjectsInBlock(int nCell, int nCellX, int nCellY, const cEdShot& shot);
+    int BlockActionUnderHero(cHero* lpHero);
+
+    // --- The condition lists of blocks, characters, items and flows (stage_cond.cpp): 1 holds.
+    int CheckBlockConditions(cEdBlock& cell);
+    int CheckCharaConditions(cCharaBase& chara);
+    int CheckItemConditions(cItemObj& item);
+    int CheckFlowConditions(cRunFlow* lpFlow, cCharaBase* lpChara);
+    int CheckConditions(const cConditionList& list, int nJudge, cCharaBase* lpChara);
+    int CheckCondition(const cEdCondition& cond, cCharaBase* lpChara);
+
     // --- Messages, effects and pictures, and the waits that hold the game
     // (stage_presentation.cpp, pause_loop.cpp).
     cList<cMessageWindow> m_MessageList;
@@ -319,6 +336,9 @@ public:
     // --- (HERO) A solid block or a block character where the character stands.
     int IsBlocked(cCharaBase* lpChara);
 };
+
+// The once-only latch of the appearance conditions of each cell of g_BlockMap.
+extern cVector<uint8_t> g_BlockCondLatch;
 
 // The running stage scene (null while no stage runs): set while a stage scene exists.
 extern cScStage* g_lpStage;

@@ -7,7 +7,10 @@
 #include "common/platform.h"
 #include "game/graphics/dd_scene.h"
 #include "game/graphics/dd_state.h"
+#include "game/objects/chara.h"
 #include "game/objects/game_rand.h"
+#include "game/objects/hero.h"
+#include "game/objects/item_obj.h"
 #include "game/shell/game_flags.h"
 #include "game/shell/game_host.h"
 #include "game/shell/globals.h"
@@ -45,7 +48,13 @@ void cScStage::SetStage(int first, int second) {
 
     const bool playback = g_SceneMgr.m_nPlayMode == 4;
     if (first) {
-        if (playback && !ReloadReplay()) Platform().PostCloseMainWindow();
+        // A replay that cannot be read again leaves a half-read stage without its hero: the
+        // game closes without setting it up.
+        if (playback && !ReloadReplay()) {
+            Platform().PostCloseMainWindow();
+            ECLogf("Out SetStage");
+            return;
+        }
         g_StageData.CopySettings(g_PlayStage, false);
     }
 
@@ -80,18 +89,15 @@ void cScStage::SetStage(int first, int second) {
         Platform().PostCloseMainWindow();
         return;
     }
+    g_BlockCondLatch.assign(g_BlockMap.size(), 0);
+    m_vSummonCells.clear();
 
     m_nPlayers = 1;
     ECLogf("A");
     SpawnHero();
-    ECLogf("B");
     m_vStageVars.assign(kStageVarCount, 0);
     ECLogf("10");
     SpawnPlacements();
-    ECLogf("11");
-    ECLogf("12");
-    ECLogf("C");
-    ECLogf("D");
 
     auto anyEdge = [](const cEdVanishArea& a) { return a.m_bLeft || a.m_bRight || a.m_bTop || a.m_bBottom ? 1 : 0; };
     m_bVanishChara = anyEdge(g_StageData.m_VanishArea[0]);
@@ -141,4 +147,107 @@ void cScStage::SetStage(int first, int second) {
     UpdateActivation();
     DDSetVirBackBuffer(0);
     ECLogf("Out SetStage");
+}
+
+void cScStage::ClearObjects() {
+    m_vFactionShots.assign(8, cList<cShotObj*>());
+    m_lShots.clear();
+    m_vFactionCharas.assign(8, cList<cCharaBase*>());
+    g_CharaList.clear();
+    g_ItemList.clear();
+}
+
+// The hero at its placement's cell, shifted like a first clone, with the view centred on it.
+void cScStage::SpawnHero() {
+    // A newly made hero: nothing of the last attempt's may stay.
+    Player.clear();
+    Player.resize(1);
+    cHero& hero = Player.CheckedAt(0);
+    const cEdChara& place = g_StageData.m_vChara.CheckedAt(g_StageData.FindHeroIndex());
+    const int id = m_nCharaCount++;
+    hero.Setup(id, &place, (double)((place.m_nX + 10) * 32 + 16), (double)((place.m_nY + 10) * 32 + 16));
+    hero.SetCell(place.m_nX, place.m_nY);
+    const double dx = place.OffsetX(0, place.m_bFaceRight), dy = place.OffsetY(0, place.m_bFaceRight);
+    hero.m_dX += dx, hero.m_dRight += dx;
+    hero.m_dY += dy, hero.m_dBottom += dy;
+    if (g_StageData.m_bStockLoad) g_Play.GetHeroStatus(0, hero.m_nHp, hero.m_nSp);
+    hero.m_Anime.SetSeq(hero.m_bFly ? 2 : 0, TRUE);
+    ECLogf("B");
+
+    m_ScrollX.m_dPos = hero.m_dX - 320 + hero.m_nWidth / 2;
+    m_ScrollX.Clamp();
+    m_ScrollY.m_dPos = hero.m_dY - 240 + hero.m_nHeight / 2;
+    m_ScrollY.Clamp();
+    hero.UpdateScreenPos();
+    MakeSightMask(&g_Surface[65], &g_Surface[66]);
+}
+
+// The computer characters in list order (with the items they carry), then the items nobody
+// carries, then the faction lists.
+void cScStage::SpawnPlacements() {
+    std::vector<uint8_t> carried(g_StageData.m_vItem.size(), 0);
+    for (const cEdChara& place : g_StageData.m_vChara) {
+        if (place.m_nControl != 1) continue;
+        if (place.m_nHeldItem == -1) {
+            SpawnCharas(g_CharaList, place.m_nX, place.m_nY, m_nCharaCount, place, nullptr);
+            continue;
+        }
+        cEdItem def = g_StageData.m_vItem.CheckedAt(place.m_nHeldItem);
+        cItemObj item;
+        item.Setup(m_nItemCount++, def, 1);
+        SpawnCharas(g_CharaList, place.m_nX, place.m_nY, m_nCharaCount, place, &item);
+        CheckedAt(carried, place.m_nHeldItem) = 1;
+    }
+    for (size_t i = 0; i < g_StageData.m_vItem.size(); i++) {
+        if (carried[i]) continue;
+        const cEdItem& place = g_StageData.m_vItem[i];
+        SpawnItems(g_ItemList, place.m_nX, place.m_nY, m_nItemCount, place);
+    }
+    ECLogf("11");
+    ECLogf("12");
+    ECLogf("C");
+    ECLogf("D");
+
+    cHero& hero = Player.CheckedAt(0);
+    m_vFactionCharas.CheckedAt(hero.m_nFaction).push_back(&hero);
+    for (cChara& c : g_CharaList) m_vFactionCharas.CheckedAt(c.m_nFaction).push_back(&c);
+}
+
+namespace {
+// A character erased from the stage leaves its faction list too (no pointer may outlive it).
+void RemoveFromFactions(cScStage& stage, cCharaBase* lpChara) {
+    for (auto& l : stage.m_vFactionCharas) l.remove(lpChara);
+}
+}  // namespace
+
+// ステージ開始前 on the hero and then every character; those that vanished or lost their HP in
+// these flows are gone before the first frame.
+void cScStage::FireStageStartFlows() {
+    Player.CheckedAt(0).FireTrigger(TRIG_STAGE_START);
+    for (cChara& c : g_CharaList) c.FireTrigger(TRIG_STAGE_START);
+    for (auto it = g_CharaList.begin(); it != g_CharaList.end();) {
+        if (it->m_bVanished) {
+            RemoveFromFactions(*this, &*it);
+            it = g_CharaList.erase(it);
+        } else if (it->m_nHp <= 0) {
+            KillChara(&*it);
+            RemoveFromFactions(*this, &*it);
+            it = g_CharaList.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void cScStage::GetCharaStates(std::vector<STAGEOBJSTATE>& out) const {
+    out.clear();
+    for (const cChara& c : g_CharaList) {
+        STAGEOBJSTATE st;
+        st.nId = c.m_nInstance;
+        st.dX = c.m_dX, st.dY = c.m_dY;
+        st.dVx = c.m_dVx, st.dVy = c.m_dVy;
+        st.nHP = c.m_nHp;
+        st.bDead = c.m_bDead;
+        out.push_back(st);
+    }
 }

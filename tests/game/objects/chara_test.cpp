@@ -40,7 +40,7 @@ TEST_F(CharaTest, HeroIsEveryonesTargetAndCharactersAreFoundById) {
     Player.resize(1);
     cHero& hero = Player[0];
     const cEdChara heroDef = Def();
-    hero.Setup(&heroDef, 0, 0, 0);
+    hero.cCharaBase::Setup(&heroDef, 0, 0, 0);
     hero.m_nInstance = 100;
     cChara& a = Place(Def());
     cChara& b = Place(Def());

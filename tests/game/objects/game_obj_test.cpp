@@ -1,8 +1,12 @@
 // The game-object base: clamping with its result codes, ranges, scaling, and the movement
 // mathematics (homing, knock-back slides, reach) and the nearest-character search.
 #include "data/chara.h"
+#include "data/command.h"
+#include "data/move.h"
 #include "data/system.h"
 #include "game/objects/game_obj.h"
+#include "game/objects/run_flow.h"
+#include "game/stage/block_map.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 
@@ -36,6 +40,8 @@ protected:
         g_lpStage = nullptr;
         g_StageData.m_dFrameScale = 0;
         g_System.m_bOldAutoScrollMoves = 0;
+        g_StageData.m_bNearestOnScreen = 0;
+        g_BlockMap.clear();
     }
     static cGameObj Box(double x, double y) {
         cGameObj o;
@@ -284,5 +290,154 @@ TEST_F(GameObjTest, SpanInReach) {
     for (const Case& c : cases) {
         SCOPED_ROW(&c - cases);
         EXPECT_EQ(c.expect, SpanInReach(c.start, c.size, c.lo, c.hi, c.inset, c.back, c.front, c.own));
+    }
+}
+
+// The block tests at the corners of the stored cell rectangle, against a map with one block at
+// cell (12, 12); both forms give the same answer.
+TEST_F(GameObjTest, TouchesBlockAtCorners) {
+    cEdBlock empty;
+    empty.m_nBlockType = 0;
+    g_BlockMap.assign((size_t)m_Stage.m_ScrollY.m_nCells << m_Stage.m_ScrollX.m_nShift, empty);
+    cEdBlock& block = g_BlockMap.CheckedAt((12 << m_Stage.m_ScrollX.m_nShift) + 12);
+    block.m_nGraphic = 1;
+    block.m_nIgnoreFaction = 3;
+    struct Case {
+        const char* name;
+        double x, y;
+        int faction, type;
+        int expect;
+    };
+    const Case cases[] = {
+        {"top left", 384, 384, 1, 1, 1},
+        {"bottom right", 368, 368, 1, 1, 1},
+        {"top right", 368, 400, 1, 1, 1},
+        {"bottom left", 400, 360, 1, 1, 1},
+        {"beside it", 416, 384, 1, 1, 0},
+        {"above it", 384, 352, 1, 1, 0},
+        {"deadly", 384, 384, 1, 2, 1},
+        {"not solid", 384, 384, 1, 0, 0},
+        {"its faction passes", 384, 384, 3, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW(c.name);
+        block.m_nBlockType = (int8_t)c.type;
+        cGameObj o = Box(c.x, c.y);
+        o.m_nFaction = c.faction;
+        EXPECT_EQ(o.TouchesBlockAtCorners(), c.expect);
+        EXPECT_EQ(o.TouchesBlockAtCells(), c.expect);
+    }
+}
+
+// The target point of a relative movement: the screen centre plus the offsets; the no-move
+// switches leave one output as it was (both set: x only).
+TEST_F(GameObjTest, RelativeTargetPoint) {
+    cGameObj o;
+    o.m_nScrLeft = 100, o.m_nScrTop = 50, o.m_nGraphW = 33, o.m_nGraphH = 32;
+    cEdCommand cmd;
+    cmd.m_pMove = std::make_shared<cEdMove>();
+    cRunCommand rc;
+    rc.m_lpCmd = &cmd;
+    rc.m_nTargetX = 10, rc.m_nTargetY = -20;
+    struct Case {
+        int noX, noY;
+        double x, y;
+    };
+    const Case cases[] = {{0, 0, 126, 46}, {0, 1, 126, -1}, {1, 1, 126, -1}, {1, 0, -1, 46}};
+    for (const Case& c : cases) {
+        SCOPED_ROW(std::to_string(c.noX) + std::to_string(c.noY));
+        cmd.m_pMove->m_bNoMoveX = (int8_t)c.noX;
+        cmd.m_pMove->m_bNoMoveY = (int8_t)c.noY;
+        double x = -1, y = -1;
+        o.RelativeTargetPoint(&x, &y, &rc);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+    }
+}
+
+// Homing from the screen centre into the command; arriving with the snap switch puts the centre
+// on the (truncated) target.
+TEST_F(GameObjTest, HomeOnPointSnapsOnArrival) {
+    struct Snapper : cGameObj {
+        std::vector<int> snaps;  // axis (0 both, 1 x, 2 y), x, y
+        void SetCentreReset(int x, int y, cRunCommand*) override { snaps = {0, x, y}; }
+        void SetCentreXReset(int x, cRunCommand*) override { snaps = {1, x}; }
+        void SetCentreYReset(int y, cRunCommand*) override { snaps = {2, y}; }
+    };
+    cEdCommand cmd;
+    cmd.m_pMove = std::make_shared<cEdMove>();
+    struct Case {
+        int axis, snap;
+        double tx, ty;
+        std::vector<int> snaps;
+        double vx, vy;
+        int dir;
+    };
+    const Case cases[] = {
+        {0, 1, 118.7, 52.2, {0, 118, 52}, 0, 0, 2},  // within one step on both axes
+        {0, 0, 118.7, 52.2, {}, 0, 0, 2},
+        {0, 1, 140, 50, {}, 3, 0, 2},  // too far to arrive
+        {1, 1, 114.5, 0, {1, 114}, -3, 0, 1},
+        {2, 1, 0, 48, {2, 48}, 0, -3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW(&c - cases);
+        Snapper o;
+        o.m_nScrLeft = 100, o.m_nScrTop = 34, o.m_nGraphW = o.m_nGraphH = 32;  // centre (116, 50)
+        cmd.m_pMove->m_bSmooth = (int8_t)c.snap;
+        cRunCommand rc;
+        rc.m_lpCmd = &cmd;
+        rc.m_dSpeed = 3;
+        if (c.axis == 0) o.HomeOnPoint(&rc, nullptr, c.tx, c.ty, 0, 1);
+        if (c.axis == 1) o.HomeOnPointX(&rc, nullptr, c.tx, 0, 1);
+        if (c.axis == 2) o.HomeOnPointY(&rc, nullptr, c.ty, 0, 1);
+        EXPECT_EQ(o.snaps, c.snaps);
+        EXPECT_EQ(rc.m_nDir, c.dir);
+        if (c.axis != 0 || c.ty == 50) {
+            EXPECT_DOUBLE_EQ(rc.m_dVx, c.vx);
+            EXPECT_DOUBLE_EQ(rc.m_dVy, c.vy);
+        }
+    }
+}
+
+// The nearest character that shots hit, on screen first (or only, when the stage says so), and
+// the first character in list order that passes the filters.
+TEST_F(GameObjTest, FindNearestCharaAtAndFindFirstChara) {
+    // Screen centres: a (100, 100) passed by shots, b (120, 100), c (60, 100) off screen, d dead.
+    std::vector<TestChara> v(4);
+    const int xs[4] = {100, 120, 60, 99};
+    for (int i = 0; i < 4; i++) {
+        v[i].m_nInstance = i + 1;
+        v[i].m_nScrLeft = xs[i] - 8, v[i].m_nScrTop = 92;
+        v[i].m_nGraphW = v[i].m_nGraphH = 16;
+        v[i].m_bActive = v[i].m_bOnScreen = 1;
+        v[i].m_Def.m_nCharaId = 1;
+    }
+    v[0].m_Def.m_nInvincible = 2;
+    v[2].m_bOnScreen = 0;
+    v[3].m_bDead = 1;
+    EXPECT_EQ(FindNearestCharaAt(70, 100, v), &v[1]);
+    g_StageData.m_bNearestOnScreen = 1;
+    EXPECT_EQ(FindNearestCharaAt(70, 100, v), &v[1]);
+    v[1].m_bOnScreen = 0;
+    EXPECT_EQ(FindNearestCharaAt(70, 100, v), nullptr);
+    g_StageData.m_bNearestOnScreen = 0;
+    EXPECT_EQ(FindNearestCharaAt(70, 100, v), &v[2]);
+    cGameObj from;
+    from.m_nScrLeft = 54, from.m_nScrTop = 92, from.m_nGraphW = from.m_nGraphH = 16;  // centre (62, 100)
+    EXPECT_EQ(from.FindNearestCharaTo(v), &v[2]);
+
+    v[1].m_Def.m_nCharaId = 5;
+    struct Case {
+        int byId, id, self, invHit, invPass, block, selfNo, expect;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 0, 0, 1}, {1, 5, 0, 0, 0, 0, 0, 1},
+        {0, 0, 1, 0, 1, 0, 2, 2}, {1, 7, 0, 0, 0, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW(&c - cases);
+        TestChara* r = FindFirstChara(v, c.byId, c.id, c.self, c.invHit, c.invPass, c.block, c.selfNo);
+        EXPECT_EQ(r, c.expect < 0 ? nullptr : &v[(size_t)c.expect]);
     }
 }

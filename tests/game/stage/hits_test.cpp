@@ -240,7 +240,7 @@ TEST_F(HitsTest, ItemsAreTakenByTheirTakeType) {
     hd.m_nControl = 0;
     Player.resize(1);
     cHero& hero = Player[0];
-    hero.Setup(&hd, 0, 0, 0);
+    hero.cCharaBase::Setup(&hd, 0, 0, 0);
     hero.InsertFlows(hero.m_Def.m_vFlow, 0, 0, -1);
     hero.m_ItemBox.dLeft = 100, hero.m_ItemBox.dTop = 100, hero.m_ItemBox.dRight = 131, hero.m_ItemBox.dBottom = 131;
     auto item = [](int type, int graphic, int sound, double x) {

@@ -13,6 +13,7 @@
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -369,6 +370,46 @@ TEST_F(StageSimTest, RecordedAttemptReplays) {
         EXPECT_EQ(replayed[(size_t)f].lives, recorded[(size_t)f].lives);
     }
     EXPECT_EQ(replayed[(size_t)frames].phase, PH_START);  // ran out: the replay starts again
+}
+
+// A starter stage spawns its characters on the cells it places them, numbered after the hero;
+// the trace lists each with its id, x, y, HP and dead flag.
+TEST_F(StageSimTest, StarterStageSpawnsItsCharacters) {
+    struct Case {
+        const char* stage;
+        std::vector<std::pair<int, int>> cells;  // stage cells of the computer characters
+    };
+    const Case cases[] = {
+        {"stage1", {{22, 11}, {37, 11}, {50, 9}, {67, 11}, {88, 11}, {103, 11}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW(c.stage);
+        SIMOPTIONS opt;
+        opt.project = "proj";
+        opt.stage = std::string("data\\stg4\\") + c.stage + ".stg4";
+        opt.frames = 1;
+        std::string line;
+        {
+            cStageSim sim(stderr);
+            ASSERT_EQ(sim.Start(opt, {}), kSimOk);
+            sim.Step(0);
+            line = sim.TraceLine(0);
+        }
+        std::istringstream in(line);
+        std::string field;
+        for (int i = 0; i < 10; i++) in >> field;  // frame, phase, hero (5), lives, score, time
+        std::vector<std::pair<int, int>> cells;
+        int id, hp, dead, expectId = 1;
+        double x, y;
+        while (in >> id >> x >> y >> hp >> dead) {
+            EXPECT_EQ(id, expectId++);
+            EXPECT_GT(hp, 0);
+            EXPECT_EQ(dead, 0);
+            cells.push_back({((int)x >> 5) - 10, ((int)y >> 5) - 10});
+        }
+        std::sort(cells.begin(), cells.end());
+        EXPECT_EQ(cells, c.cells) << line;
+    }
 }
 
 // Stages that cannot be played are refused with a message and exit code 1, never a crash.

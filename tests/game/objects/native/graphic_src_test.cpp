@@ -190,3 +190,24 @@ TEST_F(GraphicSrcTest, CarriedItemIconShows32FramesOf96) {
     for (int f = 0; f < 96; f++) ch.DrawCarriedItemIcon(&g_BackBuffer);
     EXPECT_TRUE(rec.calls.empty());
 }
+
+namespace {
+// Under DirectDraw the preferred set's surface is drawn from when it is loaded, else its twin 18
+// rows away; Direct3D always draws from the first set.
+TEST_F(GraphicSrcTest, PickSurfaceSet) {
+    Start(0, 0);
+    Make(27, 32, 32);  // row 9 is missing, its twin is there
+    Make(10, 32, 32);  // row 28 is missing
+    struct Case {
+        int surface, second, expect;
+    };
+    const Case cases[] = {{4, 0, 4}, {4, 1, 22}, {9, 0, 27}, {9, 1, 27}, {10, 0, 10}, {10, 1, 10}, {8, 0, 26}, {8, 1, 8}};
+    for (const Case& c : cases) {
+        SCOPED_ROW(c.surface * 10 + c.second);
+        EXPECT_EQ(PickSurfaceSet(c.surface, c.second), c.expect);
+    }
+    Start(1, 0);
+    EXPECT_EQ(PickSurfaceSet(9, 0), 9);
+    EXPECT_EQ(PickSurfaceSet(4, 1), 4);
+}
+}  // namespace
