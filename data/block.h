@@ -49,7 +49,7 @@ public:
     bool operator==(const cEdBlock& o) const;
     bool operator!=(const cEdBlock& o) const { return !(*this == o); }
 
-    // --- (HERO) Game only: how the block stops a body of the faction in play (0 none, 1 solid,
-    // 2 deadly); a block whose appearance conditions fail is absent.
+    // Game only: how the block stops a body of the faction in play (0 none, 1 solid, 2 deadly);
+    // a block whose appearance conditions fail is absent.
     int8_t IsSolidFor(int nFaction);
 };

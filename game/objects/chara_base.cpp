@@ -98,6 +98,7 @@ void cCharaBase::CopyCharaFrom(const cCharaBase& o) {
     m_nRideId = o.m_nRideId, m_dRideRefX = o.m_dRideRefX;
     m_dRideRefY = o.m_dRideRefY, m_dRideRefRight = o.m_dRideRefRight, m_dRideRefBottom = o.m_dRideRefBottom;
     m_bFixedScrX = o.m_bFixedScrX, m_bFixedScrY = o.m_bFixedScrY;
+    m_lpLastFootBlock = o.m_lpLastFootBlock, m_nCrushImmune = o.m_nCrushImmune;
     m_dSavedX = o.m_dSavedX, m_dSavedY = o.m_dSavedY;
     m_dSavedRight = o.m_dSavedRight, m_dSavedBottom = o.m_dSavedBottom;
     RelinkFlows();
@@ -162,7 +163,8 @@ void cCharaBase::Setup(const cEdChara* lpDef, double dPlaceX, double dPlaceY, in
     m_bKnockedBack = 0;
     m_dAppliedInertiaY = 0;
     m_bFrozen = 0;
-    m_lpFootBlock = nullptr;
+    m_lpFootBlock = m_lpLastFootBlock = nullptr;
+    m_nCrushImmune = 0;
     m_nCountdown = 0;
     m_bDead = 0;
     ClearLRUD();
@@ -389,7 +391,10 @@ void cCharaBase::StartPendingAnimations() {
             a.Player.SetData(ANIMESEQS{CheckedAt(g_AnimeRun, q.nAnime)});
             a.Player.SetSeq(0, TRUE);
             a.nSerial = rf.m_nSerial;
-            for (int i = 0; i < q.nOffset; i++) a.Player.Step();
+            // The offset counts sub-steps and may outlast the animation: one that it carries to
+            // its end has already ended and is not started.
+            for (int i = 0; i < q.nOffset && a.Player.GetFrame() != kAnimeRunEnd; i++) a.Player.Step();
+            if (a.Player.GetFrame() == kAnimeRunEnd) continue;
             if (q.bHold && q.nHold > 1) {
                 for (auto& st : a.Player.m_vSeq[0]) {
                     if (st.frame >= 0 && st.noBreak) {

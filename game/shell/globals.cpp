@@ -174,6 +174,7 @@ cReplay g_Replay2;
 
 // The run-time objects of the stage.
 cVector<cHero> Player;
+cHero g_Hero;
 cList<cChara> g_CharaList;
 cList<cItemObj> g_ItemList;
 

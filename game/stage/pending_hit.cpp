@@ -11,7 +11,3 @@
 int cHero::RunItemCommands(cCommandList&) { return 0; }
 void cHero::ShowItemMessage(int, int, int) {}
 
-// HERO: block collision.
-int cScStage::HitBlocksX(cCharaBase*) { return 0; }
-int cScStage::HitBlocksY(cCharaBase*) { return 0; }
-int cScStage::HitBlocksYBoth(cCharaBase*) { return 0; }

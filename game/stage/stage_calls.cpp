@@ -13,22 +13,9 @@
 
 #include <cstring>
 
-// --- the hero and the characters
-
-int cScStage::HeroDead() const { return 0; }
-int cScStage::GetHeroState(STAGEOBJSTATE&) const { return 0; }
-void cScStage::StartHeroAnime() {}
-int cScStage::HeroIgnoresDir() const { return 0; }
-int cScStage::HeroIgnoresButtons() const { return 0; }
-int cScStage::HeroInLayer(int) const { return g_StageData.m_bUseZ ? 0 : 1; }
-
 // --- the sub-steps of a play frame
 
-void cScStage::ResetFrameLatches() {}
 void cScStage::TickLifetimes() {}
-void cScStage::SaveObjectStates() {}
-int cScStage::RunHeroFrame() { return 0; }
-int cScStage::MoveHero() { return kStepGoOn; }
 int cScStage::RunCharas() { return 0; }
 void cScStage::VanishOutside(int) {}
 

@@ -29,6 +29,8 @@ class cEdSysStatusItem;
 class cHero;
 class cEdShot;
 struct DDSURFACEDATA;
+class cHero;
+class cChara;
 
 // Phases of the stage scene.
 enum eStagePhase {
@@ -220,6 +222,24 @@ public:
     int DrawChara(cCharaBase& chara, int freeze);
     COLORCHANGE m_ColorChange;
 
+    // --- Block collision (block_collision.cpp). The operations that can kill return 2 when the
+    // character must die (the caller kills it), else 0; cells are indices into g_BlockMap.
+    int FindHitBlock(cCharaBase* lpChara, int x1, int y1, int x2, int y2);
+    int FindHitBlockBelow(cCharaBase* lpChara);
+    int FindHitBlockAtCorners(int nLeft, int nTop, int nRight, int nBottom, int nFaction);
+    int HitBlockLeft(cCharaBase* lpChara);
+    int HitBlockRight(cCharaBase* lpChara);
+    int HitBlockUp(cCharaBase* lpChara);
+    int HitBlockDown(cCharaBase* lpChara);
+    int HitBlocksX(cCharaBase* lpChara);
+    int HitBlocksY(cCharaBase* lpChara);
+    int HitBlocksXBoth(cCharaBase* lpChara);
+    int HitBlocksYBoth(cCharaBase* lpChara);
+    void KeepHeroInViewX(cHero* lpHero);
+    int KeepHeroInViewY(cHero* lpHero);
+    int IsBlocked(cCharaBase* lpChara);
+    int OverlapsBlockChara(cCharaBase* lpChara, cList<cChara>& list);
+
     // The phase's own banner and menu drawing.
     void DrawMenu(const MENUPOS& pos, int nFirst, int nCount);
     void DrawNotice();
@@ -306,11 +326,6 @@ public:
     int OnAnyBlockChara(cCharaBase* lpChara, cList<cChara>& list);
     int IsCrushed(cCharaBase* lpChara, cList<cChara>& list, const double adRect[4]);
 
-    // --- Block collision (block map).
-    int HitBlocksX(cCharaBase* lpChara);
-    int HitBlocksY(cCharaBase* lpChara);
-    int HitBlocksYBoth(cCharaBase* lpChara);
-
     // --- Running effects, and the running screen effect (scr_effect.cpp).
     cList<cEffectObj> m_EffectList;
     EFFECTRUN m_ScrEffect;
@@ -333,8 +348,6 @@ public:
     cList<cPictureObj> m_PictureList;
     // Adds the stage's results to the play record and gives the extra lives of the clear.
     void ShowClearMessages();
-    // --- (HERO) A solid block or a block character where the character stands.
-    int IsBlocked(cCharaBase* lpChara);
 };
 
 // The once-only latch of the appearance conditions of each cell of g_BlockMap.

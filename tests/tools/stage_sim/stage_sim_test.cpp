@@ -51,7 +51,8 @@ protected:
         fs::copy(starter / "default", "proj/data", fs::copy_options::recursive);
     }
 
-    // A stage of 20 x 15 cells with the hero at cell (3, 10), written by the data model.
+    // A stage of 20 x 15 cells with the hero at cell (3, 10) on a row of blocks, written by the
+    // data model.
     static void WriteStage(const char* name, const STAGESET& set) {
         cEdStage s;
         cLiveStageScope live(&s);
@@ -59,6 +60,12 @@ protected:
         cEdChara& hero = s.m_vChara[(size_t)s.CellIndex(3, 10)];
         hero.m_nGraphic = 1;
         hero.m_nControl = 0;
+        // Ground under the hero, so that it stands.
+        for (int x = 0; x < 20; x++) {
+            cEdBlock& b = s.m_vBlock[(size_t)s.CellIndex(x, 11)];
+            b.m_nGraphic = 1;
+            b.m_nBlockType = 1;
+        }
         s.m_bShowStageX = set.stageX;
         s.m_bShowReady = set.ready;
         s.m_bShowClear = set.clear;
@@ -165,8 +172,8 @@ TEST_F(StageSimTest, BannersLastTheirFrames) {
     }
 }
 
-// The time limit counts once per 60 play frames and runs out at play frame 60 x its seconds;
-// without a limit the counter stays at 999.
+// The time limit counts once per 60 play frames and runs out at play frame 60 x its seconds,
+// which kills the hero; without a limit the counter stays at 999.
 TEST_F(StageSimTest, TimeLimitRunsOut) {
     struct Case {
         int limit;
@@ -176,18 +183,30 @@ TEST_F(StageSimTest, TimeLimitRunsOut) {
         STAGESET set;
         set.timeLimit = c.limit;
         WriteStage("timed", set);
-        auto lines = Run("timed", "", 200);
-        ASSERT_EQ(lines.size(), 200u);
+        auto lines = Run("timed", "", 300);
+        ASSERT_EQ(lines.size(), 300u);
         if (c.limit == 0) {
             for (const LINE& l : lines) EXPECT_EQ(l.time, 999) << l.frame;
             continue;
         }
         const int play = FirstFrameOf(lines, PH_PLAY) + 1;  // first frame the play phase runs
+        const int out = play + 60 * c.limit - 1;            // the frame the time runs out
         for (const LINE& l : lines) {
+            if (l.frame > out) break;
             const int played = l.frame - play + 1;  // play frames run so far
             const int expect = played < 0 ? c.limit : std::max(0, c.limit - played / 60);
             EXPECT_EQ(l.time, expect) << "frame " << l.frame;
         }
+        // The hero dies of it; once its death has been shown the stage starts again with the
+        // whole time.
+        ASSERT_LT((size_t)out + 1, lines.size());
+        EXPECT_EQ(lines[(size_t)out].time, 0);
+        int restart = -1;
+        for (size_t f = (size_t)out + 1; f < lines.size() && restart < 0; f++)
+            if (lines[f].phase == PH_START) restart = (int)f;
+        ASSERT_GT(restart, out);
+        EXPECT_EQ(lines[(size_t)restart - 1].time, 0);
+        EXPECT_EQ(lines[(size_t)restart].time, c.limit);
     }
 }
 
