@@ -49,7 +49,7 @@ private:
             Sleep(200);  // let the dialog finish its start-up (folder contents, selection)
             // A folder browser selects its start folder from its start-up callback, which
             // can come late on a busy machine: wait until the tree shows it.
-            for (int k = 0; k < 500 && !m_strSelected.empty() && TreeSelection(dlg) != m_strSelected; k++) Sleep(10);
+            for (int k = 0; k < 1500 && !m_strSelected.empty() && TreeSelection(dlg) != m_strSelected; k++) Sleep(10);
             if (m_bName) {
                 // The file-name box: an edit, or the edit inside the file-name combo box.
                 HWND box = GetDlgItem(dlg, 0x47c);  // cmb13
@@ -167,14 +167,26 @@ TEST_F(FileDialogTest, PaletteGuardRunsAroundTheDialog) {
 }
 
 TEST_F(FileDialogTest, SelectFolderStartsAtTheGivenFolder) {
+    // The folder tree reaches a folder by listing each drive and folder above it; a drive
+    // whose root cannot be listed (the Unix root under Wine can be closed) hides everything
+    // below it. The start folder therefore lies on the system drive, given relative to the
+    // current folder.
+    char folder[MAX_PATH] = "";
+    GetWindowsDirectoryA(folder, MAX_PATH);
+    snprintf(folder + 3, sizeof folder - 3, "b4folder_%lu", GetCurrentProcessId());
+    CreateDirectoryA(folder, nullptr);
+    char root[4] = {folder[0], ':', '\\', 0};
+    SetCurrentDirectoryA(root);
     char out[MAX_PATH];
     memset(out, 'x', sizeof out);
-    cDialogDriver driver(GetCurrentThreadId(), nullptr, IDOK, "bmp");
-    BOOL ok = SelectFolder(nullptr, out, "bmp", "フォルダを選んでください");
+    cDialogDriver driver(GetCurrentThreadId(), nullptr, IDOK, folder + 3);
+    BOOL ok = SelectFolder(nullptr, out, folder + 3, "フォルダを選んでください");
     driver.Join();
+    SetCurrentDirectoryA(m_szCur);
+    RemoveDirectoryA(folder);
     ASSERT_TRUE(driver.found);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(lstrcmpiA(out, m_szBmp), 0) << out;
+    EXPECT_EQ(lstrcmpiA(out, folder), 0) << out;
 
     cDialogDriver cancel(GetCurrentThreadId(), nullptr, IDCANCEL);
     EXPECT_FALSE(SelectFolder(nullptr, out, "bmp", "フォルダを選んでください"));
