@@ -113,7 +113,6 @@ void cScStage::RestoreStagePalette() {
 
 int cScStage::ScrEffectRunning() const { return 0; }
 void cScStage::DrawPictures(int) {}
-void cScStage::DrawItems(int) {}
 void cScStage::DrawEffects() {}
 void cScStage::DrawMessages() {}
 void cScStage::DrawScrEffect() {}

@@ -190,7 +190,7 @@ public:
     int HeroInLayer(int nLayer) const;
     void DrawHeroAlive(int freeze);
     int DrawHeroDeath(int freeze);  // 1 while the death animation goes on
-    void DrawItems(int nLayer);
+    void DrawItems(int nLayer, int freeze);
     void DrawCharas(int nLayer, int freeze);
     void DrawShots(int nLayer, int freeze);
     void DrawSightMask();
