@@ -3,6 +3,7 @@
 #include "data/block.h"
 #include "game/objects/chara.h"
 #include "game/objects/game_obj.h"
+#include "game/objects/item_obj.h"
 #include "game/stage/stage_scene.h"
 
 // HERO (block collision): the appearance conditions are not checked yet.
@@ -13,10 +14,6 @@ bool StageNearestOnScreen() { return false; }
 
 // SPAWN (object base): the first set.
 int PickSurfaceSet(int nSurface, int) { return nSurface; }
-
-// SPAWN (items): the item object and the stage's item list.
-class cItemObj : public cGameObj {};
-cList<cItemObj> g_ItemList;
 
 // SPAWN (summons): nothing is summoned yet.
 int cScStage::SummonChara(cList<cChara>&, double, double, int, int, const cEdShot&, const cEdChara&, int&) {
