@@ -227,7 +227,7 @@ void AfterAssign(const CODETOKEN& t, cCharaBase* lpRunning) {
         // Only the player's character sees through a sight mask.
         if (c.m_nOperation == 0) {
             c.m_nSightRadius = (uint8_t)c.m_Def.m_nSightRange * 16;
-            if (g_lpStage) g_lpStage->MakeSightMask(&g_Surface[65], &g_Surface[66]);
+            if (g_lpStage) g_lpStage->MakeSightMask(&g_Surface[SF_SIGHT_MASK], &g_Surface[SF_SIGHT_DISC]);
         }
         break;
     default: break;

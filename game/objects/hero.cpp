@@ -4,6 +4,7 @@
 #include "data/stage.h"
 #include "data/system.h"
 #include "game/objects/chara.h"
+#include "game/objects/item_cmd.h"
 #include "game/shell/game_host.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
@@ -366,7 +367,10 @@ int cHero::DoFrame(int bDying) {
         if (m_vRunFlow[(size_t)i].m_bRemove) RemoveFlow(i);
     m_bFlowRemove = 0;
     RefreshGroups();
-    m_vItemCmd.clear();
+    // Flow changes that items asked for while the hero's flows ran.
+    cVector<cEdCommand> deferred;
+    deferred.swap(m_vItemCmd);
+    for (const cEdCommand& cmd : deferred) ExecChangeFlow(this, cmd, 1);
     m_nFrameCounter += 1;
     if (!m_bJumpDone) {
         m_nJumpHold = 0;

@@ -21,12 +21,13 @@ struct HITBOXMARK {
 
 class cHero : public cCharaBase {
 public:
-    // --- Built by others (placeholders in game/stage/pending_draw.cpp until they land).
+    // --- Drawing (hero_draw.cpp).
     void Draw(DDSURFACEDATA* lpSurface, int paused);
     void DrawSightMask(DDSURFACEDATA* lpSurface);
 
-    // --- Items the hero takes: their commands, the icon shown above it, the box that touches
-    // items and the items it touches now (one taken each time it is touched anew).
+    // --- Items the hero takes: the run of an item's command list (item_cmd.cpp: 0 go on,
+    // 1 the stage is cleared, 2 the hero's HP is gone), the icon shown above it, the box that
+    // touches items and the items it touches now (one taken each time it is touched anew).
     int RunItemCommands(cCommandList& cmds);
     void ShowItemMessage(int nKind, int nIndex, int nFrame);
     HITBOX m_ItemBox;

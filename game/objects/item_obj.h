@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+struct DDSURFACEDATA;
+
 class cItemObj : public cGameObj {
 public:
     cItemObj();
@@ -22,6 +24,9 @@ public:
 
     cEdItem m_ItemDef;
     int32_t m_bCarried = 0;
+
+    // --- Drawing (item_draw.cpp): freeze keeps the animation where it is.
+    void Draw(DDSURFACEDATA* lpDst, int freeze);
 };
 
 // The items of the running stage.

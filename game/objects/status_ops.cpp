@@ -309,7 +309,7 @@ void OperateChara(cCharaBase& c, int nStatus, int nVar, int32_t b, int nOp, int 
         if (!IsPlayerSide(c)) break;
         narrow8(d.m_nSightRange);
         c.m_nSightRadius = d.m_nSightRange * 16;
-        if (g_lpStage) g_lpStage->MakeSightMask(&g_Surface[65], &g_Surface[66]);
+        if (g_lpStage) g_lpStage->MakeSightMask(&g_Surface[SF_SIGHT_MASK], &g_Surface[SF_SIGHT_DISC]);
         break;
     case kStRamPower: wide(d.m_nRamPower); break;
     case kStRamImpact: narrow8(d.m_nRamImpact); break;

@@ -43,6 +43,8 @@ enum eSurfaceRow {
     SF_WORLD_EVENT = 53,
     SF_WORLD_BACK = 54,
     SF_BACK1 = 55,  // the stage's eight background slots, 55-62
+    SF_SIGHT_MASK = 65,
+    SF_SIGHT_DISC = 66,
 };
 
 extern cThread thGame, thPause, thRanking, thLoad;

@@ -168,7 +168,7 @@ void cScStage::Draw(int full, int freeze, int timerSound, int notice) {
     const int layers = g_StageData.m_bUseZ ? 8 : 1;
     for (int L = 0; L < layers; L++) {
         if (HeroInLayer(L)) DrawHero(freeze);
-        DrawItems(L);
+        DrawItems(L, freeze);
         DrawCharas(L, freeze);
         DrawShots(L, freeze);
     }

@@ -13,12 +13,6 @@
 
 #include <cstring>
 
-// --- the sub-steps of a play frame
-
-void cScStage::TickLifetimes() {}
-int cScStage::RunCharas() { return 0; }
-void cScStage::VanishOutside(int) {}
-
 // --- replays
 
 int cScStage::CheckReplayKeys() { return ::CheckReplayKeys(); }
@@ -80,4 +74,3 @@ void cScStage::RestoreStagePalette() {
 
 // --- drawing
 
-void cScStage::DrawItems(int) {}

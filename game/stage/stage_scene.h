@@ -203,7 +203,7 @@ public:
     int HeroInLayer(int nLayer) const;
     void DrawHeroAlive(int freeze);
     int DrawHeroDeath(int freeze);  // 1 while the death animation goes on
-    void DrawItems(int nLayer);
+    void DrawItems(int nLayer, int freeze);
     void DrawCharas(int nLayer, int freeze);
     void DrawShots(int nLayer, int freeze);
     void DrawSightMask();
@@ -316,6 +316,10 @@ public:
     int KillChara(cCharaBase& chara) { return KillChara(&chara); }
     int CheckHitPoints();  // 1 when the frame must stop here
     void RemoveChara(cList<cChara>::iterator node);
+    // A character's death in the play frame's character steps (chara_steps.cpp): killed by its
+    // own frame or by a collision; 1 when the frame ends here.
+    int KillCharaByFrame(int nInstance);
+    int KillCharaByCollision(int nInstance);
 
     // --- Block characters: riding, pushing and crushing (block_charas.cpp).
     int HitBlockCharas(cCharaBase* lpChara, cList<cChara>& list);  // 2 when crushed

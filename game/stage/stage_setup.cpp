@@ -179,7 +179,7 @@ void cScStage::SpawnHero() {
     m_ScrollY.m_dPos = hero.m_dY - 240 + hero.m_nHeight / 2;
     m_ScrollY.Clamp();
     hero.UpdateScreenPos();
-    MakeSightMask(&g_Surface[65], &g_Surface[66]);
+    MakeSightMask(&g_Surface[SF_SIGHT_MASK], &g_Surface[SF_SIGHT_DISC]);
 }
 
 // The computer characters in list order (with the items they carry), then the items nobody
