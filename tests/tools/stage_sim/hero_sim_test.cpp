@@ -1,22 +1,14 @@
 // The starter project's hero in the headless runner, on small stages made with the data model:
 // a landing, a push out of a wall, a bump against a ceiling and a jump cut short as the trace
 // shows them, and a scripted play that walks, jumps onto a ledge and dies in a pit.
-#include "tools/stage_sim/stage_sim.h"
+#include "tests/tools/stage_sim/sim_fixture.h"
 
-#include "data/common_palette.h"
-#include "data/stage.h"
-#include "data/system.h"
 #include "game/stage/stage_scene.h"
 #include "game/shell/play_data.h"
 #include "game/shell/globals.h"
-#include "tests/support/test_support.h"
 
-#include <filesystem>
-#include <functional>
 #include <sstream>
 #include <tuple>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,83 +31,16 @@ HEROLINE ParseLine(const std::string& s) {
     return l;
 }
 
-// Map dots of a stage cell's first dot (the run-time map has 10 cells of margin).
-constexpr int Dot(int cell) { return (cell + 10) * 32; }
 // A position of the trace (two decimals) within the dot at d.
 bool AtDot(double v, int d) { return v > d - 0.006 && v < d + 1.006; }
 
-class HeroSimTest : public ScratchTest {
+class HeroSimTest : public StarterSimTest {
 protected:
-    void SetUp() override {
-        ScratchTest::SetUp();
-        const fs::path starter = AssetPath("../starter");
-        ASSERT_TRUE(fs::exists(starter / "default")) << starter;
-        fs::create_directories("proj");
-        fs::copy(starter / "bmp", "proj/bmp", fs::copy_options::recursive);
-        fs::copy(starter / "default", "proj/data", fs::copy_options::recursive);
-        ASSERT_EQ(m_Palette.Load("proj/data/CommonPalette.cplt4"), 1);
-        ASSERT_GT(m_Palette.m_vChara.size(), 1u);
-        // Three lives in free play, so that a death shows in the trace.
-        cEdSystem sys;
-        ASSERT_EQ(sys.Load("proj/data/System.dat"), 1);
-        sys.m_vInfiniteLives.CheckedAt(kPlayFree) = 0;
-        sys.m_vLives.CheckedAt(kPlayFree) = 3;
-        ASSERT_EQ(sys.Save("proj/data/System.dat"), 1);
-    }
-
-    // A stage of 30 x 15 cells from a picture ('#' a solid block, rows from the top) with the
-    // starter's hero (common palette entry 1) at the given cell; no banners.
-    void WriteStage(const std::vector<const char*>& rows, int heroX, int heroY) {
-        cEdStage s;
-        cLiveStageScope live(&s);
-        s.SetSize(30, 15, 0, 0);
-        for (int y = 0; y < (int)rows.size(); y++)
-            for (int x = 0; rows[(size_t)y][x]; x++) {
-                if (rows[(size_t)y][x] != '#') continue;
-                cEdBlock& b = s.m_vBlock[(size_t)s.CellIndex(x, y)];
-                b.m_nGraphic = 1;
-                b.m_nBlockType = 1;
-            }
-        cEdChara hero = m_Palette.m_vChara[1];
-        hero.m_nInheritKind = 0;
-        ASSERT_EQ(hero.m_nControl, 0);
-        s.PutCharaAt(heroX, heroY, hero);
-        s.m_bShowStageX = s.m_bShowReady = 0;
-        s.SetHitLevel(1);  // one sub-step per frame: the trace shows every step
-        s.m_bTimeLimit = 0;
-        ASSERT_EQ(s.Save("proj/data/stg4/hero.stg4_001"), 1);
-    }
-
     std::vector<HEROLINE> Run(const std::string& script, int frames, std::function<void(int)> poke = nullptr) {
-        SIMOPTIONS opt;
-        opt.project = "proj";
-        opt.stage = "data\\stg4\\hero.stg4";
-        opt.frames = frames;
-        std::vector<SIMHOLD> holds;
-        std::string why;
-        EXPECT_TRUE(ParseInputScript(script, holds, why)) << why;
         std::vector<HEROLINE> lines;
-        cStageSim sim(stderr);
-        EXPECT_EQ(sim.Start(opt, holds), kSimOk);
-        for (int f = 0; f < frames; f++) {
-            if (poke) poke(f);
-            const bool more = sim.Step(f);
-            lines.push_back(ParseLine(sim.TraceLine(f)));
-            if (!more) break;
-        }
+        for (const std::string& l : RunLines(script, frames, poke)) lines.push_back(ParseLine(l));
         return lines;
     }
-    // The first frame of play.
-    int PlayStart() {
-        for (const HEROLINE& l : Run("", 60))
-            if (l.phase == PH_PLAY) return l.frame;
-        return -1;
-    }
-    static std::string Keys(int first, int last, const char* key) {
-        return std::to_string(first) + "-" + std::to_string(last) + " " + key + "\n";
-    }
-
-    cEdCommonPalette m_Palette;
 };
 
 // The standing body is 16 x 24 on the bottom of its 32 x 32 cell (the stage's default boxes).
