@@ -212,34 +212,8 @@ int cChara::StepY() {
 }
 
 int cChara::DoFrame(int bDying) {
-    cScStage& stage = *g_lpStage;
-    stage.m_lpCurChara = this;
-    stage.m_bItemMsg = 0;
-    if (g_System.m_bOldAutoScrollMoves) {
-        m_dVx = 0;
-        if (m_bFly) m_dVy = 0;
-    } else if (m_bScrollSync) {
-        m_dVx = stage.m_ScrollX.AutoMoving() ? stage.m_ScrollX.m_dAutoSpeed : 0;
-        if (m_bFly) m_dVy = stage.m_ScrollY.AutoMoving() ? stage.m_ScrollY.m_dAutoSpeed : 0;
-    } else {
-        m_dVx = 0;
-        if (m_bFly) m_dVy = 0;
-    }
-    m_bFrozen = 0;
-    m_bFreeX = m_bFreeY = 1;
-    m_bEffectRequest = 0;
-    m_bMoveAnimated = 0;
-    if (m_nCountdown > 0) m_nCountdown--;
-    StartPendingAnimations();
-    int stopped = RunFlows(bDying);
-    stage.m_lpCurChara = nullptr;
-    stage.m_lpCurFlow = nullptr;
-    stage.m_lpCurCmd = nullptr;
-    if (stopped) return 1;
-    for (int i = (int)m_vRunFlow.size() - 1; i >= 0; i--)
-        if (m_vRunFlow[(size_t)i].m_bRemove) RemoveFlow(i);
-    m_bFlowRemove = 0;
-    RefreshGroups();
+    BeginFrame();
+    if (EndFlows(RunFlows(bDying))) return 1;
     // Idle: the standing (or flying) animation, kept running when it already shows.
     if (!m_bMoveAnimated && m_dAx == 0 && m_dAy == 0) m_Anime.ChangeSeq(m_bFly ? 2 : 0, TRUE);
     return m_nHp <= 0 ? 1 : 0;

@@ -422,7 +422,42 @@ void cCharaBase::RefreshGroups() {
     m_bGroupRefresh = 0;
 }
 
-int cCharaBase::RunFlows(int bDying) {
+void cCharaBase::BeginFrame() {
+    cScStage& stage = *g_lpStage;
+    stage.m_lpCurChara = this;
+    stage.m_bItemMsg = 0;
+    if (g_System.m_bOldAutoScrollMoves) {
+        m_dVx = 0;
+        if (m_bFly) m_dVy = 0;
+    } else if (m_bScrollSync) {
+        m_dVx = stage.m_ScrollX.AutoMoving() ? stage.m_ScrollX.m_dAutoSpeed : 0;
+        if (m_bFly) m_dVy = stage.m_ScrollY.AutoMoving() ? stage.m_ScrollY.m_dAutoSpeed : 0;
+    } else {
+        m_dVx = 0;
+        if (m_bFly) m_dVy = 0;
+    }
+    m_bFrozen = 0;
+    m_bFreeX = m_bFreeY = 1;
+    m_bEffectRequest = 0;
+    m_bMoveAnimated = 0;
+    if (m_nCountdown > 0) m_nCountdown--;
+    StartPendingAnimations();
+}
+
+int cCharaBase::EndFlows(int bStopped) {
+    cScStage& stage = *g_lpStage;
+    stage.m_lpCurChara = nullptr;
+    stage.m_lpCurFlow = nullptr;
+    stage.m_lpCurCmd = nullptr;
+    if (bStopped) return 1;
+    for (int i = (int)m_vRunFlow.size() - 1; i >= 0; i--)
+        if (m_vRunFlow[(size_t)i].m_bRemove) RemoveFlow(i);
+    m_bFlowRemove = 0;
+    RefreshGroups();
+    return 0;
+}
+
+int cCharaBase::RunFlows(int bDying, int bVanishStops) {
     for (int i = 0; i < (int)m_vRunFlow.size(); i++) {
         cRunFlow* rf = &m_vRunFlow[(size_t)i];
         if (!rf->m_bRunning) continue;
@@ -436,7 +471,7 @@ int cCharaBase::RunFlows(int bDying) {
         int done = rf->Step();
         // An executor may have changed the flow list: take the flow again by its place.
         if (done && i < (int)m_vRunFlow.size()) m_vRunFlow[(size_t)i].Finish(this);
-        if (m_bVanished) return 1;
+        if (bVanishStops && m_bVanished) return 1;
         if (!bDying && trigger != TRIG_DEATH && m_nHp <= 0) return 1;
     }
     return 0;

@@ -107,9 +107,16 @@ public:
     void RemoveAnimationsOfFlow(int nSerial);
     // Applies the group refresh: groups whose flow finished or ended are free again.
     void RefreshGroups();
+    // The start of a character's frame: it becomes the stage's running character, its velocity
+    // is reset by the scroll-synchronisation rule, the per-frame flags are cleared and queued
+    // animations start.
+    void BeginFrame();
     // Runs the flows for one frame as the character's frame does; 1 when it stopped early
-    // (vanished, or HP gone outside a death flow).
-    int RunFlows(int bDying);
+    // (HP gone outside a death flow, or vanished when bVanishStops).
+    int RunFlows(int bDying, int bVanishStops = 1);
+    // After the flows: the stage's running character is cleared; unless stopped, removed flows
+    // go and the groups are refreshed. Returns stopped.
+    int EndFlows(int bStopped);
 
     // Triggers and key conditions.
     void FireTrigger(int nKind);

@@ -318,55 +318,13 @@ int cHero::Jump(cRunCommand* lpCmd) {
 }
 
 int cHero::DoFrame(int bDying) {
-    cScStage& stage = *g_lpStage;
-    stage.m_bCheckHp = 0;
-    stage.m_lpCurChara = this;
-    stage.m_bItemMsg = 0;
-    if (g_System.m_bOldAutoScrollMoves) {
-        m_dVx = 0;
-        if (m_bFly) m_dVy = 0;
-    } else if (m_bScrollSync) {
-        m_dVx = stage.m_ScrollX.AutoMoving() ? stage.m_ScrollX.m_dAutoSpeed : 0;
-        if (m_bFly) m_dVy = stage.m_ScrollY.AutoMoving() ? stage.m_ScrollY.m_dAutoSpeed : 0;
-    } else {
-        m_dVx = 0;
-        if (m_bFly) m_dVy = 0;
-    }
-    m_bFrozen = 0;
-    m_bFreeX = m_bFreeY = 1;
-    m_bEffectRequest = 0;
-    m_bMoveAnimated = 0;
+    g_lpStage->m_bCheckHp = 0;
     m_bJumpDone = 0;
     m_bIgnoreDir = m_bIgnoreButtons = 0;
-    if (m_nCountdown > 0) m_nCountdown--;
     if (m_nPostureCount > 0) m_nPostureCount--;
-    StartPendingAnimations();
-    int stopped = 0;
-    for (int i = 0; i < (int)m_vRunFlow.size(); i++) {
-        cRunFlow* rf = &m_vRunFlow[(size_t)i];
-        if (!rf->m_bRunning) continue;
-        if (rf->m_vRunCmd.empty()) {
-            rf->Finish(this);
-            continue;
-        }
-        if (rf->m_bPaused || rf->m_bEnded) continue;
-        const int trigger = rf->Trigger();
-        if (bDying && trigger != TRIG_DEATH) continue;
-        const int done = rf->Step();
-        if (done && i < (int)m_vRunFlow.size()) m_vRunFlow[(size_t)i].Finish(this);
-        if (trigger != TRIG_DEATH && m_nHp <= 0) {
-            stopped = 1;
-            break;
-        }
-    }
-    stage.m_lpCurChara = nullptr;
-    stage.m_lpCurFlow = nullptr;
-    stage.m_lpCurCmd = nullptr;
-    if (stopped) return 1;
-    for (int i = (int)m_vRunFlow.size() - 1; i >= 0; i--)
-        if (m_vRunFlow[(size_t)i].m_bRemove) RemoveFlow(i);
-    m_bFlowRemove = 0;
-    RefreshGroups();
+    BeginFrame();
+    // Unlike an ordinary character, a hero told to vanish runs its other flows on.
+    if (EndFlows(RunFlows(bDying, 0))) return 1;
     // Flow changes that items asked for while the hero's flows ran.
     cVector<cEdCommand> deferred;
     deferred.swap(m_vItemCmd);

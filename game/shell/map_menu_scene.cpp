@@ -33,6 +33,27 @@ void BackToMenu(cScene& s) {
     s.m_nStep = 0;
     s.m_nPhase = kPhMenu;
 }
+
+// A choice between the two lines of a term list at row y: -1 while it waits (then drawn), the
+// row decided (0 or 1), or 2 when cancelled; the decide or cancel sound plays.
+int TwoChoice(cInput& in, int nTerm, int y) {
+    const int x = CenterListX(320, nTerm, 2, 1);
+    g_Cursor.MoveGrid(in, x, y, 0, 16, 1, 2);
+    DS_PlayCursorSE(&in.m_nDir, 2, kSeCursor);
+    CURSOR& c = Cursor();
+    if (in.m_nButton & kMenuDecide) {
+        RequestPlaySe(kSeDecide);
+        return c.nY;
+    }
+    if (in.m_nButton & kMenuCancel) {
+        RequestPlaySe(kSeCancel);
+        return 2;
+    }
+    DDFill(&g_BackBuffer, 16);
+    DrawStringList(&g_BackBuffer, x, y, nTerm, 2, 1);
+    DrawListPointer(c.nDrawX, c.nDrawY);
+    return -1;
+}
 }  // namespace
 
 cScene* MakeMapMenuScene() { return new cScWorldMapMenu; }
@@ -179,30 +200,16 @@ void cScWorldMapMenu::AutoSave() {
         m_nStep = g_Play.m_nSlot < 0 || (size_t)g_Play.m_nSlot >= g_SlotList.size() ? 2 : 1;
     }
     if (m_nStep == 1) {
-        const int x = CenterListX(320, kTermAutoSaveOn, 2, 1);
-        g_Cursor.MoveGrid(in, x, kAutoSaveY, 0, 16, 1, 2);
-        DS_PlayCursorSE(&in.m_nDir, 2, kSeCursor);
-        CURSOR& c = Cursor();
-        if (in.m_nButton & kMenuDecide) {
-            RequestPlaySe(kSeDecide);
-            if (c.nY == 0) {
-                // The switch is recorded first, so that the file written says it is on.
-                g_Play.m_bAutoSave = 1;
-                g_Play.SaveSlot(g_Play.m_nSlot);
-            } else {
-                g_Play.m_bAutoSave = 0;
-            }
-            BackToMenu(*this);
-            return;
+        const int choice = TwoChoice(in, kTermAutoSaveOn, kAutoSaveY);
+        if (choice < 0) return;
+        if (choice == 0) {
+            // The switch is recorded first, so that the file written says it is on.
+            g_Play.m_bAutoSave = 1;
+            g_Play.SaveSlot(g_Play.m_nSlot);
+        } else if (choice == 1) {
+            g_Play.m_bAutoSave = 0;
         }
-        if (in.m_nButton & kMenuCancel) {
-            RequestPlaySe(kSeCancel);
-            BackToMenu(*this);
-            return;
-        }
-        DDFill(&g_BackBuffer, 16);
-        DrawStringList(&g_BackBuffer, x, kAutoSaveY, kTermAutoSaveOn, 2, 1);
-        DrawListPointer(c.nDrawX, c.nDrawY);
+        BackToMenu(*this);
         return;
     }
     // No slot chosen yet: a notice until decide or cancel.
@@ -230,28 +237,14 @@ void cScWorldMapMenu::ToTitle() {
         c.nY = 1;  // declining is preselected
         m_nStep = 1;
     }
-    const int x = CenterListX(320, kTermToTitle, 2, 1);
-    g_Cursor.MoveGrid(in, x, kTitleAskY, 0, 16, 1, 2);
-    DS_PlayCursorSE(&in.m_nDir, 2, kSeCursor);
-    CURSOR& c = Cursor();
-    if (in.m_nButton & kMenuDecide) {
-        RequestPlaySe(kSeDecide);
-        if (c.nY == 0) {
-            m_nPhase = kPhFadeOut;
-            g_SceneMgr.m_nNextScene = SCENE_TITLE;
-        } else {
-            BackToMenu(*this);
-        }
-        return;
-    }
-    if (in.m_nButton & kMenuCancel) {
-        RequestPlaySe(kSeCancel);
+    const int choice = TwoChoice(in, kTermToTitle, kTitleAskY);
+    if (choice < 0) return;
+    if (choice == 0) {
+        m_nPhase = kPhFadeOut;
+        g_SceneMgr.m_nNextScene = SCENE_TITLE;
+    } else {
         BackToMenu(*this);
-        return;
     }
-    DDFill(&g_BackBuffer, 16);
-    DrawStringList(&g_BackBuffer, x, kTitleAskY, kTermToTitle, 2, 1);
-    DrawListPointer(c.nDrawX, c.nDrawY);
 }
 
 void cScWorldMapMenu::FadeOut() {

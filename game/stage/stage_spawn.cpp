@@ -25,6 +25,18 @@ void Shift(cGameObj& o, double dx, double dy) {
     o.m_dY += dy, o.m_dBottom += dy;
 }
 
+// Moves a new object by its spawn offsets; false when that puts it outside the stage (the
+// caller drops it), else it is held inside the stage with its hit boxes laid out.
+bool PlaceShifted(cGameObj& o, double dx, double dy) {
+    Shift(o, dx, dy);
+    if (!o.IsInsideStage(1)) return false;
+    o.ClampX(2);
+    o.ClampY(2);
+    o.UpdateHitBoxX();
+    o.UpdateHitBoxY();
+    return true;
+}
+
 int Clones(const cEdChara& def) { return def.m_nClones < 0 ? 0 : def.m_nClones; }
 
 // Sub-steps of a command time in tenths of a second.
@@ -56,15 +68,10 @@ void cScStage::SpawnCharas(cList<cChara>& list, int nCellX, int nCellY, int& nCo
             c.m_bCarries = 1;
         }
         c.SetCellPosition(nCellX, nCellY);
-        Shift(c, def.OffsetX(i, def.m_bFaceRight), def.OffsetY(i, def.m_bFaceRight));
-        if (!c.IsInsideStage(1)) {
+        if (!PlaceShifted(c, def.OffsetX(i, def.m_bFaceRight), def.OffsetY(i, def.m_bFaceRight))) {
             list.pop_back();
             continue;
         }
-        c.ClampX(2);
-        c.ClampY(2);
-        c.UpdateHitBoxX();
-        c.UpdateHitBoxY();
         nCounter++;
     }
 }
@@ -75,15 +82,10 @@ void cScStage::SpawnItems(cList<cItemObj>& list, int nCellX, int nCellY, int& nC
     cItemObj& item = list.back();
     item.Setup(nCounter, def, 0);
     item.SetCellPosition(nCellX, nCellY);
-    Shift(item, def.m_nOffsetX, def.m_nOffsetY);
-    if (!item.IsInsideStage(1)) {
+    if (!PlaceShifted(item, def.m_nOffsetX, def.m_nOffsetY)) {
         list.pop_back();
         return;
     }
-    item.ClampX(2);
-    item.ClampY(2);
-    item.UpdateHitBoxX();
-    item.UpdateHitBoxY();
     nCounter++;
 }
 
@@ -102,17 +104,8 @@ int cScStage::SummonChara(cList<cChara>& list, double x, double y, int nFaction,
         c.m_dY = y + c.m_nDrawOffY;
         c.m_dRight = c.m_dX + c.m_nWidth - 1;
         c.m_dBottom = c.m_dY + c.m_nHeight - 1;
-        Shift(c, copy.OffsetX(i, nDir), copy.OffsetY(i, nDir));
-        if (!c.IsInsideStage(1)) {
-            list.pop_back();
-            continue;
-        }
-        c.ClampX(2);
-        c.ClampY(2);
-        c.UpdateHitBoxX();
-        c.UpdateHitBoxY();
         // A character summoned into a wall or a block character does not appear.
-        if (IsBlocked(&c)) {
+        if (!PlaceShifted(c, copy.OffsetX(i, nDir), copy.OffsetY(i, nDir)) || IsBlocked(&c)) {
             list.pop_back();
             continue;
         }
