@@ -64,7 +64,7 @@ TEST_F(BindingTest, RegistrationLookupAndRebinding) {
     EnableCtrl(m_vButton, IDOK, FALSE);
     EXPECT_FALSE(IsWindowEnabled(Item(IDOK)));
     ShowCtrl(m_vStatic, IDC_T_STATIC, FALSE);
-    EXPECT_FALSE(IsWindowVisible(Item(IDC_T_STATIC)));
+    EXPECT_FALSE(Shown(IDC_T_STATIC));
     EXPECT_EQ(plat.destroys, 0);
     EXPECT_EQ(FindCtrl(m_vButton, IDC_T_COMBO), nullptr);
     EXPECT_EQ(plat.destroys, 1);

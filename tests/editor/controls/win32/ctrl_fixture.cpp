@@ -34,7 +34,8 @@ void CtrlTest::SetUp() {
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "B4CtrlTestWnd";
     RegisterClassA(&wc);
-    m_Main.m_hWnd = CreateWindowExA(0, wc.lpszClassName, "root", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 300, 200,
+    // Hidden like the editor's root window (and hiding a shown window costs Wine seconds).
+    m_Main.m_hWnd = CreateWindowExA(0, wc.lpszClassName, "root", WS_OVERLAPPEDWINDOW, 50, 50, 300, 200,
                                     nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_NE(m_Main.m_hWnd, nullptr);
     g_hwnd = m_Main.m_hWnd;
@@ -56,7 +57,7 @@ void CtrlTest::TearDown() {
 
 void CtrlTest::Open(std::function<void(cCtrlTestDlg*)> init) {
     m_Dlg.onInit = std::move(init);
-    m_Dlg.DoModeless(0, TRUE);
+    m_Dlg.DoModeless(0, FALSE);
     ASSERT_NE(m_Dlg.m_hWnd, nullptr);
     Pump();
 }

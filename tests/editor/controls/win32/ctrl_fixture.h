@@ -36,9 +36,10 @@ class CtrlTest : public ScratchTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Opens the test dialog modeless; init attaches the controls.
+    // Opens the test dialog modeless and hidden; init attaches the controls.
     void Open(std::function<void(cCtrlTestDlg*)> init);
     HWND Item(int id) const { return GetDlgItem(m_Dlg.m_hWnd, id); }
+    bool Shown(int id) const { return (GetWindowLongA(Item(id), GWL_STYLE) & WS_VISIBLE) != 0; }
     WND_CLASS m_Main;
     cCtrlTestDlg m_Dlg{IDD_CTRLTEST, &m_Main, 1, &g_WndList};
 };
