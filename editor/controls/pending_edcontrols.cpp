@@ -18,11 +18,11 @@ int CountDigits(int32_t value) { return CountDigits(value < 0 ? 0u - (uint32_t)v
 int CountDigits(int16_t value) { return CountDigits((int32_t)value); }
 
 // ED-SHELL's.
-void IntToStr(cString& out, int value, int width, BOOL zero, BOOL plus) {
+void IntToStr(std::string& out, int32_t value, int width, int zero, int plus) {
     int digits = CountDigits((int32_t)value);
     if (width && width >= digits) digits = width;
     uint32_t mag = value < 0 ? 0u - (uint32_t)value : (uint32_t)value;
-    cString text;
+    std::string text;
     for (int i = 0; i < digits; i++) {
         text.insert(text.begin(), (char)('0' + mag % 10));
         mag /= 10;
@@ -34,8 +34,8 @@ void IntToStr(cString& out, int value, int width, BOOL zero, BOOL plus) {
     out = text;
 }
 // ED-SHELL's.
-void IntToStr(cString& out, short value, int width, BOOL zero, BOOL plus) { IntToStr(out, (int)value, width, zero, plus); }
+void IntToStr(std::string& out, int16_t value, int width, int zero, int plus) { IntToStr(out, (int32_t)value, width, zero, plus); }
 // ED-SHELL's.
-void IntToStrZero(cString& out, int value, int width) { IntToStr(out, value, width, TRUE, FALSE); }
+void IntToStrZero(std::string& out, int32_t value, int width) { IntToStr(out, value, width, 1, 0); }
 // ED-SHELL's.
-void IntToStrZero(cString& out, short value, int width) { IntToStr(out, (int)value, width, TRUE, FALSE); }
+void IntToStrZero(std::string& out, int16_t value, int width) { IntToStr(out, (int32_t)value, width, 1, 0); }
