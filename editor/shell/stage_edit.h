@@ -4,14 +4,13 @@
 #include "common/checked.h"
 #include "data/block.h"
 #include "data/chara.h"
+#include "data/ed_state.h"
 #include "data/item.h"
 #include "data/stage.h"
 
 #include <functional>
 
-// Layer flags of undo snapshots and of the operations that Shift widens to every layer.
-enum { kLayerBlock = 1, kLayerChara = 2, kLayerItem = 4, kLayerAll = 7 };
-// The flag of layer 0, 1 or 2.
+// The flag (kLayerBlock, kLayerChara, kLayerItem) of layer 0, 1 or 2.
 inline int LayerFlag(int layer) { return layer >= 0 && layer <= 2 ? 1 << layer : 0; }
 
 // The three brushes: row-major, nSelW x nSelH cells each (a brush may be smaller after a
