@@ -141,6 +141,9 @@ protected:
         Mouse(MOUSEEVENTF_LEFTDOWN);
         bool held = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
         Mouse(MOUSEEVENTF_LEFTUP);
+        SetForegroundWindow(wnd->m_hWnd);  // the click outside may have taken the activation
+        SetActiveWindow(wnd->m_hWnd);
+        Pump(50);
         return held;
     }
 };
@@ -351,4 +354,38 @@ TEST_F(StageWndTest, SpaceChangesTheLayerAndTheViewScrollsToThePlayer) {
     g_Stage.m_nWheelDir = 1;
     SendMessageA(wnd->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
     EXPECT_EQ(wnd->m_nScrollY, 17);
+}
+
+TEST_F(StageWndTest, QAndRActOnARunningSelectionOnly) {
+    OpenStage(30, 20);
+    cEdChara c;
+    c.m_nGraphic = 3;
+    c.m_nControl = 1;
+    g_Stage.m_vChara.CheckedAt(g_Stage.CellIndex(2, 2)) = c;
+    g_Stage.m_vChara.CheckedAt(g_Stage.CellIndex(6, 6)) = c;
+    Show();
+    if (!ButtonStateWorks()) GTEST_SKIP() << "no button state from SendInput here";
+    SendMessageA(wnd->m_hWnd, WM_COMMAND, IDM_LAYER_CHARA, 0);
+    // Without a selection the keys change nothing.
+    MoveTo(2, 2);
+    Key('R', false);
+    Key('R', true);
+    Key('Q', false);
+    Key('Q', true);
+    EXPECT_EQ(g_Stage.m_vChara.CheckedAt(g_Stage.CellIndex(2, 2)).m_bFaceRight, 0);
+    EXPECT_EQ(g_Stage.m_vChara.CheckedAt(g_Stage.CellIndex(2, 2)).m_nGraphic, 3);
+    EXPECT_EQ(g_EdState.m_nUndoCount, 0);
+    // R turns the characters of the selection, Q clears them; both can be undone.
+    Mouse(MOUSEEVENTF_RIGHTDOWN);
+    MoveTo(3, 3);
+    Key('R', false);
+    Key('R', true);
+    EXPECT_EQ(g_Stage.m_vChara.CheckedAt(g_Stage.CellIndex(2, 2)).m_bFaceRight, 1);
+    Key('Q', false);
+    Key('Q', true);
+    Mouse(MOUSEEVENTF_RIGHTUP);
+    EXPECT_EQ(g_Stage.m_vChara.CheckedAt(g_Stage.CellIndex(2, 2)).m_nGraphic, 0);
+    EXPECT_EQ(g_Stage.m_vChara.CheckedAt(g_Stage.CellIndex(6, 6)).m_nGraphic, 3);
+    EXPECT_EQ(g_EdState.m_nUndoCount, 2);
+    EXPECT_TRUE(g_EdState.m_bStageModified);
 }
