@@ -1,5 +1,6 @@
 // The database container: built-in defaults, the editor's and the game's loads, and saving.
 #include "data/database.h"
+#include "data/project_load.h"
 #include "common/log.h"
 #include "common/message_box.h"
 #include "data/file_name.h"
@@ -89,6 +90,8 @@ int cEdDatabase::LoadAll() {
             ReportLog("%s は新しいバージョンのデータなので書き換えません", path);
             continue;
         }
+        // A data\ file that exists but does not read is the user's: kept, never replaced.
+        if (!MayWriteBack(path)) continue;
         if (!SaveList(i, path)) ReportLog("%s の書き込みに失敗しました", path);
     }
     EnsureNoneEntries();

@@ -22,6 +22,32 @@ struct EDCURSOR {
     int32_t nDotX = 0, nDotY = 0;
 };
 
+// The brush a layer remembers: a word that stays 0, the palette entry, the brush size in cells.
+struct EDRANGE {
+    int32_t nReserved = 0;
+    int32_t nIndex = 0;
+    int32_t nWidth = 1, nHeight = 1;
+    void Init() { *this = EDRANGE{}; }
+};
+
+// Layer flags of undo snapshots and of the operations that take them.
+enum { kLayerBlock = 1, kLayerChara = 2, kLayerItem = 4, kLayerAll = 7 };
+
+// What the state's layer switch updates in the editor's windows. The editor installs its own;
+// without one (tests, tools) only the state changes.
+class cEdStateHost {
+public:
+    virtual ~cEdStateHost() {}
+    // The layer became current: its menu item and tool-bar button checked, only its tool
+    // windows shown.
+    virtual void ShowLayer(int layer) {}
+    // The layer's stage and common palette windows take the tool.
+    virtual void SetPaletteTool(int layer, int tool) {}
+};
+
+// Set while a test play of the game runs: edits made then take no undo snapshot.
+extern int32_t g_bEdTestPlay;
+
 class cEdCursor {
 public:
     EDCURSOR* m_lpCursor = nullptr;  // the current entry
@@ -68,15 +94,23 @@ public:
     cVector<cEdCommand> m_vClipCommand;
     cVector<cEdCommand> m_vClipItemCommand;
     cEdAnime* m_lpEditAnime = nullptr;
-    std::shared_ptr<cEdBlock> m_spPasteBlock;
-    std::shared_ptr<cEdChara> m_spPasteChara;
-    std::shared_ptr<cEdItem> m_spPasteItem;
-    int32_t m_anPaletteState[4] = {};
-    WND_CLASS* m_lpEditPalette = nullptr;
+    // The palette-entry clipboard (one entry of one kind).
+    std::shared_ptr<cEdBlock> m_spClipBlock;
+    std::shared_ptr<cEdChara> m_spClipChara;
+    std::shared_ptr<cEdItem> m_spClipItem;
+    int32_t m_bPltClip = 0;
+    int32_t m_nPltClipIndex = 0;
+    int32_t m_nPltClipPalette = 0;  // 1 stage, 0 common
+    int32_t m_bPltClipCut = 0;      // 1 cut (a move), 0 copied
+    int32_t m_nEditPalette = 0;     // side of the selected entry: 1 stage, 0 common palette
     int32_t m_nEditIndex = 0;
     int32_t m_nSelX = -1, m_nSelY = -1;
     int32_t m_nSelW = 1, m_nSelH = 1;
-    int32_t m_anViewState[7] = {};
+    int32_t m_bDragging = 0;
+    int32_t m_nLineX = 0, m_nLineY = 0;
+    int32_t m_nRectX1 = 0, m_nRectY1 = 0;
+    int32_t m_nRectW = 0, m_nRectH = 0;
+    EDRANGE m_aRange[3];  // the brush each layer remembers
     // Undo and redo rings: for each level a whole layer of each kind.
     cVector<cVector<cEdBlock>> m_vUndoBlock;
     cVector<cVector<cEdChara>> m_vUndoChara;
@@ -89,8 +123,46 @@ public:
     int32_t m_nUndoCount = 0;
     int32_t m_nRedoCount = 0;
 
-    cEdState() { Reset(); }
+    // The editor's windows; null while there are none.
+    cEdStateHost* m_pHost = nullptr;
+    // Free physical memory in bytes for the undo store; null asks the machine.
+    uint64_t (*m_pfnFreeMem)() = nullptr;
+
+    cEdState() {
+        for (auto& r : m_aRange) r.Init();
+        Reset();
+    }
     cEdState(const cEdState&) = delete;
     cEdState& operator=(const cEdState&) = delete;
     void Reset();
+
+    // Layers: 0 blocks, 1 characters, 2 items.
+    void SetLayer(int layer);
+    void SwitchLayerTemp(int layer);
+    void ApplyLayer(int layer);
+    void NextLayer();
+    // Tools: 0 pen, 1 line, 2 rectangle, 3 fill, 4 parameter edit.
+    void SetTool(int tool);
+    void SetRightClickMode(int mode);
+    void ClearPaletteClip();
+    void SaveBrush(int layer);
+    void LoadBrush(int layer);
+
+    // Undo and redo (data/ed_undo.cpp). Layer vectors hold pitch x height cells.
+    static uint64_t UndoSize(int pitch, int height);
+    void InitUndo(int levels, int pitch, int height);
+    void ClearUndo();
+    // Levels held in memory (the stage's count, or fewer when memory was short).
+    int UndoLevels() const { return (int)m_vUndoFlags.size(); }
+    int PushSnapshot(int flags, cVector<cVector<cEdBlock>>& ringBlock, cVector<cVector<cEdChara>>& ringChara,
+                     cVector<cVector<cEdItem>>& ringItem, cVector<cEdBlock>& block, cVector<cEdChara>& chara,
+                     cVector<cEdItem>& item, int32_t& count, cVector<int32_t>& flagRing);
+    // Before an edit: the layers onto the undo ring; a new edit ends the redo history.
+    void PushUndo(int flags, cVector<cEdBlock>& block, cVector<cEdChara>& chara, cVector<cEdItem>& item);
+    void Undo(cVector<cEdBlock>& block, cVector<cEdChara>& chara, cVector<cEdItem>& item);
+    void Redo(cVector<cEdBlock>& block, cVector<cEdChara>& chara, cVector<cEdItem>& item);
+    static void CopyLayers(cVector<cEdBlock>& dBlock, cVector<cEdChara>& dChara, cVector<cEdItem>& dItem,
+                           const cVector<cEdBlock>& sBlock, const cVector<cEdChara>& sChara,
+                           const cVector<cEdItem>& sItem, int flags);
+    static void RelinkLayers(cVector<cEdBlock>& block, cVector<cEdChara>& chara, cVector<cEdItem>& item, int flags);
 };

@@ -18,6 +18,7 @@ class cEdRootWnd : public TOP_WND_CLASS {
 public:
     // The stage editor window it owns; null until the editor creates it.
     cEdStageWnd* m_lpStageWnd = nullptr;
+    int32_t m_nActiveEditor = 0;  // 0 stage editor, 1 world-map editor
 
     cEdRootWnd() {}
     ~cEdRootWnd() override;

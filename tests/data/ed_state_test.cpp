@@ -40,14 +40,14 @@ void ExpectStartValues(cEdState& s) {
     EXPECT_EQ(s.m_lpBlockDataFrame, nullptr);
     EXPECT_EQ(s.m_lpCharaDataFrame, nullptr);
     EXPECT_EQ(s.m_lpItemDataFrame, nullptr);
-    EXPECT_EQ(s.m_lpEditPalette, nullptr);
+    EXPECT_EQ(s.m_nEditPalette, 0);
     EXPECT_EQ(s.m_nEditIndex, 0);
-    EXPECT_EQ(s.m_anPaletteState[0], 0);
-    EXPECT_EQ(s.m_anPaletteState[3], 0);
-    EXPECT_EQ(s.m_anViewState[0], 0);
-    EXPECT_FALSE(s.m_spPasteBlock);
-    EXPECT_FALSE(s.m_spPasteChara);
-    EXPECT_FALSE(s.m_spPasteItem);
+    EXPECT_EQ(s.m_bPltClip, 0);
+    EXPECT_EQ(s.m_bPltClipCut, 0);
+    EXPECT_EQ(s.m_bDragging, 0);
+    EXPECT_FALSE(s.m_spClipBlock);
+    EXPECT_FALSE(s.m_spClipChara);
+    EXPECT_FALSE(s.m_spClipItem);
 }
 
 TEST(EdStateTest, ConstructionGivesStartValues) {
@@ -64,8 +64,16 @@ TEST(EdStateTest, ConstructionGivesStartValues) {
     EXPECT_TRUE(s.m_vRedoItem.empty());
     EXPECT_EQ(s.m_nUndoCount, 0);
     EXPECT_EQ(s.m_nRedoCount, 0);
-    for (int v : s.m_anViewState) EXPECT_EQ(v, 0);
-    for (int v : s.m_anPaletteState) EXPECT_EQ(v, 0);
+    EXPECT_EQ(s.m_nPltClipIndex, 0);
+    EXPECT_EQ(s.m_nPltClipPalette, 0);
+    EXPECT_EQ(s.m_nLineX, 0);
+    EXPECT_EQ(s.m_nRectH, 0);
+    for (auto& r : s.m_aRange) {
+        EXPECT_EQ(r.nReserved, 0);
+        EXPECT_EQ(r.nIndex, 0);
+        EXPECT_EQ(r.nWidth, 1);
+        EXPECT_EQ(r.nHeight, 1);
+    }
 }
 
 TEST(EdStateTest, ResetRestoresStartValuesAndKeepsTheRest) {
@@ -87,11 +95,13 @@ TEST(EdStateTest, ResetRestoresStartValuesAndKeepsTheRest) {
     s.m_nSelY = 4;
     s.m_nSelW = 3;
     s.m_nSelH = 2;
-    for (auto& v : s.m_anPaletteState) v = 7;
-    for (auto& v : s.m_anViewState) v = 7;
-    s.m_spPasteBlock = std::make_shared<cEdBlock>();
-    s.m_spPasteChara = std::make_shared<cEdChara>();
-    s.m_spPasteItem = std::make_shared<cEdItem>();
+    s.m_bPltClip = s.m_nPltClipIndex = s.m_nPltClipPalette = s.m_bPltClipCut = 7;
+    s.m_nEditPalette = 1;
+    s.m_bDragging = s.m_nLineX = s.m_nLineY = s.m_nRectX1 = s.m_nRectY1 = s.m_nRectW = s.m_nRectH = 7;
+    s.m_aRange[1] = {0, 5, 2, 3};
+    s.m_spClipBlock = std::make_shared<cEdBlock>();
+    s.m_spClipChara = std::make_shared<cEdChara>();
+    s.m_spClipItem = std::make_shared<cEdItem>();
     s.m_nEditFrom = 2;
     s.m_vClipFlow.resize(2);
     s.m_nUndoCount = 3;
@@ -99,9 +109,12 @@ TEST(EdStateTest, ResetRestoresStartValuesAndKeepsTheRest) {
     s.Reset();
     ExpectStartValues(s);
     // Reset leaves the other palette and view values, the paste buffers and the undo store.
-    EXPECT_EQ(s.m_anPaletteState[1], 7);
-    EXPECT_EQ(s.m_anPaletteState[2], 7);
-    EXPECT_EQ(s.m_anViewState[6], 7);
+    EXPECT_EQ(s.m_nPltClipIndex, 7);
+    EXPECT_EQ(s.m_nPltClipPalette, 7);
+    EXPECT_EQ(s.m_nLineX, 7);
+    EXPECT_EQ(s.m_nRectH, 7);
+    EXPECT_EQ(s.m_aRange[1].nIndex, 5);
+    EXPECT_EQ(s.m_aRange[1].nHeight, 3);
     EXPECT_EQ(s.m_nEditFrom, 2);
     EXPECT_EQ(s.m_vClipFlow.size(), 2u);
     EXPECT_EQ(s.m_nUndoCount, 3);

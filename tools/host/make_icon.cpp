@@ -1,6 +1,9 @@
-// Writes the game program's icon (game.ico): one 32x32 32-bit image, a sword on a shield.
+// Writes a program's icon: one 32x32 32-bit image; the game's (game.ico) is a sword on a shield,
+// the editor's (make_icon editor.ico editor) a pencil over a grid of blocks.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -27,10 +30,31 @@ uint32_t Pixel(int x, int y) {
     if (shield) return 0xFF2050B0;
     return 0x00000000;
 }
+
+uint32_t EditorPixel(int x, int y) {
+    // A pencil from the top right to the bottom left over three blocks of a cell grid.
+    const int d = x + y;                 // along the pencil's cross axis
+    const int a = x - y;                 // along its length
+    const bool pencil = d >= 29 && d <= 34 && a >= -20 && a <= 24;
+    const bool tip = d >= 29 && d <= 34 && a < -20 && a >= -26 && (a + 26) * 2 >= std::abs(2 * d - 63);
+    const bool lead = tip && a < -23;
+    const bool eraser = pencil && a > 18;
+    const bool block = ((x >= 2 && x < 14) || (x >= 16 && x < 28)) && y >= 18 && y < 30 && !(x >= 16 && y < 22);
+    const bool grid = block && (x % 14 == 2 || y == 18 || y == 29 || x == 13 || x == 27);
+    if (lead) return 0xFF202020;
+    if (tip) return 0xFFE8C890;
+    if (eraser) return 0xFFE07080;
+    if (pencil) return d <= 31 ? 0xFFF0C020 : 0xFFC89010;
+    if (grid) return 0xFF404040;
+    if (block) return 0xFF3C8C3C;
+    return 0x00000000;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     const char* out = argc > 1 ? argv[1] : "game.ico";
+    const bool editor = argc > 2 && std::strcmp(argv[2], "editor") == 0;
+    auto Pixel = [editor](int x, int y) { return editor ? EditorPixel(x, y) : ::Pixel(x, y); };
     const int w = 32, h = 32;
     std::vector<uint8_t> img;
     // BITMAPINFOHEADER with the height of the colour and mask images together.

@@ -1,0 +1,87 @@
+// Stand-ins for the editors and tool windows that the stage window opens and that later work
+// builds: each keeps the stage window usable (an editor "closes" at once and calls the stage
+// window's close callback) until its real body replaces it here.
+#include "editor/database/editor_frames.h"
+#include "editor/palettes/data_frames.h"
+#include "editor/shell/group_wnd.h"
+#include "editor/shell/palette_wnd.h"
+#include "editor/shell/stage_dialogs.h"
+#include "editor/shell/stage_wnd.h"
+
+// ---- palette windows (palette windows' work)
+
+cEdPaletteWnd::cEdPaletteWnd(uint32_t resID, WND_CLASS* owner, int stage, int layer, cWndList* list)
+    : DLG_CLASS(resID, owner, 1, list), m_bStage(stage), m_nLayer(layer) {}
+cEdPaletteWnd::~cEdPaletteWnd() {
+    SafeDelete(m_lpBlockFrame);
+    SafeDelete(m_lpCharaFrame);
+    SafeDelete(m_lpItemFrame);
+    Destroy();
+}
+void cEdPaletteWnd::Create(BOOL show) {}
+void cEdPaletteWnd::SetTool(int tool) { m_nTool = tool; }
+void cEdPaletteWnd::Refresh() {}
+
+// ---- chara group window (group window's work)
+
+cEdGroupWnd::cEdGroupWnd(uint32_t resID, WND_CLASS* owner, cWndList* list) : DLG_CLASS(resID, owner, 1, list) {}
+cEdGroupWnd::~cEdGroupWnd() { Destroy(); }
+void cEdGroupWnd::Create(BOOL show) {}
+
+// ---- the stage's dialogs (new-stage, stage settings and stage options work)
+
+cEdNewStageDlg::cEdNewStageDlg(uint32_t resID, WND_CLASS* owner, int flag, cWndList* list)
+    : DLG_CLASS(resID, owner, flag, list) {}
+cEdStageSettingFrame::cEdStageSettingFrame(int mode, WND_CLASS* owner, cWndList* list) : cPropSheet(mode, owner, list) {}
+void cEdStageSettingFrame::Create() {
+    if (g_lpEdStageWnd) g_lpEdStageWnd->OnStageSettingsClosed();
+}
+cEdStageOptionDlg::cEdStageOptionDlg(uint32_t resID, WND_CLASS* owner, int flag, cWndList* list)
+    : DLG_CLASS(resID, owner, flag, list) {}
+
+// ---- entry editors (block, character and item editors' work)
+
+cEdBlockDataFrame::cEdBlockDataFrame(int mode, WND_CLASS* parent, cWndList* list) : cPropSheet(mode, parent, list) {}
+void cEdBlockDataFrame::Create() {
+    if (g_lpEdStageWnd) g_lpEdStageWnd->OnBlockEditorClosed();
+}
+cEdCharaDataFrame::cEdCharaDataFrame(int mode, WND_CLASS* parent, cWndList* list) : cPropSheet(mode, parent, list) {}
+void cEdCharaDataFrame::Create() {
+    if (g_lpEdStageWnd) g_lpEdStageWnd->OnCharaEditorClosed();
+}
+cEdItemDataFrame::cEdItemDataFrame(int mode, WND_CLASS* parent, cWndList* list) : cPropSheet(mode, parent, list) {}
+void cEdItemDataFrame::Create() {
+    if (g_lpEdStageWnd) g_lpEdStageWnd->OnItemEditorClosed();
+}
+
+// ---- project editors (database, world-map and settings editors' work)
+
+cEdDatabaseFrame::cEdDatabaseFrame(int mode, WND_CLASS* owner, cWndList* list) : cPropSheet(mode, owner, list) {}
+void cEdDatabaseFrame::Create() {
+    if (g_lpEdStageWnd) g_lpEdStageWnd->OnDatabaseClosed();
+}
+cEdSystemFrame::cEdSystemFrame(int mode, WND_CLASS* owner, cWndList* list) : cPropSheet(mode, owner, list) {}
+void cEdSystemFrame::Create() {
+    if (g_lpEdStageWnd) g_lpEdStageWnd->OnSystemClosed();
+}
+cEdProjectOptionFrame::cEdProjectOptionFrame(int mode, WND_CLASS* owner, cWndList* list)
+    : cPropSheet(mode, owner, list) {}
+void cEdProjectOptionFrame::Create() {
+    if (g_lpEdStageWnd) g_lpEdStageWnd->OnProjectOptionClosed();
+}
+cEdWorldMapWnd::cEdWorldMapWnd(uint32_t resID, WND_CLASS* owner, int flag, cWndList* list)
+    : DLG_CLASS(resID, owner, flag, list) {}
+void cEdWorldMapWnd::Create() {
+    if (g_lpEdStageWnd) g_lpEdStageWnd->OnWorldMapClosed();
+}
+cEdBmpConvertDlg::cEdBmpConvertDlg(uint32_t resID, WND_CLASS* owner, int flag, cWndList* list)
+    : DLG_CLASS(resID, owner, flag, list) {}
+
+// ---- stage files and test play (stage files work)
+
+void cEdStageWnd::TestPlay(BOOL wholeGame) {}
+int cEdStageWnd::OpenStage() { return 0; }
+int cEdStageWnd::SaveStage(BOOL overwrite) { return 0; }
+int cEdStageWnd::LoadStagePalette() { return 0; }
+int cEdStageWnd::SaveStagePalette() { return 0; }
+void cEdStageWnd::CheckRenamed() {}
