@@ -76,6 +76,12 @@ public:
     void SetString(const std::string& text);
 };
 
+class CTRL_STATIC_CLASS : public CTRL_CLASS {
+public:
+    CTRL_STATIC_CLASS() { m_nType = CTRL_TYPE_STATIC; }
+    void Attach(DLG_CLASS* parent, const CTRL_ID_DATA* data) { AttachById(parent, data); }
+};
+
 class CTRL_BUTTON_CLASS : public CTRL_CLASS {
 public:
     CTRL_BUTTON_CLASS() { m_nType = CTRL_TYPE_BUTTON; }

@@ -5,6 +5,7 @@
 #include "common/log.h"
 #include "editor/controls/list_select.h"
 #include "editor/controls/pending_edlists.h"
+#include "editor/controls/text_helpers.h"
 
 #include <algorithm>
 #include <string>
@@ -145,7 +146,7 @@ public:
                 cString text;
                 if (m_lpTextFunc) m_lpTextFunc(&text, i, &(*m_lpWorkVector)[(size_t)i]);
                 if (m_bNumbering) {
-                    std::string number;
+                    cString number;
                     IntToStrZero(number, i - m_nFirst + 1, width);
                     text = number + " " + text;
                 }
