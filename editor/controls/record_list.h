@@ -458,7 +458,9 @@ protected:
     // Counts compared unsigned, as the limits of the tables are.
     BOOL Full() const { return (uint32_t)RecordCount() >= (uint32_t)(m_nFirst + m_nMaxCount); }
     BOOL AtMin() const { return (uint32_t)RecordCount() <= (uint32_t)(m_nFirst + m_nMinCount); }
-    bool Contains(const cString& s) const {
+    bool Contains(const cString& s) const
+        requires std::is_same_v<T, cString>
+    {
         for (const cString& e : *m_lpWorkVector)
             if (StrEqual(e, s)) return true;
         return false;

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+// Every member builds for a plain value (the stage window's unattached list of int) and for
+// the file-name list's strings.
+template class cRecordList<int>;
+template class cRecordList<cString>;
+
 namespace {
 
 void SoundName(cString* text, int, const cEdSound* r) { *text = r->m_strName; }
