@@ -1,0 +1,108 @@
+// Accelerator tables, pop-up menus and command identifiers of the record list boxes.
+// Only #define lines: the resource compiler reads this file too.
+#pragma once
+
+// Accelerator tables: command-set type and insert/delete flag.
+#define IDR_LIST_ACCEL_2_ADD 106
+#define IDR_LIST_ACCEL_3_ADD 107
+#define IDR_LIST_ACCEL_1_INS 108
+#define IDR_LIST_ACCEL_3_INS 109
+#define IDR_LIST_ACCEL_2_INS 110
+#define IDR_LIST_ACCEL_4_ADD 111
+#define IDR_LIST_ACCEL_4_INS 112
+
+// Pop-up menus.
+#define IDR_LIST_POPUP_1_ADD 112
+#define IDR_LIST_POPUP_2_ADD 113
+#define IDR_LIST_POPUP_3_ADD 114
+#define IDR_LIST_POPUP_4_ADD 176
+#define IDR_LIST_POPUP_1_INS 115
+#define IDR_LIST_POPUP_2_INS 116
+#define IDR_LIST_POPUP_3_INS 117
+#define IDR_LIST_POPUP_4_INS 177
+
+// Key commands of the four sets.
+#define ID_LIST1_CUT 40009
+#define ID_LIST1_COPY 40001
+#define ID_LIST1_PASTE 40007
+#define ID_LIST1_ADD 40002
+#define ID_LIST1_INSERT 40033
+#define ID_LIST1_CLEAR 40008
+#define ID_LIST1_DELETE 40032
+#define ID_LIST2_CUT 40019
+#define ID_LIST2_COPY 40012
+#define ID_LIST2_PASTE 40017
+#define ID_LIST2_ADD 40013
+#define ID_LIST2_INSERT 40034
+#define ID_LIST2_CLEAR 40018
+#define ID_LIST2_DELETE 40035
+#define ID_LIST3_CUT 40029
+#define ID_LIST3_COPY 40022
+#define ID_LIST3_PASTE 40027
+#define ID_LIST3_ADD 40023
+#define ID_LIST3_INSERT 40036
+#define ID_LIST3_CLEAR 40028
+#define ID_LIST3_DELETE 40037
+#define ID_LIST4_CUT 40098
+#define ID_LIST4_COPY 40091
+#define ID_LIST4_PASTE 40096
+#define ID_LIST4_ADD 40092
+#define ID_LIST4_INSERT 40101
+#define ID_LIST4_CLEAR 40097
+#define ID_LIST4_DELETE 40102
+
+// Pop-up menu commands of the four sets (no pop-up offers add).
+#define ID_LIST1_POP_CUT 40038
+#define ID_LIST1_POP_COPY 40039
+#define ID_LIST1_POP_PASTE 40040
+#define ID_LIST1_POP_CLEAR 40041
+#define ID_LIST1_POP_INSERT 40042
+#define ID_LIST1_POP_DELETE 40043
+#define ID_LIST2_POP_CUT 40103
+#define ID_LIST2_POP_COPY 40104
+#define ID_LIST2_POP_PASTE 40105
+#define ID_LIST2_POP_INSERT 40106
+#define ID_LIST2_POP_DELETE 40107
+#define ID_LIST2_POP_CLEAR 40113
+#define ID_LIST3_POP_CUT 40108
+#define ID_LIST3_POP_COPY 40109
+#define ID_LIST3_POP_PASTE 40110
+#define ID_LIST3_POP_INSERT 40111
+#define ID_LIST3_POP_DELETE 40112
+#define ID_LIST3_POP_CLEAR 40114
+#define ID_LIST4_POP_CUT 40115
+#define ID_LIST4_POP_COPY 40116
+#define ID_LIST4_POP_PASTE 40117
+#define ID_LIST4_POP_CLEAR 40118
+#define ID_LIST4_POP_INSERT 40119
+#define ID_LIST4_POP_DELETE 40120
+
+// The other keys of the tables, handled by the pages themselves.
+#define ID_LIST1_KEY_N 40003
+#define ID_LIST1_KEY_O 40004
+#define ID_LIST1_KEY_S 40005
+#define ID_LIST1_KEY_T 40006
+#define ID_LIST1_KEY_Y 40010
+#define ID_LIST1_KEY_Z 40011
+#define ID_LIST1_KEY_G 40133
+#define ID_LIST2_KEY_N 40014
+#define ID_LIST2_KEY_O 40015
+#define ID_LIST2_KEY_S 40016
+#define ID_LIST2_KEY_Y 40020
+#define ID_LIST2_KEY_Z 40021
+#define ID_LIST2_KEY_G 40153
+#define ID_LIST2_KEY_T 40154
+#define ID_LIST3_KEY_N 40024
+#define ID_LIST3_KEY_O 40025
+#define ID_LIST3_KEY_S 40026
+#define ID_LIST3_KEY_Y 40030
+#define ID_LIST3_KEY_Z 40031
+#define ID_LIST3_KEY_G 40155
+#define ID_LIST3_KEY_T 40156
+#define ID_LIST4_KEY_N 40093
+#define ID_LIST4_KEY_O 40094
+#define ID_LIST4_KEY_S 40095
+#define ID_LIST4_KEY_Y 40099
+#define ID_LIST4_KEY_Z 40100
+#define ID_LIST4_KEY_T 40157
+#define ID_LIST4_KEY_G 40158
