@@ -14,6 +14,8 @@ public:
     cEdWindowPos(const cEdWindowPos& o) : cDataRecord(o) { *this = o; }
     cEdWindowPos& operator=(const cEdWindowPos& o);
     void Init();
+    // A window's placement as it was destroyed; the record becomes valid.
+    void Set(int x, int y, int w, int h);
     void DeclareFields(int nVersion) override;
     void Read(cFileStream* fp) override;
     // Keeps the window's corner on the screen.

@@ -36,6 +36,16 @@ public:
 struct TOOLBUTTON {
     TBBUTTON tb;
     const char* lpTip;
+
+    // Clears the record and fills it.
+    void Set(int bitmap, int command, BYTE state, BYTE style, const char* tip) {
+        tb = TBBUTTON{};
+        tb.iBitmap = bitmap;
+        tb.idCommand = command;
+        tb.fsState = state;
+        tb.fsStyle = style;
+        lpTip = tip;
+    }
 };
 
 struct ACCELENTRY {

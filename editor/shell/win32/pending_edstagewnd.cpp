@@ -3,30 +3,8 @@
 // window's close callback) until its real body replaces it here.
 #include "editor/database/editor_frames.h"
 #include "editor/palettes/data_frames.h"
-#include "editor/shell/group_wnd.h"
-#include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_dialogs.h"
 #include "editor/shell/stage_wnd.h"
-
-// ---- palette windows (palette windows' work)
-
-cEdPaletteWnd::cEdPaletteWnd(uint32_t resID, WND_CLASS* owner, int stage, int layer, cWndList* list)
-    : DLG_CLASS(resID, owner, 1, list), m_bStage(stage), m_nLayer(layer) {}
-cEdPaletteWnd::~cEdPaletteWnd() {
-    SafeDelete(m_lpBlockFrame);
-    SafeDelete(m_lpCharaFrame);
-    SafeDelete(m_lpItemFrame);
-    Destroy();
-}
-void cEdPaletteWnd::Create(BOOL show) {}
-void cEdPaletteWnd::SetTool(int tool) { m_nTool = tool; }
-void cEdPaletteWnd::Refresh() {}
-
-// ---- chara group window (group window's work)
-
-cEdGroupWnd::cEdGroupWnd(uint32_t resID, WND_CLASS* owner, cWndList* list) : DLG_CLASS(resID, owner, 1, list) {}
-cEdGroupWnd::~cEdGroupWnd() { Destroy(); }
-void cEdGroupWnd::Create(BOOL show) {}
 
 // ---- the stage's dialogs (new-stage, stage settings and stage options work)
 

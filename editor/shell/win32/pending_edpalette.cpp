@@ -1,0 +1,19 @@
+// Stand-ins for what the palette windows call and other work builds, until it lands on main.
+#include "data/edit_config.h"
+#include "editor/palettes/data_move_dlg.h"
+
+// ED-SHELL's (the editor's entry stores window placements with it).
+void cEdWindowPos::Set(int x, int y, int w, int h) {
+    m_bValid = 1;
+    m_nX = x;
+    m_nY = y;
+    m_nW = w;
+    m_nH = h;
+}
+
+// The block, character and item editors' (data-move dialog): no template 138 yet, so a run
+// returns at once and the list stays as it is.
+cEdDataMoveDlg::cEdDataMoveDlg(uint32_t resID, WND_CLASS* parent, int flag, cWndList* list, cVector<cEdBlock>* blocks,
+                               cVector<cEdChara>* charas, cVector<cEdItem>* items, int stage, int kind, int x, int y)
+    : DLG_CLASS(resID, parent, flag, list, x, y), m_pBlockList(blocks), m_pCharaList(charas), m_pItemList(items),
+      m_bStage(stage), m_nKind(kind) {}
