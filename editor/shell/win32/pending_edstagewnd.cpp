@@ -1,4 +1,4 @@
-// Stand-ins for the editors and tool windows that the stage window opens and that later work
+// Stand-ins for the editors and dialogs that the stage window opens and that later work
 // builds: each keeps the stage window usable (an editor "closes" at once and calls the stage
 // window's close callback) until its real body replaces it here.
 #include "editor/database/editor_frames.h"
