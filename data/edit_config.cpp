@@ -22,6 +22,14 @@ void cEdWindowPos::Init() {
     m_bVisible = 1;
 }
 
+void cEdWindowPos::Set(int x, int y, int w, int h) {
+    m_bValid = 1;
+    m_nX = x;
+    m_nY = y;
+    m_nW = w;
+    m_nH = h;
+}
+
 void cEdWindowPos::DeclareFields(int v) {
     ClearFields();
     if (v > 71) AddInt(&m_bValid);

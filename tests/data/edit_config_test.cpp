@@ -125,3 +125,19 @@ TEST_F(EditConfigTest, PalettesShareVisibility) {
 }
 
 }  // namespace
+
+namespace {
+// A destroyed window's placement: the record becomes valid and keeps its visibility.
+TEST(EdWindowPos, SetMakesThePlacementValid) {
+    cEdWindowPos p;
+    p.m_bVisible = 0;
+    ASSERT_EQ(p.m_bValid, 0);
+    p.Set(12, 34, 640, 480);
+    EXPECT_EQ(p.m_bValid, 1);
+    EXPECT_EQ(p.m_nX, 12);
+    EXPECT_EQ(p.m_nY, 34);
+    EXPECT_EQ(p.m_nW, 640);
+    EXPECT_EQ(p.m_nH, 480);
+    EXPECT_EQ(p.m_bVisible, 0);
+}
+}  // namespace

@@ -1,0 +1,347 @@
+// The editor program's entry and shell: one running copy, logs, the window class, the start-up,
+// the message loop with its idle step, the whole project's load and the shut-down.
+#include "editor/shell/win32/editor_main.h"
+#include "common/frame_timing.h"
+#include "common/log.h"
+#include "common/message_box.h"
+#include "common/paths.h"
+#include "common/record.h"
+#include "common/win32/dlg_class.h"
+#include "common/win32/mci_sound.h"
+#include "data/default_data.h"
+#include "data/flow_tables.h"
+#include "data/project_load.h"
+#include "data/stage_tables.h"
+#include "editor/shell/globals.h"
+#include "editor/shell/root_wnd.h"
+#include "editor/shell/stage_wnd.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstring>
+
+HINSTANCE g_hinstance = nullptr;
+int g_bAppActive = 0;
+uint8_t g_bAppInit = 0;
+int g_bRefocus = 0;
+PALQUAD g_EdConvertPalette[256];
+
+namespace {
+constexpr int kSheetW = 256, kSheetH = 480;  // the empty sheets of the graphic list
+
+DIBLOADDATA Sheet(const char* path, int bpp, int mask, int mirror = 0, int w = 0, int h = 0) {
+    DIBLOADDATA d = {};
+    snprintf(d.szPath, sizeof d.szPath, "%s", path);
+    d.nBpp = bpp;
+    d.bMask = mask;
+    d.nMirrorW = mirror;
+    d.nMirrorH = 0;
+    d.nWidth = w;
+    d.nHeight = h;
+    return d;
+}
+
+HANDLE s_hMutex = nullptr;
+MCISOUND s_Mci = {};
+char s_szOggName[1][kOggNameSize];
+char s_szMidName[1][kMidNameSize];
+
+void ReleaseMutexHandle() {
+    if (!s_hMutex) return;
+    ReleaseMutex(s_hMutex);
+    CloseHandle(s_hMutex);
+    s_hMutex = nullptr;
+}
+
+// Sheets 27-31: what the graphic list dialog shows of blocks, characters, items, shots, marks.
+void ComposeGraphicListSheets() {
+    cDIBSurface* s = g_EdSheet;
+    s[27].Blt(0, 0, s[1].m_nWidth, s[1].m_nHeight, s[1], 0, 0, TRUE);
+    s[28].Fill(0);
+    for (int j = 0; j < 8; j++) s[28].Blt(32 * j, 0, 32, s[2 * j + 2].m_nHeight, s[2 * j + 2], 0, 0, TRUE);
+    s[29].Fill(0);
+    for (int j = 0; j < 8; j++) s[29].Blt(32 * j, 0, 32, s[18].m_nHeight, s[18], 64 * j, 0, TRUE);
+    s[30].Fill(0);
+    for (int j = 0; j < 4; j++)
+        for (int k = 0; k < 30; k++)
+            s[30].Blt(32 * (k / 15) + 64 * j + 8, 32 * (k % 15) + 8, 16, 16, s[20], 32 * j, 16 * k, TRUE);
+    s[31].Fill(0);
+    s[31].Blt(0, 0, s[21].m_nWidth, s[21].m_nHeight, s[21], 0, 0, TRUE);
+}
+
+// The timer resolution, the sound devices and the keyboard hook go back to the system.
+void ReleaseShell() {
+    timeEndPeriod(1);
+    MciRelease(&s_Mci);
+    g_EdBgm.Release();
+    cHook::Unhook();
+}
+
+void FocusActiveEditor() {
+    if (g_EdRootWnd.m_nActiveEditor == 1) {
+        if (HWND w = EdShellLinks().WorldMapWindow()) SetFocus(w);
+    } else if (g_lpEdStageWnd && g_lpEdStageWnd->m_hWnd) {
+        SetFocus(g_lpEdStageWnd->m_hWnd);
+    }
+}
+}  // namespace
+
+DIBLOADDATA g_EdSheetFile[32] = {
+    Sheet("bmp\\Back.bmp", 0, 0),
+    Sheet("bmp\\Block.bmp", 0, 0),
+    Sheet("bmp\\Character1.bmp", 0, 1), Sheet("bmp\\Character1.bmp", 0, 1, 32),
+    Sheet("bmp\\Character2.bmp", 0, 1), Sheet("bmp\\Character2.bmp", 0, 1, 32),
+    Sheet("bmp\\Character3.bmp", 0, 1), Sheet("bmp\\Character3.bmp", 0, 1, 32),
+    Sheet("bmp\\Character4.bmp", 0, 1), Sheet("bmp\\Character4.bmp", 0, 1, 32),
+    Sheet("bmp\\Character5.bmp", 0, 1), Sheet("bmp\\Character5.bmp", 0, 1, 32),
+    Sheet("bmp\\Character6.bmp", 0, 1), Sheet("bmp\\Character6.bmp", 0, 1, 32),
+    Sheet("bmp\\Character7.bmp", 0, 1), Sheet("bmp\\Character7.bmp", 0, 1, 32),
+    Sheet("bmp\\Character8.bmp", 0, 1), Sheet("bmp\\Character8.bmp", 0, 1, 32),
+    Sheet("bmp\\Item.bmp", 0, 1),
+    Sheet("bmp\\Item_Mini.bmp", 0, 1),
+    Sheet("bmp\\Shot.bmp", 0, 1),
+    Sheet("bmp\\Mark.bmp", 0, 1),
+    Sheet("bmp\\WorldBack.bmp", 0, 0),
+    Sheet("bmp\\WorldMapChip.bmp", 0, 1),
+    Sheet("bmp\\WorldEvent.bmp", 0, 1),
+    Sheet("bmp\\Symbol.bmp", 0, 1),
+    Sheet("bmp\\Accessory.bmp", 0, 1),
+    Sheet("E", 8, 1, 0, kSheetW, kSheetH), Sheet("E", 8, 1, 0, kSheetW, kSheetH),
+    Sheet("E", 8, 1, 0, kSheetW, kSheetH), Sheet("E", 8, 1, 0, kSheetW, kSheetH),
+    Sheet("E", 8, 1, 0, kSheetW, kSheetH),
+};
+
+int EditorMain(HINSTANCE inst, int show) {
+    g_hinstance = inst;
+    timeBeginPeriod(1);
+    TimeStamp();
+    DLG_CLASS::SetDialogScrollIds(1008, 1009);
+    // A bad index in the editor's own containers ends the editor by destroying its root window.
+    g_CheckedAction = eCheckedAction::DestroyMain;
+
+    if (!StartLogs("Report_Editor.txt", "EC_Editor.txt")) return 0;
+
+    s_hMutex = CreateMutexA(nullptr, FALSE, "エディター");
+    if (s_hMutex && GetLastError() == ERROR_ALREADY_EXISTS) {
+        MessageBoxA(nullptr, "既に起動しています", "二重起動", MB_OK);
+        CloseHandle(s_hMutex);
+        s_hMutex = nullptr;
+        return 0;
+    }
+    if (!RegisterRootClass(inst)) {
+        ReleaseMutexHandle();
+        return 0;
+    }
+    if (!InitApp()) {
+        ReleaseShell();
+        ReleaseMutexHandle();
+        return 0;
+    }
+    int code = RunMessageLoop();
+    ReleaseMutexHandle();
+    return code;
+}
+
+bool InitApp() {
+    g_nDataVersion = kDataVersion;
+    g_bRemoveCR = 0;
+    InitEditorGlobals();
+    InitScrollKindTable(g_szScrollMode);
+
+    if (!CreateDefaultData(nullptr)) return false;
+    CreateEditorFolders();
+
+    snprintf(s_szOggName[0], kOggNameSize, "%s", "bgm\\Free.ogg");
+    snprintf(s_szMidName[0], kMidNameSize, "%s", "bgm\\Free.mid");
+    BGMINIT bgm = {1, &s_szOggName[0][0], &s_szMidName[0][0], 1};
+    g_EdBgm.Init(bgm);
+    MciInit(&s_Mci);
+    static const char* const waves[] = {"wave\\free.wav", nullptr};
+    if (!MciOpen(&s_Mci, "waveaudio", const_cast<const char**>(waves))) return false;
+
+    if (!EditConfig.Load(g_FileName[FN_EDIT_CONFIG].Str())) ECLog("EditConfig.Load 失敗");
+    g_nStatusBarHeight = EditConfig.m_nStatusBarHeight;
+    g_nToolBarHeight = EditConfig.m_nToolBarHeight;
+
+    if (!LoadProject()) {
+        ErrorBox("プロジェクトのロードに失敗しました！フォルダやファイルの位置や名称が変更された可能性があります！");
+        EditConfig.m_szLastStage.clear();
+        EditConfig.Save(g_FileName[FN_EDIT_CONFIG].Str());
+        return false;
+    }
+    if (LoadLastStage(EditConfig.m_szLastStage.Str()) < 0) return false;
+
+    InitCommonControls();
+
+    HWND hwnd = CreateRootWnd(g_hinstance);
+    if (!hwnd) {
+        OutOfMemory();
+        return false;
+    }
+    g_hwnd = hwnd;
+    ShowWindow(hwnd, SW_SHOW);
+    UpdateWindow(hwnd);
+
+    g_EdRootWnd.Attach(0, nullptr, &g_WndList);
+    g_EdRootWnd.CreateStageWnd();
+    g_lpEdStageWnd = g_EdRootWnd.m_lpStageWnd;
+    if (g_lpEdStageWnd) {
+        g_lpEdStageWnd->CreateToolWnds();
+        if (g_lpEdStageWnd->m_hWnd) SetFocus(g_lpEdStageWnd->m_hWnd);
+    }
+    g_bAppInit = 1;
+    return true;
+}
+
+void ExitApp() {
+    if (g_bAppInit) {
+        EditConfig.m_szLastStage = g_EdState.m_strStagePath;
+        if (!EditConfig.Save(g_FileName[FN_EDIT_CONFIG].Str()))
+            ReportLog("%s の保存に失敗しました", g_FileName[FN_EDIT_CONFIG].Str());
+    }
+    // Only a list that was loaded (or made) goes back: a start-up that ended early leaves the
+    // project's names alone.
+    if (!g_GValInfo.empty() && !SaveGValInfo(g_GValInfo, g_FileName[FN_GVAL_INFO].Str()))
+        ReportLog("%s の保存に失敗しました", g_FileName[FN_GVAL_INFO].Str());
+    ReleaseShell();
+}
+
+int RunMessageLoop() {
+    MSG msg = {};
+    for (;;) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                ExitApp();
+                return (int)msg.wParam;
+            }
+            if (g_WndList.PreTranslate(&msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        } else if (g_bAppActive) {
+            if (!IdleProc()) {
+                ExitApp();
+                return 0;
+            }
+        } else {
+            WaitMessage();
+        }
+    }
+}
+
+int IdleProc() {
+    if (!g_lpEdStageWnd) return 1;
+    cEdShellLinks& links = EdShellLinks();
+    if (links.DatabaseAnimating()) {
+        while (!FrameLimit(60)) Sleep(1);
+    } else {
+        WaitMessage();
+    }
+    if (g_bAppActive) {
+        RECT rc = {};
+        GetClientRect(GetDesktopWindow(), &rc);
+        // A desktop switched to the game's full-screen mode: stand still until reactivated.
+        if (rc.right - rc.left == 640 && rc.bottom - rc.top == 480) {
+            g_bAppActive = 0;
+            return 1;
+        }
+    }
+    if (g_bRefocus) {
+        g_bRefocus = 0;
+        FocusActiveEditor();
+    }
+    // A window may take itself off the list while it updates.
+    cList<WND_CLASS*> windows = g_WndList.m_lWnd;
+    for (WND_CLASS* w : windows) w->Update();
+    links.PaintEntryEditors();
+    links.DatabaseTick();
+    if (g_lpEdStageWnd) g_lpEdStageWnd->RedrawPalettes();
+    return 1;
+}
+
+int LoadProject() {
+    PROJECTFILES files = {&g_GValInfo, &g_Database, &g_System, &g_CommonPalette, &g_PrjOption, &g_WorldMap};
+    LoadProjectFiles(files);
+
+    const char* palette = "bmp\\plt\\Palette.bmp";
+    if (!LoadGlobalPalette(palette)) {
+        ErrorBoxf("パレットの生成に失敗！\n%s が見つかりません！", palette);
+        return 0;
+    }
+    const PALQUAD& p0 = g_DIBPalette[0];
+    const uint32_t trans = (uint32_t)p0.rgbBlue | (uint32_t)p0.rgbGreen << 8 | (uint32_t)p0.rgbRed << 16;
+    SetTransColor(&trans);
+    const uint8_t mask[3] = {g_DIBPalette[15].rgbBlue, g_DIBPalette[15].rgbGreen, g_DIBPalette[15].rgbRed};
+    FindPalIndex(mask);
+    const char* palette2 = "bmp\\plt\\Palette2.bmp";
+    if (!LoadPaletteFromBMP(g_EdConvertPalette, palette2)) {
+        ErrorBoxf("パレットの生成に失敗！\n%s が見つかりません！", palette2);
+        return 0;
+    }
+    const uint32_t key = (uint32_t)g_System.m_byKeyB | (uint32_t)g_System.m_byKeyG << 8 | (uint32_t)g_System.m_byKeyR << 16;
+    SetColorKey(&key);
+
+    for (int i = 0; i < kEdSheetCount; i++) {
+        if (i == 0 || i == 22) {
+            // The stage's first background and the world map's picture: optional.
+            const cString& name = i == 0 ? (g_Stage.m_vBack.empty() ? cString() : g_Stage.m_vBack[0].m_strImage)
+                                         : g_WorldMap.m_szBackImage;
+            g_EdSheet[i].Release();
+            if (name.empty()) continue;
+            snprintf(g_EdSheetFile[i].szPath, sizeof g_EdSheetFile[i].szPath, "%s", name.Str());
+            if (PlatFileExists(name.Str())) g_EdSheet[i].LoadBMP(&g_EdSheetFile[i]);
+            continue;
+        }
+        // The loader shows "%s が読み込めません！" itself.
+        if (!g_EdSheet[i].LoadBMP(&g_EdSheetFile[i])) return 0;
+    }
+    ComposeGraphicListSheets();
+    if (!LoadCharaBitmaps(g_vCharaExcSurface, g_Database.m_vBmpCharaExc)) return 0;
+
+    g_EdState.m_bStageOpen = 0;
+    g_EdState.m_strStagePath.clear();
+    return 1;
+}
+
+int LoadCharaBitmaps(cList<cDIBSurface>& surfaces, cVector<cEdBmpCharaExc>& list) {
+    for (auto& s : surfaces) s.Release();
+    surfaces.clear();
+    surfaces.resize(list.size() * 2);
+    auto it = surfaces.begin();
+    for (size_t i = 0; i < list.size(); i++) {
+        cDIBSurface& facing = *it++;
+        cDIBSurface& mirrored = *it++;
+        const cEdBmpCharaExc& e = list[i];
+        if (i == 0 || e.m_strPath.empty()) continue;
+        const int mirror = e.m_bGiant ? 32 * e.m_nGiantSize : 32;
+        if (!facing.Load(e.m_strPath.Str(), 0, TRUE, 0, 0) || !mirrored.Load(e.m_strPath.Str(), 0, TRUE, mirror, 0)) {
+            ErrorBoxf("%s の読み込みに失敗！", e.m_strPath.Str());
+            return 0;
+        }
+    }
+    return 1;
+}
+
+// -1 when start-up must end (a broken stage file that could not be replaced), 1 when the
+// stage was loaded, 0 otherwise.
+int LoadLastStage(const char* path) {
+    int loaded = 0;
+    if (!path || !path[0]) {
+        g_EdState.m_bStageOpen = 0;
+        g_EdState.m_strStagePath.clear();
+    } else {
+        if (!CheckStageFile(path)) return -1;
+        if (LoadStageThreaded(path, false, &g_Stage)) {
+            g_EdState.m_bStageOpen = 1;
+            g_EdState.m_strStagePath = path;
+            loaded = 1;
+        } else {
+            g_Stage.Reset();
+            g_Stage.SetSize(32, 32, 0, 0);
+            g_EdState.m_bStageOpen = 0;
+            g_EdState.m_strStagePath.clear();
+        }
+    }
+    g_EdState.InitUndo(g_Stage.m_nUndoLevels, g_Stage.m_nPitch, g_Stage.m_nHeight);
+    return loaded;
+}

@@ -1,0 +1,31 @@
+// The editor program's entry and shell: start-up, the message loop with its idle step, the
+// project load with the graphic sheets, and the shut-down.
+#pragma once
+#include "common/checked.h"
+#include "common/win32/dib_surface.h"
+
+#include <windows.h>
+
+class cEdBmpCharaExc;
+
+extern HINSTANCE g_hinstance;
+// The root window (defined by the library beside the platform that closes it).
+extern HWND g_hwnd;
+extern int g_bAppActive;     // the message loop runs the idle step only while it is set
+extern uint8_t g_bAppInit;   // start-up finished; the configuration is saved at exit only then
+extern int g_bRefocus;       // the next idle step gives the focus back to the active editor
+// What each of the 32 graphic sheets is loaded from.
+extern DIBLOADDATA g_EdSheetFile[32];
+// The palette of the bitmap conversion tool ("bmp\plt\Palette2.bmp").
+extern PALQUAD g_EdConvertPalette[256];
+
+// The process entry's work; the command line is not read.
+int EditorMain(HINSTANCE inst, int show);
+bool InitApp();
+void ExitApp();
+int IdleProc();
+// The message loop; its result is the exit code.
+int RunMessageLoop();
+int LoadProject();
+int LoadLastStage(const char* path);
+int LoadCharaBitmaps(cList<cDIBSurface>& surfaces, cVector<cEdBmpCharaExc>& list);

@@ -1,0 +1,174 @@
+// The editor program started in a copy of the starter project: one running copy, its report
+// log, the folders and data files it makes, and quitting through the root window.
+#include "editor/shell/win32/game_program.h"
+#include "tests/support/test_support.h"
+
+#include <windows.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string EditorExe() { return ProgramFolder() + "editor.exe"; }
+std::string StarterDir() { return AssetPath("..\\starter"); }
+
+HWND FindProcessWindow(DWORD pid, const char* cls, const char* caption) {
+    struct Find {
+        DWORD pid;
+        const char* cls;
+        const char* caption;
+        HWND found;
+    } f = {pid, cls, caption, nullptr};
+    EnumWindows(
+        [](HWND w, LPARAM lp) -> BOOL {
+            Find* f = (Find*)lp;
+            DWORD p = 0;
+            GetWindowThreadProcessId(w, &p);
+            char name[64] = {}, text[256] = {};
+            GetClassNameA(w, name, sizeof name);
+            GetWindowTextA(w, text, sizeof text);
+            if (p == f->pid && !strcmp(name, f->cls) && !strcmp(text, f->caption)) {
+                f->found = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        (LPARAM)&f);
+    return f.found;
+}
+
+bool WaitFor(const std::function<bool()>& cond, DWORD ms = 30000) {
+    const DWORD start = GetTickCount();
+    while (!cond()) {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+        if (GetTickCount() - start > ms) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+void Press(HWND dlg, int id) { PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id)); }
+
+std::string BoxText(HWND dlg) {
+    std::string all;
+    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        char t[512] = {};
+        GetWindowTextA(c, t, sizeof t);
+        all += t;
+    }
+    return all;
+}
+
+struct cEditorProcess {
+    PROCESS_INFORMATION pi = {};
+    bool Start() {
+        std::string cmd = "\"" + EditorExe() + "\"";
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        return CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
+    }
+    bool Ended() { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }
+    HWND Window(const char* cls, const char* caption) {
+        HWND w = nullptr;
+        WaitFor([&] { return (w = FindProcessWindow(pi.dwProcessId, cls, caption)) != nullptr || Ended(); });
+        return w;
+    }
+    // Asks the root window to quit and agrees; the exit code (-1 when it would not end).
+    int Quit(HWND root) {
+        PostMessageA(root, WM_CLOSE, 0, 0);
+        WaitFor([&] {
+            if (HWND box = FindProcessWindow(pi.dwProcessId, "#32770", "終了確認")) Press(box, IDYES);
+            return Ended();
+        });
+        return ExitCode();
+    }
+    int ExitCode() {
+        if (!WaitFor([&] { return Ended(); })) return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(pi.hProcess, &code);
+        return (int)code;
+    }
+    ~cEditorProcess() {
+        if (!pi.hProcess) return;
+        if (!Ended()) TerminateProcess(pi.hProcess, 99);
+        WaitForSingleObject(pi.hProcess, 5000);
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+    }
+};
+
+class EditorExeTest : public ScratchTest {
+protected:
+    void SetUp() override {
+        ScratchTest::SetUp();
+        ASSERT_TRUE(fs::exists(EditorExe())) << EditorExe();
+        // A fresh project: the starter's pictures, sounds and template, no data\ of its own.
+        fs::copy(fs::path(StarterDir()), fs::current_path(), fs::copy_options::recursive);
+        for (const char* played : {"data", "user_data", "e_data", "Report_Game.txt", "EC_Game.txt",
+                                   "Report_Editor.txt", "game-screenshot.png"})
+            fs::remove_all(played);
+    }
+};
+}  // namespace
+
+TEST_F(EditorExeTest, FreshFolderGetsTheFoldersAndDataFilesAndTheLogBeginsWithTheVersion) {
+    cEditorProcess ed;
+    ASSERT_TRUE(ed.Start());
+    HWND ask = ed.Window("#32770", "デフォルトデータ作成の確認");
+    ASSERT_TRUE(ask != nullptr);
+    Press(ask, IDYES);
+    HWND root = ed.Window("Brenvale4", "Brenvale4");
+    ASSERT_TRUE(root != nullptr) << FileText("Report_Editor.txt");
+
+    auto log = FileLines("Report_Editor.txt");
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[0], "App : ver 646");
+    EXPECT_EQ(log[1].rfind("OS : ", 0), 0u) << log[1];
+    for (const char* f : {"e_data", "e_bmp", "user_data", "user_data\\story", "user_data\\challenge",
+                          "user_data\\free", "user_data\\rpl4", "data", "data\\database", "data\\stg4",
+                          "data\\stg4\\old_ver", "data\\work", "data\\plt4", "bmp", "bmp\\back", "bmp\\chara_sp",
+                          "bmp\\effect", "bmp\\picture", "bmp\\sword", "bmp\\convert", "bmp\\plt", "bmp\\hbt",
+                          "wave", "bgm"})
+        EXPECT_TRUE(fs::is_directory(f)) << f;
+    for (const char* f : {"data\\GValInfo.dat", "data\\System.dat", "data\\CommonPalette.cplt4",
+                          "data\\PrjOption.dat", "data\\WorldMap.dat", "data\\database\\Sound.dat"})
+        EXPECT_TRUE(fs::exists(f)) << f;
+
+    EXPECT_EQ(ed.Quit(root), 0);
+    // The configuration is written at exit.
+    EXPECT_TRUE(fs::exists("e_data\\EditConfig.dat"));
+}
+
+TEST_F(EditorExeTest, SecondStartIsRefusedAndTheFirstRunsOn) {
+    fs::copy(fs::path("default"), fs::path("data"), fs::copy_options::recursive);
+    cEditorProcess first;
+    ASSERT_TRUE(first.Start());
+    HWND root = first.Window("Brenvale4", "Brenvale4");
+    ASSERT_TRUE(root != nullptr) << FileText("Report_Editor.txt");
+
+    cEditorProcess second;
+    ASSERT_TRUE(second.Start());
+    HWND box = second.Window("#32770", "二重起動");
+    ASSERT_TRUE(box != nullptr);
+    EXPECT_NE(BoxText(box).find("既に起動しています"), std::string::npos);
+    Press(box, IDOK);
+    EXPECT_EQ(second.ExitCode(), 0);
+    EXPECT_TRUE(IsWindow(root));
+    EXPECT_FALSE(first.Ended());
+    EXPECT_EQ(first.Quit(root), 0);
+}
+
+TEST_F(EditorExeTest, DecliningTheDefaultDataEndsQuietly) {
+    cEditorProcess ed;
+    ASSERT_TRUE(ed.Start());
+    HWND ask = ed.Window("#32770", "デフォルトデータ作成の確認");
+    ASSERT_TRUE(ask != nullptr);
+    Press(ask, IDNO);
+    EXPECT_EQ(ed.ExitCode(), 0);
+    EXPECT_FALSE(fs::exists("data"));
+    EXPECT_FALSE(fs::exists("e_data"));
+}
