@@ -128,9 +128,10 @@ int cGameWnd::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_DESTROY:
         ECLogf("WM_DESTROY");
+        // While the window still exists: the editor accepts the notice from the game's window.
+        if (g_bTestPlay) NotifyEditorEnd(1);
         m_hWnd = nullptr;
         g_hwnd = nullptr;
-        if (g_bTestPlay) NotifyEditorEnd(1);
         PostQuitMessage(0);
         return 0;
     case WM_MOVE: {

@@ -272,11 +272,15 @@ TEST_F(GameExeTest, SecondStartAsksBeforeEndingTheFirst) {
 namespace {
 // A stand-in for the editor's root window that records the game's notices.
 std::vector<std::pair<ULONG_PTR, int32_t>> g_Notices;
+std::vector<DWORD> g_NoticeSenders;  // process of the window each notice names as its sender
 LRESULT CALLBACK EditorProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     if (m == WM_COPYDATA) {
         auto* cd = (COPYDATASTRUCT*)lp;
         int32_t v = cd->cbData == 4 ? *(int32_t*)cd->lpData : -1;
         g_Notices.push_back({cd->dwData, v});
+        DWORD pid = 0;
+        if (wp && IsWindow((HWND)wp)) GetWindowThreadProcessId((HWND)wp, &pid);
+        g_NoticeSenders.push_back(pid);
         return 1;
     }
     return DefWindowProcA(w, m, wp, lp);
@@ -305,6 +309,7 @@ TEST_F(GameExeTest, TestPlayTellsTheEditorOfItsStartAndEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini);
         g_Notices.clear();
+        g_NoticeSenders.clear();
         SetIni(c.ini);
         cGameProcess game;
         ASSERT_TRUE(game.Start("", SW_SHOW));
@@ -317,6 +322,8 @@ TEST_F(GameExeTest, TestPlayTellsTheEditorOfItsStartAndEnd) {
         game.WaitPressingOk();
         WaitFor([&] { return g_Notices.size() >= 2; }, 2000);
         EXPECT_EQ(c.notices, g_Notices);
+        // Each notice names the game's own window: the editor accepts it from that process only.
+        EXPECT_EQ(g_NoticeSenders, std::vector<DWORD>(g_Notices.size(), game.pi.dwProcessId));
     }
     DestroyWindow(editor);
 }
