@@ -1,7 +1,7 @@
 // Text rules of the number edit.
 #include "editor/controls/edit_value.h"
 #include "common/sjis.h"
-#include "editor/controls/text_helpers.h"
+#include "common/text_helpers.h"
 
 #include <cmath>
 #include <cstdio>

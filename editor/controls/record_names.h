@@ -3,7 +3,7 @@
 #pragma once
 #include "common/checked.h"
 #include "data/cstring.h"
-#include "editor/controls/text_helpers.h"
+#include "common/text_helpers.h"
 
 // The name of a record, whichever of the two names its type carries.
 template <class R>

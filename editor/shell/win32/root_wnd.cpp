@@ -3,6 +3,7 @@
 #include "common/checked.h"
 #include "common/log.h"
 #include "common/message_box.h"
+#include "common/platform.h"
 #include "data/stage.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/stage_wnd.h"
@@ -78,7 +79,7 @@ HWND CreateRootWnd(HINSTANCE inst) {
 
 void RequestStageRebuild() {
     g_bEdRebuildPending = 1;
-    PostMessageA(g_hwnd, WM_USER, 1, 0);
+    PostMessageA((HWND)Platform().MainWindow(), WM_USER, 1, 0);
 }
 
 int cEdRootWnd::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

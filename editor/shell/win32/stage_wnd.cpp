@@ -558,7 +558,7 @@ void cEdStageWnd::Rebuild() {
     g_EdState.InitUndo(g_Stage.m_nUndoLevels, g_Stage.m_nPitch, g_Stage.m_nHeight);
     UpdateUndoMenu();
     UpdateUndoButtons();
-    PostMessageA((HWND)Platform().MainWindow(), WM_USER, 1, 0);
+    RequestStageRebuild();
 }
 
 void cEdStageWnd::ClearLayers(int flags, const char* question) {

@@ -60,9 +60,16 @@ bool RunOtherProcess(const std::string& args) {
     return ok;
 }
 
+// Boxes answered by the test; the main window is the root window under test.
+class cRootPlatform : public cRecordingPlatform {
+public:
+    HWND main = nullptr;
+    WndHandle MainWindow() override { return main; }
+};
+
 class RootWndTest : public ScratchTest {
 protected:
-    cRecordingPlatform plat;
+    cRootPlatform plat;
     HWND root = nullptr;
 
     void SetUp() override {
@@ -72,6 +79,7 @@ protected:
         root = CreateRootWnd(GetModuleHandleA(nullptr));
         ASSERT_TRUE(root != nullptr);
         g_hwnd = root;
+        plat.main = root;
         g_EdRootWnd.Attach(0, nullptr, &g_WndList);
         g_Stage.Reset();
     }
@@ -160,7 +168,12 @@ TEST_F(RootWndTest, RebuildOnlyOnTheEditorsOwnRequest) {
     SendMessageA(root, WM_USER, 0, 0);
     SendMessageA(root, WM_USER, 1, 0);
     EXPECT_EQ(s_nDeleted, 0);
-    g_bEdRebuildPending = 1;
+    // The request goes to the root window and marks itself as the editor's own.
+    RequestStageRebuild();
+    MSG m;
+    ASSERT_TRUE(PeekMessageA(&m, root, WM_USER, WM_USER, PM_REMOVE));
+    EXPECT_EQ(m.wParam, 1u);
+    EXPECT_EQ(g_bEdRebuildPending, 1);
     SendMessageA(root, WM_USER, 0, 0);
     EXPECT_EQ(s_nDeleted, 1);
     EXPECT_EQ(g_EdRootWnd.m_lpStageWnd, nullptr);
