@@ -3,9 +3,8 @@
 // it drives its list box through the seam of list_select.h.
 #pragma once
 #include "common/log.h"
+#include "common/text_helpers.h"
 #include "editor/controls/list_select.h"
-#include "editor/controls/pending_edlists.h"
-#include "editor/controls/text_helpers.h"
 
 #include <algorithm>
 #include <string>

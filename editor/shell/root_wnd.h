@@ -64,8 +64,6 @@ public:
     // The database window shows a page with an animated preview (animation sets, animations).
     virtual BOOL DatabaseAnimating() { return FALSE; }
     virtual void DatabaseTick() {}
-    // Repaints the current page of every open entry editor.
-    virtual void PaintEntryEditors() {}
     // The world-map editor: its window, whether it was minimised, and hiding or showing it with
     // its tool windows.
     virtual HWND WorldMapWindow() { return nullptr; }

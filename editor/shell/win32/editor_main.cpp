@@ -12,7 +12,9 @@
 #include "data/flow_tables.h"
 #include "data/project_load.h"
 #include "data/stage_tables.h"
+#include "editor/palettes/data_frames.h"
 #include "editor/shell/globals.h"
+#include "editor/shell/palette_wnd.h"
 #include "editor/shell/root_wnd.h"
 #include "editor/shell/stage_wnd.h"
 
@@ -253,9 +255,19 @@ int IdleProc() {
     // A window may take itself off the list while it updates.
     cList<WND_CLASS*> windows = g_WndList.m_lWnd;
     for (WND_CLASS* w : windows) w->Update();
-    links.PaintEntryEditors();
+    if (!g_lpEdStageWnd) return 1;
+    cEdStageWnd* s = g_lpEdStageWnd;
+    cEdPaletteWnd* palettes[6] = {s->m_lpCommonBlockPlt, s->m_lpStageBlockPlt, s->m_lpCommonCharaPlt,
+                                  s->m_lpStageCharaPlt,  s->m_lpCommonItemPlt,  s->m_lpStageItemPlt};
+    // The entry editor of each palette shows its current page again (its previews move).
+    for (cEdPaletteWnd* p : palettes) {
+        if (!p) continue;
+        for (cPropSheet* f : {(cPropSheet*)p->m_lpBlockFrame, (cPropSheet*)p->m_lpCharaFrame, (cPropSheet*)p->m_lpItemFrame})
+            if (f && f->m_hSheet && !f->m_vPage.empty()) f->PaintCurrent();
+    }
     links.DatabaseTick();
-    if (g_lpEdStageWnd) g_lpEdStageWnd->RedrawPalettes();
+    for (cEdPaletteWnd* p : palettes)
+        if (p) p->OnPaint();
     return 1;
 }
 

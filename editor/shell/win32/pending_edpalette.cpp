@@ -1,15 +1,5 @@
 // Stand-ins for what the palette windows call and other work builds, until it lands on main.
-#include "data/edit_config.h"
 #include "editor/palettes/data_move_dlg.h"
-
-// ED-SHELL's (the editor's entry stores window placements with it).
-void cEdWindowPos::Set(int x, int y, int w, int h) {
-    m_bValid = 1;
-    m_nX = x;
-    m_nY = y;
-    m_nW = w;
-    m_nH = h;
-}
 
 // The block, character and item editors' (data-move dialog): no template 138 yet, so a run
 // returns at once and the list stays as it is.
