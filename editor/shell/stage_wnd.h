@@ -93,6 +93,8 @@ public:
     int LoadStagePalette();
     int SaveStagePalette();
     void CheckRenamed();
+    // Writes data\CommonPalette.cplt4; the common-modified flag is cleared only when it was written.
+    int SaveCommonPalette();
 
     // Close callbacks of the editors opened from here.
     void OnBlockEditorClosed();

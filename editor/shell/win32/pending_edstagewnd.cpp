@@ -54,12 +54,3 @@ void cEdWorldMapWnd::Create() {
 }
 cEdBmpConvertDlg::cEdBmpConvertDlg(uint32_t resID, WND_CLASS* owner, int flag, cWndList* list)
     : DLG_CLASS(resID, owner, flag, list) {}
-
-// ---- stage files and test play (stage files work)
-
-void cEdStageWnd::TestPlay(BOOL wholeGame) {}
-int cEdStageWnd::OpenStage() { return 0; }
-int cEdStageWnd::SaveStage(BOOL overwrite) { return 0; }
-int cEdStageWnd::LoadStagePalette() { return 0; }
-int cEdStageWnd::SaveStagePalette() { return 0; }
-void cEdStageWnd::CheckRenamed() {}

@@ -659,15 +659,11 @@ void cEdStageWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDM_SAVE:
     case IDM_SAVE_AS:
         if (!stage) break;
-        g_CommonPalette.Save(g_FileName[FN_COMMON_PALETTE].c_str());
-        g_EdState.m_bCommonModified = 0;
+        SaveCommonPalette();
         if (SaveStage(id != IDM_SAVE_AS)) g_EdState.m_bStageModified = 0;
         UpdateCaption();
         break;
-    case IDM_SAVE_COMMON:
-        g_CommonPalette.Save(g_FileName[FN_COMMON_PALETTE].c_str());
-        g_EdState.m_bCommonModified = 0;
-        break;
+    case IDM_SAVE_COMMON: SaveCommonPalette(); break;
     case IDK_UNDO:
     case IDM_UNDO:
         ECLogf("Undo !!! LOWORD(wParam) = %d", (int)id);
@@ -749,16 +745,6 @@ void cEdStageWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
         break;
     default: break;
     }
-}
-
-// Asks to save a changed stage; 0 when the user cancels.
-int cEdStageWnd::AskSave() {
-    if (!g_EdState.m_bStageOpen || !g_EdState.m_bStageModified) return 1;
-    int answer = MesBox(m_hWnd, "ステージが変更された可能性があります。\n保存しますか？", "保存確認", mb::YesNoCancel);
-    if (answer == mb::IdCancel) return 0;
-    if (answer == mb::IdYes && SaveStage(TRUE)) g_EdState.m_bStageModified = 0;
-    UpdateCaption();
-    return 1;
 }
 
 // ---- close callbacks

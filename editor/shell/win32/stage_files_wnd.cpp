@@ -1,0 +1,206 @@
+// The stage window's file commands: the open and save dialogs around the stage file operations,
+// the stage palette files, the save question, and the launch and watch of a test play.
+#include "common/file_dialog.h"
+#include "common/log.h"
+#include "common/message_box.h"
+#include "common/paths.h"
+#include "data/file_name.h"
+#include "editor/controls/win32/input_dlg.h"
+#include "editor/shell/globals.h"
+#include "editor/shell/stage_files.h"
+#include "editor/shell/stage_wnd.h"
+#include "editor/shell/win32/editor_main.h"
+#include "editor/shell/win32/game_program.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// A filter of the file dialogs: one description and its pattern.
+std::string Filter(const char* desc, const std::string& pattern) {
+    return std::string(desc) + '\0' + pattern + '\0' + '\0';
+}
+
+class cWndStageFileHost : public cStageFileHost {
+public:
+    explicit cWndStageFileHost(cEdStageWnd* wnd) : cStageFileHost(g_EdState, g_Stage), m_pWnd(wnd) {}
+    WndHandle Owner() override { return m_pWnd->m_hWnd; }
+    BOOL AskSavePath(char* path) override {
+        const std::string ext = CurrentStageExt();
+        char desc[64];
+        snprintf(desc, sizeof desc, "StageFile ( *.%s )", ext.c_str());
+        const std::string filter = Filter(desc, "*." + ext);
+        return SaveFileDialog(m_pWnd->m_hWnd, path, "data\\stg4\\", "保存先のファイルの選択", filter.c_str(),
+                              ext.c_str(), TRUE);
+    }
+    void ShowPopup(const char* text, const char* caption) override {
+        MessagePopup(m_pWnd, &g_WndList, text, caption, m_pWnd, 1, 1);
+    }
+    void ClosePopup() override { MessagePopupClose(); }
+    void ResetUndo() override { m_pWnd->ResetUndo(); }
+    int OldVersionChoice() override { return g_PrjOption.m_nStageMigration; }
+    int SaveCommonPalette() override { return g_CommonPalette.Save(g_FileName[FN_COMMON_PALETTE].c_str()); }
+
+private:
+    cEdStageWnd* m_pWnd;
+};
+
+// The game started for the running test play, watched so that its end is noticed even when
+// it never sends its end notice.
+HANDLE s_hGame = nullptr;
+DWORD s_dwGamePid = 0;
+UINT_PTR s_nWatchTimer = 0;
+constexpr UINT kWatchMs = 250;
+// How long a launch waits for the previous game, which has reported its end, to be gone.
+constexpr DWORD kPreviousGameMs = 5000;
+
+void StopWatch() {
+    if (s_nWatchTimer) KillTimer(nullptr, s_nWatchTimer);
+    s_nWatchTimer = 0;
+    if (s_hGame) CloseHandle(s_hGame);
+    s_hGame = nullptr;
+    s_dwGamePid = 0;
+}
+
+// The game ended without a notice the editor accepted: the test play ends here as it would on
+// the notice.
+void EndSilentTestPlay() {
+    ReportLog("ゲームが終了の通知をせずに終了しました");
+    if (!g_EdState.m_strStagePath.empty())
+        g_EdState.InitUndo(g_Stage.m_nUndoLevels, g_Stage.m_nPitch, g_Stage.m_nHeight);
+    if (g_lpEdStageWnd && g_lpEdStageWnd->m_hWnd) {
+        g_lpEdStageWnd->UpdateUndoMenu();
+        g_lpEdStageWnd->UpdateUndoButtons();
+        SetActiveWindow(g_lpEdStageWnd->m_hWnd);
+    }
+    g_bEdTestPlay = 0;
+    g_dwEdGameProcessId = 0;
+}
+
+void CALLBACK WatchGame(HWND, UINT, UINT_PTR, DWORD) {
+    if (!s_hGame || WaitForSingleObject(s_hGame, 0) != WAIT_OBJECT_0) return;
+    const DWORD pid = s_dwGamePid;
+    StopWatch();
+    if (g_bEdTestPlay && g_dwEdGameProcessId == pid) EndSilentTestPlay();
+}
+
+// A game that has reported its end may still be shutting down; the next one would find it
+// running and ask to end it.
+void WaitPreviousGame() {
+    if (!s_hGame) return;
+    if (WaitForSingleObject(s_hGame, kPreviousGameMs) != WAIT_OBJECT_0) ReportLog("前回のゲームがまだ終了していません");
+    StopWatch();
+}
+
+BOOL LaunchGame(const std::string& exe, const std::string& param) {
+    WaitPreviousGame();
+    if (!StartGameProgram(exe.c_str(), param.c_str())) return FALSE;
+    s_dwGamePid = g_dwEdGameProcessId;
+    s_hGame = OpenProcess(SYNCHRONIZE, FALSE, s_dwGamePid);
+    if (!s_hGame) {
+        ReportLog("ゲームのプロセス %lu を見張れません (%lu)", (unsigned long)s_dwGamePid, (unsigned long)GetLastError());
+        s_dwGamePid = 0;
+        return TRUE;
+    }
+    s_nWatchTimer = SetTimer(nullptr, 0, kWatchMs, WatchGame);
+    return TRUE;
+}
+
+}  // namespace
+
+int cEdStageWnd::OpenStage() {
+    char path[kMaxPath] = "";
+    const std::string filter = Filter("StageFile ( *.stg4_* )", "*.stg4_*");
+    if (!OpenFileDialog(m_hWnd, path, sizeof path, "data\\stg4", "読み込むファイルの選択", filter.c_str(), nullptr,
+                        FALSE, nullptr)) {
+        CheckRenamed();
+        return 0;
+    }
+    cWndStageFileHost host(this);
+    return OpenStageFile(host, path);
+}
+
+int cEdStageWnd::SaveStage(BOOL overwrite) {
+    cWndStageFileHost host(this);
+    return SaveStageFile(host, overwrite);
+}
+
+int cEdStageWnd::LoadStagePalette() {
+    char path[kMaxPath] = "";
+    const std::string filter = Filter("StagePaletteFile ( *.plt4 )", "*.plt4");
+    if (!OpenFileDialog(m_hWnd, path, sizeof path, "data\\plt4", "読み込むファイルの選択", filter.c_str(), "plt4",
+                        FALSE, nullptr))
+        return 0;
+    // The palette is read aside: a file that cannot be read leaves the stage's palette.
+    if (!g_Stage.LoadPalette(path, false)) {
+        ErrorBoxfOwner(m_hWnd, "ステージパレット %s の読み込みに失敗しました！", path);
+        return 0;
+    }
+    g_EdState.m_bStageModified = 0;
+    return 1;
+}
+
+int cEdStageWnd::SaveStagePalette() {
+    char path[kMaxPath] = "";
+    const std::string filter = Filter("StagePaletteFile ( *.plt4 )", "*.plt4");
+    if (!SaveFileDialog(m_hWnd, path, "data\\plt4\\", "保存先のファイルの選択", filter.c_str(), "plt4", FALSE))
+        return 0;
+    if (g_Stage.SavePalette(path)) return 1;
+    ErrorBoxfOwner(m_hWnd, "ステージパレット %s の保存に失敗しました！", path);
+    return 0;
+}
+
+int cEdStageWnd::SaveCommonPalette() {
+    const char* path = g_FileName[FN_COMMON_PALETTE].c_str();
+    if (g_CommonPalette.Save(path)) {
+        g_EdState.m_bCommonModified = 0;
+        return 1;
+    }
+    ErrorBoxfOwner(m_hWnd, "%s の保存に失敗しました！", path);
+    return 0;
+}
+
+// Asks to save a changed stage and a changed common palette; 0 when the user cancels or a save
+// fails, so that nothing unsaved is dropped.
+int cEdStageWnd::AskSave() {
+    if (g_EdState.m_bStageOpen && g_EdState.m_bStageModified) {
+        const int answer =
+            MesBox(m_hWnd, "ステージが変更された可能性があります。\n保存しますか？", "保存確認", mb::YesNoCancel);
+        if (answer != mb::IdYes && answer != mb::IdNo) return 0;
+        if (answer == mb::IdYes) {
+            const int saved = SaveStage(TRUE);
+            if (saved) g_EdState.m_bStageModified = 0;
+            UpdateCaption();
+            if (!saved) return 0;
+        }
+    }
+    if (g_EdState.m_bCommonModified) {
+        const int answer =
+            MesBox(m_hWnd, "コモンパレットが変更された可能性があります。\n保存しますか？", "保存確認", mb::YesNoCancel);
+        if (answer != mb::IdYes && answer != mb::IdNo) return 0;
+        if (answer == mb::IdYes && !SaveCommonPalette()) return 0;
+    }
+    return 1;
+}
+
+void cEdStageWnd::CheckRenamed() { CheckStageRenamed(g_EdState, m_hWnd); }
+
+void cEdStageWnd::TestPlay(BOOL wholeGame) {
+    std::string exe;
+    if (!FindGameProgram(exe)) {
+        MesBox(m_hWnd, "ゲームプログラムが見つかりません！", "エラー", mb::Ok | mb::IconError);
+        return;
+    }
+    cWndStageFileHost host(this);
+    std::string param;
+    const int ready = PrepareTestPlay(host, wholeGame, param);
+    UpdateCaption();
+    if (!ready) return;
+    if (!LaunchGame(exe, param)) {
+        g_bEdTestPlay = 0;
+        MesBox(g_hwnd, "ゲームプログラムが呼び出せません！", "エラー", mb::Ok | mb::IconError);
+    }
+    // The game takes the screen; the editor's idle step rests until it is activated again.
+    g_bAppActive = 0;
+}

@@ -1,0 +1,478 @@
+// The stage window's file commands under Windows: the save dialogs driven by a helper thread, the
+// backup and older-version files, a failed write, the save question, and test plays of the real
+// game and of a stand-in that ends without an accepted notice.
+#include "common/dib_bitmap.h"
+#include "common/paths.h"
+#include "data/file_name.h"
+#include "editor/shell/app/stage_wnd_res.h"
+#include "editor/shell/globals.h"
+#include "editor/shell/stage_files.h"
+#include "editor/shell/stage_wnd.h"
+#include "editor/shell/win32/editor_main.h"
+#include "editor/shell/win32/game_program.h"
+#include "tests/common/bmp_builder.h"
+#include "tests/support/test_support.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string GameExe() { return AssetPath("..\\game\\shell\\game.exe"); }
+std::string StarterDir() { return AssetPath("..\\starter"); }
+std::string Standin() { return ProgramFolder() + "game_standin.exe"; }
+
+std::string Here() {
+    char dir[MAX_PATH] = {};
+    GetCurrentDirectoryA(sizeof dir, dir);
+    return std::string(dir) + "\\";
+}
+
+// Runs the messages of this thread (the root window's notices, the game watch's timer).
+void Pump(int ms = 0) {
+    DWORD end = GetTickCount() + (DWORD)ms;
+    do {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            // Quit and rebuild requests are the root window's business, tested with it.
+            if (m.message == WM_QUIT || (m.message == WM_USER && m.hwnd == g_hwnd)) continue;
+            if (g_WndList.PreTranslate(&m)) continue;
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        if (ms) Sleep(5);
+    } while ((int)(end - GetTickCount()) > 0);
+}
+
+bool WaitFor(const std::function<bool()>& cond, DWORD ms = 30000) {
+    const DWORD start = GetTickCount();
+    while (!cond()) {
+        if (GetTickCount() - start > ms) return false;
+        Pump(20);
+    }
+    return true;
+}
+
+// Confirms the dialog of this thread with the caption, after typing name into its file-name box
+// (when given).
+class cDialogDriver {
+public:
+    cDialogDriver(const char* caption, const char* name) : m_strCaption(caption), m_strName(name ? name : ""),
+                                                           m_bName(name != nullptr), m_nThread(GetCurrentThreadId()) {
+        m_Thread = std::thread([this] { Run(); });
+    }
+    ~cDialogDriver() { Join(); }
+    void Join() {
+        if (m_Thread.joinable()) m_Thread.join();
+    }
+    bool found = false;
+
+private:
+    struct sFind {
+        const char* caption;
+        HWND found;
+    };
+    static BOOL CALLBACK FindDialog(HWND wnd, LPARAM lp) {
+        auto* f = (sFind*)lp;
+        char cls[16] = "", text[128] = "";
+        GetClassNameA(wnd, cls, sizeof cls);
+        GetWindowTextA(wnd, text, sizeof text);
+        if (!lstrcmpA(cls, "#32770") && IsWindowVisible(wnd) && !lstrcmpA(text, f->caption)) {
+            f->found = wnd;
+            return FALSE;
+        }
+        return TRUE;
+    }
+    void Run() {
+        for (int i = 0; i < 1500 && !found; i++) {
+            sFind f = {m_strCaption.c_str(), nullptr};
+            EnumThreadWindows(m_nThread, FindDialog, (LPARAM)&f);
+            if (!f.found) {
+                Sleep(10);
+                continue;
+            }
+            found = true;
+            Sleep(300);  // the dialog fills its folder view first
+            if (m_bName) {
+                HWND box = GetDlgItem(f.found, 0x47c);  // cmb13
+                if (!box) box = GetDlgItem(f.found, 0x480);  // edt1
+                SendMessageA(box, WM_SETTEXT, 0, (LPARAM)m_strName.c_str());
+            }
+            PostMessageA(f.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(f.found, IDOK));
+        }
+    }
+    std::string m_strCaption, m_strName;
+    bool m_bName;
+    DWORD m_nThread;
+    std::thread m_Thread;
+};
+
+// The top-level window of a class that belongs to a process (null when none).
+HWND FindProcessWindow(DWORD pid, const char* cls) {
+    struct sFind {
+        DWORD pid;
+        const char* cls;
+        HWND found;
+    } f = {pid, cls, nullptr};
+    EnumWindows(
+        [](HWND w, LPARAM lp) -> BOOL {
+            auto* f = (sFind*)lp;
+            DWORD p = 0;
+            GetWindowThreadProcessId(w, &p);
+            char name[64] = {};
+            GetClassNameA(w, name, sizeof name);
+            if (p == f->pid && !strcmp(name, f->cls) && IsWindowVisible(w)) {
+                f->found = w;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        (LPARAM)&f);
+    return f.found;
+}
+
+// The share of the window's client area (every 8th pixel each way) that shows the colour.
+double ColourShare(HWND w, COLORREF colour) {
+    RECT rc;
+    GetClientRect(w, &rc);
+    POINT o = {0, 0};
+    ClientToScreen(w, &o);
+    HDC screen = GetDC(nullptr);
+    int same = 0, all = 0;
+    for (int y = 0; y < rc.bottom; y += 8)
+        for (int x = 0; x < rc.right; x += 8) {
+            all++;
+            if ((GetPixel(screen, o.x + x, o.y + y) & 0xFFFFFF) == colour) same++;
+        }
+    ReleaseDC(nullptr, screen);
+    return all ? (double)same / all : 0;
+}
+
+class cTestPlatform : public cRecordingPlatform {
+public:
+    HWND main = nullptr;
+    WndHandle MainWindow() override { return main; }
+};
+
+bool ReportHas(const char* text) {
+    for (auto& l : ReportLines())
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+class StageFilesWndTest : public ScratchTest {
+protected:
+    cTestPlatform* plat = nullptr;
+    cEdStageWnd* wnd = nullptr;
+    HWND root = nullptr;
+
+    void SetUp() override {
+        ScratchTest::SetUp();
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
+        InitCommonControlsEx(&icc);
+        static bool registered = RegisterRootClass(GetModuleHandleA(nullptr)) != 0;
+        ASSERT_TRUE(registered);
+        root = CreateRootWnd(GetModuleHandleA(nullptr));
+        ASSERT_TRUE(root != nullptr);
+        g_hwnd = root;
+        g_EdRootWnd.Attach(0, nullptr, &g_WndList);
+        plat = new cTestPlatform;
+        plat->main = root;
+        DLG_CLASS::SetDialogScrollIds(IDC_STAGE_HSCROLL, IDC_STAGE_VSCROLL);
+        CreateDirectoryA("e_bmp", nullptr);
+        BmpSpec spec;
+        spec.bpp = 24;
+        spec.height = 15;
+        spec.width = 48;
+        PutFile("e_bmp/ToolBar_Palette.bmp", MakeBMP(spec, [](int x, int) { return (uint32_t)x * 0x050505; }));
+        spec.width = 32;
+        PutFile("e_bmp/ToolBar_TestPlay.bmp", MakeBMP(spec, [](int x, int) { return (uint32_t)x * 0x070707; }));
+        for (const char* f : {"data", "data\\stg4", "data\\work"}) CreateDirectoryA(f, nullptr);
+        InitEditorGlobals();
+        g_Stage = cEdStage();
+        g_EdState.Reset();
+        g_EdCursor.Reset();
+        g_bEdTestPlay = 0;
+        g_dwEdTestPlayTime = 0;
+    }
+    void TearDown() override {
+        if (wnd) delete wnd;
+        wnd = nullptr;
+        Pump();
+        // A test play still watched ends with the test: its game is not left running.
+        if (g_dwEdGameProcessId) {
+            if (HANDLE p = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, g_dwEdGameProcessId)) {
+                TerminateProcess(p, 99);
+                WaitForSingleObject(p, 5000);
+                CloseHandle(p);
+            }
+        }
+        Pump(300);
+        if (IsWindow(root)) DestroyWindow(root);
+        MSG m;
+        while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+        g_hwnd = nullptr;
+        g_EdRootWnd.m_hWnd = nullptr;
+        g_EdState.ClearUndo();
+        g_EdState.Reset();
+        g_Stage = cEdStage();
+        g_CommonPalette = cEdCommonPalette();
+        g_PrjOption = cEdPrjOption();
+        g_bEdTestPlay = 0;
+        g_dwEdGameProcessId = 0;
+        g_bAppActive = 0;
+        delete plat;
+        ScratchTest::TearDown();
+    }
+    // A stage with its player, a block whose number tells versions apart, open under path.
+    void OpenStage(const char* path, int mark, bool saved) {
+        ASSERT_TRUE(g_Stage.SetSize(20, 15, 0, 0));
+        g_Stage.m_nUndoLevels = 4;
+        cEdChara& hero = g_Stage.m_vChara.CheckedAt(g_Stage.CellIndex(1, 1));
+        hero.m_nGraphic = 1;
+        hero.m_nControl = 0;
+        g_Stage.m_vBlock.CheckedAt(g_Stage.CellIndex(2, 2)).m_nGraphic = (int16_t)mark;
+        if (saved) ASSERT_TRUE(g_Stage.Save(path));
+        g_EdState.m_bStageOpen = 1;
+        g_EdState.m_strStagePath = path;
+        g_EdState.InitUndo(g_Stage.m_nUndoLevels, g_Stage.m_nPitch, g_Stage.m_nHeight);
+    }
+    void Show() {
+        wnd = new cEdStageWnd(IDD_STAGE_WND, nullptr, 1, &g_WndList);
+        wnd->DoModeless(0, TRUE);
+        ASSERT_NE(wnd->m_hWnd, nullptr);
+        Pump(50);
+    }
+    void Command(UINT id) { SendMessageA(wnd->m_hWnd, WM_COMMAND, id, 0); }
+    std::string Caption() {
+        char text[300] = "";
+        GetWindowTextA(wnd->m_hWnd, text, sizeof text);
+        return text;
+    }
+    int Mark(const char* path) {
+        cEdStage s;
+        if (!s.Load(path)) return -1;
+        return s.m_vBlock.CheckedAt(s.CellIndex(2, 2)).m_nGraphic;
+    }
+    static bool WorkEmpty() { return fs::is_empty("data\\work"); }
+    std::string Path() { return g_EdState.m_strStagePath.c_str(); }
+};
+
+}  // namespace
+
+TEST_F(StageFilesWndTest, SavesThroughTheDialogsWithBackupsAndOlderVersions) {
+    OpenStage("data\\stg4\\a.stg4_500", 1, true);
+    g_PrjOption.m_nStageMigration = 0;
+    Show();
+
+    // Saving in place a stage of an older version asks for the name under the current
+    // extension; confirmed as offered, the older file goes to old_ver.
+    g_EdState.m_bStageModified = 1;
+    {
+        cDialogDriver driver("保存先のファイルの選択", nullptr);
+        Command(IDM_SAVE);
+        driver.Join();
+        ASSERT_TRUE(driver.found);
+    }
+    EXPECT_EQ(Path(), ".\\data\\stg4\\a.stg4_646");
+    EXPECT_EQ(Mark("data\\stg4\\a.stg4_646"), 1);
+    EXPECT_FALSE(FileExists("data\\stg4\\a.stg4_500"));
+    EXPECT_EQ(Mark("data\\stg4\\old_ver\\a.stg4_500"), 1);
+    EXPECT_EQ(g_EdState.m_bStageModified, 0);
+    EXPECT_EQ(Caption(), "Brenvale4  .\\data\\stg4\\a.stg4_646");
+    EXPECT_TRUE(FileExists("data\\CommonPalette.cplt4"));
+
+    // Save As: a name without extension gets the current one.
+    {
+        cDialogDriver driver("保存先のファイルの選択", (Here() + "data\\stg4\\X").c_str());
+        Command(IDM_SAVE_AS);
+        driver.Join();
+        ASSERT_TRUE(driver.found);
+    }
+    EXPECT_EQ(Path(), ".\\data\\stg4\\X.stg4_646");
+    EXPECT_EQ(Mark("data\\stg4\\X.stg4_646"), 1);
+
+    // In place: the backup in data\work\ is gone once the file is written.
+    g_Stage.m_vBlock.CheckedAt(g_Stage.CellIndex(2, 2)).m_nGraphic = 2;
+    g_EdState.m_bStageModified = 1;
+    Command(IDM_SAVE);
+    EXPECT_EQ(Mark("data\\stg4\\X.stg4_646"), 2);
+    EXPECT_TRUE(WorkEmpty());
+    EXPECT_EQ(g_EdState.m_bStageModified, 0);
+    EXPECT_TRUE(plat->boxes.empty());
+
+    // A write that fails keeps the previous file and the modified flag.
+    const std::vector<uint8_t> before = FileBytes("data\\stg4\\X.stg4_646");
+    CreateDirectoryA("data\\stg4\\X.stg4_646.tmp~", nullptr);
+    g_Stage.m_vBlock.CheckedAt(g_Stage.CellIndex(2, 2)).m_nGraphic = 3;
+    g_EdState.m_bStageModified = 1;
+    Command(IDM_SAVE);
+    EXPECT_EQ(FileBytes("data\\stg4\\X.stg4_646"), before);
+    EXPECT_TRUE(WorkEmpty());
+    EXPECT_EQ(g_EdState.m_bStageModified, 1);
+    ASSERT_EQ(plat->boxes.size(), 1u);
+    EXPECT_EQ(plat->boxes[0].caption, "エラー");
+
+    // Nor does the editor close or drop the stage over it: the save question then returns 0.
+    plat->boxes.clear();
+    plat->answer = mb::IdYes;
+    Command(IDM_CLOSE_STAGE);
+    EXPECT_EQ(g_EdState.m_bStageOpen, 1);
+    SendMessageA(wnd->m_hWnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(plat->destroys, 0);
+    EXPECT_TRUE(IsWindow(wnd->m_hWnd));
+    ASSERT_EQ(plat->boxes.size(), 4u);
+    EXPECT_EQ(plat->boxes[0].caption, "保存確認");
+    EXPECT_EQ(plat->boxes[2].caption, "保存確認");
+
+    // With the write possible again the common palette is asked for too, and both are saved.
+    RemoveDirectoryA("data\\stg4\\X.stg4_646.tmp~");
+    g_EdState.m_bCommonModified = 1;
+    plat->boxes.clear();
+    SendMessageA(wnd->m_hWnd, WM_CLOSE, 0, 0);
+    ASSERT_EQ(plat->boxes.size(), 2u);
+    EXPECT_EQ(plat->boxes[1].text, "コモンパレットが変更された可能性があります。\n保存しますか？");
+    EXPECT_EQ(Mark("data\\stg4\\X.stg4_646"), 3);
+    EXPECT_EQ(g_EdState.m_bCommonModified, 0);
+    EXPECT_EQ(plat->destroys, 1);
+}
+
+TEST_F(StageFilesWndTest, StagePaletteFilesRoundTrip) {
+    OpenStage("data\\stg4\\p.stg4_646", 1, true);
+    CreateDirectoryA("data\\plt4", nullptr);
+    g_Stage.Validate();
+    g_Stage.m_vPltBlock.resize(3);
+    g_Stage.m_vPltBlock[2].m_nGraphic = 9;
+    Show();
+    {
+        cDialogDriver driver("保存先のファイルの選択", (Here() + "data\\plt4\\mine").c_str());
+        Command(IDM_SAVE_STAGE_PALETTE);
+        driver.Join();
+        ASSERT_TRUE(driver.found);
+    }
+    ASSERT_TRUE(FileExists("data\\plt4\\mine.plt4"));
+    g_Stage.m_vPltBlock.resize(2);
+    {
+        cDialogDriver driver("読み込むファイルの選択", (Here() + "data\\plt4\\mine.plt4").c_str());
+        Command(IDM_LOAD_STAGE_PALETTE);
+        driver.Join();
+        ASSERT_TRUE(driver.found);
+    }
+    ASSERT_EQ(g_Stage.m_vPltBlock.size(), 3u);
+    EXPECT_EQ(g_Stage.m_vPltBlock[2].m_nGraphic, 9);
+    EXPECT_EQ(g_EdState.m_bStageModified, 1);  // the command marks the stage changed
+
+    // A file that cannot be read is reported; the palette and the editor stay.
+    PutFile("data\\plt4\\bad.plt4", {0x86, 2, 0, 0, 9, 0, 0, 0});
+    {
+        cDialogDriver driver("読み込むファイルの選択", (Here() + "data\\plt4\\bad.plt4").c_str());
+        Command(IDM_LOAD_STAGE_PALETTE);
+        driver.Join();
+    }
+    EXPECT_EQ(g_Stage.m_vPltBlock.size(), 3u);
+    ASSERT_EQ(plat->boxes.size(), 1u);
+    EXPECT_EQ(plat->boxes[0].caption, "エラー");
+    EXPECT_EQ(plat->destroys, 0);
+}
+
+TEST_F(StageFilesWndTest, TestPlayOfTheStageStartsTheRealGame) {
+    ASSERT_TRUE(fs::exists(GameExe())) << GameExe();
+    fs::copy(fs::path(StarterDir()), fs::current_path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const char* played : {"data", "user_data", "Report_Game.txt", "EC_Game.txt", "game-screenshot.png"})
+        fs::remove_all(played);
+    fs::copy(fs::path("default"), fs::path("data"), fs::copy_options::recursive);
+    CreateDirectoryA("data\\work", nullptr);
+    const char ini[] = "Direct3D=0\r\nWindowMode=1\r\nExit\r\n";
+    PutFile("System.ini", std::vector<uint8_t>(ini, ini + sizeof ini - 1));
+
+    // The starter's first stage behind a plain colour: what the game shows proves it plays it.
+    const std::vector<uint8_t> bmp = FileBytes("bmp\\plt\\Palette.bmp");
+    PALQUAD pal[256] = {};
+    ASSERT_TRUE(ReadBMPPalette(bmp.data(), bmp.size(), pal));
+    const int colourNo = 100;
+    const COLORREF colour = RGB(pal[colourNo].rgbRed, pal[colourNo].rgbGreen, pal[colourNo].rgbBlue);
+    ASSERT_TRUE(g_CommonPalette.Load("data\\CommonPalette.cplt4"));
+    ASSERT_TRUE(g_Stage.Load("data\\stg4\\stage1.stg4_646"));
+    ASSERT_TRUE(g_Stage.HasHero());
+    ASSERT_FALSE(g_Stage.m_vBack.empty());
+    for (auto& b : g_Stage.m_vBack) b.m_bShowAtStart = 0;
+    g_Stage.m_vBack[0].m_bShowAtStart = 1;
+    g_Stage.m_vBack[0].m_bFront = 0;
+    g_Stage.m_vBack[0].m_bUseColour = 1;
+    g_Stage.m_vBack[0].m_nColour = colourNo;
+    g_EdState.m_bStageOpen = 1;
+    g_EdState.m_strStagePath = "data\\stg4\\tp.stg4_646";
+    g_EdState.m_bStageModified = 1;
+    g_EdState.InitUndo(g_Stage.m_nUndoLevels, g_Stage.m_nPitch, g_Stage.m_nHeight);
+    g_PrjOption.m_bAutoGameProgram = 0;
+    g_PrjOption.m_szGameProgram = GameExe().c_str();
+    plat->answer = mb::IdYes;  // the program outside the editor's folder is confirmed
+    Show();
+
+    for (int run = 0; run < 2; run++) {
+        SCOPED_ROW(run);
+        wnd->TestPlay(FALSE);
+        ASSERT_EQ(g_bEdTestPlay, 1);
+        EXPECT_EQ(g_EdState.m_bStageModified, 0);
+        EXPECT_EQ(g_bAppActive, 0);
+        const DWORD pid = g_dwEdGameProcessId;
+        ASSERT_NE(pid, 0u);
+        HWND game = nullptr;
+        ASSERT_TRUE(WaitFor([&] { return (game = FindProcessWindow(pid, "Brenvale4")) != nullptr; }));
+        // No question of the game's (a second copy, a missing file) gets in the way.
+        EXPECT_TRUE(WaitFor([&] { return ColourShare(game, colour) > 0.5; }))
+            << ColourShare(game, colour) << " " << FileText("Report_Game.txt");
+        EXPECT_EQ(FindProcessWindow(pid, "#32770"), nullptr);
+        PostMessageA(game, WM_CLOSE, 0, 0);
+        // The game's end notice ends the test play.
+        EXPECT_TRUE(WaitFor([&] { return g_bEdTestPlay == 0; }));
+        EXPECT_FALSE(ReportHas("通知をせずに"));
+    }
+    EXPECT_EQ(Mark("data\\stg4\\tp.stg4_646"), Mark("data\\stg4\\stage1.stg4_646"));
+    ASSERT_EQ(plat->boxes.size(), 1u);
+    EXPECT_NE(plat->boxes[0].text.find(GameExe()), std::string::npos);
+}
+
+TEST_F(StageFilesWndTest, TestPlayOfAStandinGame) {
+    g_PrjOption.m_bAutoGameProgram = 0;
+    g_PrjOption.m_szGameProgram = Standin().c_str();
+    // The stand-in reads its command line: with the stage path below, it sends its end notice
+    // without naming a window, which the editor does not accept.
+    OpenStage("data\\stg4\\nosender.stg4_646", 1, false);
+    g_EdState.m_bStageModified = 1;
+    Show();
+    wnd->TestPlay(FALSE);
+    ASSERT_EQ(g_bEdTestPlay, 1);
+    EXPECT_TRUE(FileExists("data\\stg4\\nosender.stg4_646"));
+    // A second click right after starts nothing and says nothing.
+    const DWORD pid = g_dwEdGameProcessId;
+    wnd->TestPlay(FALSE);
+    EXPECT_EQ(g_dwEdGameProcessId, pid);
+    EXPECT_TRUE(plat->boxes.empty());
+    // The game's end is noticed without the notice.
+    EXPECT_TRUE(WaitFor([] { return g_bEdTestPlay == 0; }, 20000));
+    EXPECT_TRUE(ReportHas("通知をせずに"));
+    EXPECT_EQ(g_EdState.UndoLevels(), 4);
+
+    // The whole game: the stand-in gets no parameter and its notice is accepted.
+    wnd->TestPlay(TRUE);
+    ASSERT_EQ(g_bEdTestPlay, 1);
+    EXPECT_TRUE(WaitFor([] { return g_bEdTestPlay == 0; }, 20000));
+    int silent = 0;
+    for (auto& l : ReportLines()) silent += l.find("通知をせずに") != std::string::npos;
+    EXPECT_EQ(silent, 1);
+
+    // No game program: said so, and nothing runs.
+    g_PrjOption.m_szGameProgram = "missing.exe";
+    wnd->TestPlay(TRUE);
+    EXPECT_EQ(g_bEdTestPlay, 0);
+    ASSERT_EQ(plat->boxes.size(), 1u);
+    EXPECT_EQ(plat->boxes[0].text, "ゲームプログラムが見つかりません！");
+}
