@@ -2,10 +2,12 @@
 // backup and older-version files, a failed write, the save question, and test plays of the real
 // game and of a stand-in that ends without an accepted notice.
 #include "common/dib_bitmap.h"
+#include "common/log.h"
 #include "common/paths.h"
 #include "data/file_name.h"
 #include "editor/shell/app/stage_wnd_res.h"
 #include "editor/shell/globals.h"
+#include "editor/shell/root_wnd.h"
 #include "editor/shell/stage_files.h"
 #include "editor/shell/stage_wnd.h"
 #include "editor/shell/win32/editor_main.h"
@@ -18,6 +20,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -155,6 +158,29 @@ double ColourShare(HWND w, COLORREF colour) {
     return all ? (double)same / all : 0;
 }
 
+// The colour most of the client area shows, for the failure message.
+std::string Dominant(HWND w) {
+    RECT rc;
+    GetClientRect(w, &rc);
+    POINT o = {0, 0};
+    ClientToScreen(w, &o);
+    HDC screen = GetDC(nullptr);
+    std::map<COLORREF, int> count;
+    for (int y = 0; y < rc.bottom; y += 8)
+        for (int x = 0; x < rc.right; x += 8) count[GetPixel(screen, o.x + x, o.y + y) & 0xFFFFFF]++;
+    ReleaseDC(nullptr, screen);
+    COLORREF best = 0;
+    int n = 0;
+    for (auto& [c, k] : count)
+        if (k > n) best = c, n = k;
+    char text[160];
+    RECT wr;
+    GetWindowRect(w, &wr);
+    snprintf(text, sizeof text, "%06lx x %d; window %ld,%ld-%ld,%ld iconic %d visible %d", (unsigned long)best, n,
+             wr.left, wr.top, wr.right, wr.bottom, (int)IsIconic(w), (int)IsWindowVisible(w));
+    return text;
+}
+
 class cTestPlatform : public cRecordingPlatform {
 public:
     HWND main = nullptr;
@@ -172,13 +198,18 @@ protected:
     cTestPlatform* plat = nullptr;
     cEdStageWnd* wnd = nullptr;
     HWND root = nullptr;
+    bool m_bRegistered = false;
 
     void SetUp() override {
         ScratchTest::SetUp();
         INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
         InitCommonControlsEx(&icc);
-        static bool registered = RegisterRootClass(GetModuleHandleA(nullptr)) != 0;
-        ASSERT_TRUE(registered);
+        // The root window tests register the class once for themselves: it is only borrowed.
+        WNDCLASSEXA wc = {sizeof wc};
+        if (!GetClassInfoExA(GetModuleHandleA(nullptr), kEdRootClass, &wc)) {
+            ASSERT_TRUE(RegisterRootClass(GetModuleHandleA(nullptr)));
+            m_bRegistered = true;
+        }
         root = CreateRootWnd(GetModuleHandleA(nullptr));
         ASSERT_TRUE(root != nullptr);
         g_hwnd = root;
@@ -218,6 +249,7 @@ protected:
         if (IsWindow(root)) DestroyWindow(root);
         MSG m;
         while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
+        if (m_bRegistered) UnregisterClassA(kEdRootClass, GetModuleHandleA(nullptr));
         g_hwnd = nullptr;
         g_EdRootWnd.m_hWnd = nullptr;
         g_EdState.ClearUndo();
@@ -239,7 +271,9 @@ protected:
         hero.m_nGraphic = 1;
         hero.m_nControl = 0;
         g_Stage.m_vBlock.CheckedAt(g_Stage.CellIndex(2, 2)).m_nGraphic = (int16_t)mark;
-        if (saved) ASSERT_TRUE(g_Stage.Save(path));
+        if (saved) {
+            ASSERT_TRUE(g_Stage.Save(path));
+        }
         g_EdState.m_bStageOpen = 1;
         g_EdState.m_strStagePath = path;
         g_EdState.InitUndo(g_Stage.m_nUndoLevels, g_Stage.m_nPitch, g_Stage.m_nHeight);
@@ -427,8 +461,11 @@ TEST_F(StageFilesWndTest, TestPlayOfTheStageStartsTheRealGame) {
         HWND game = nullptr;
         ASSERT_TRUE(WaitFor([&] { return (game = FindProcessWindow(pid, "Brenvale4")) != nullptr; }));
         // No question of the game's (a second copy, a missing file) gets in the way.
-        EXPECT_TRUE(WaitFor([&] { return ColourShare(game, colour) > 0.5; }))
-            << ColourShare(game, colour) << " " << FileText("Report_Game.txt");
+        std::string shown;
+        EXPECT_TRUE(WaitFor([&] {
+            if (IsWindowVisible(game)) shown += Dominant(game) + "\n";
+            return ColourShare(game, colour) > 0.5;
+        })) << " want " << std::hex << colour << " shown " << shown;
         EXPECT_EQ(FindProcessWindow(pid, "#32770"), nullptr);
         PostMessageA(game, WM_CLOSE, 0, 0);
         // The game's end notice ends the test play.
@@ -437,7 +474,9 @@ TEST_F(StageFilesWndTest, TestPlayOfTheStageStartsTheRealGame) {
     }
     EXPECT_EQ(Mark("data\\stg4\\tp.stg4_646"), Mark("data\\stg4\\stage1.stg4_646"));
     ASSERT_EQ(plat->boxes.size(), 1u);
-    EXPECT_NE(plat->boxes[0].text.find(GameExe()), std::string::npos);
+    char full[MAX_PATH] = {};
+    GetFullPathNameA(GameExe().c_str(), sizeof full, full, nullptr);
+    EXPECT_NE(plat->boxes[0].text.find(full), std::string::npos) << plat->boxes[0].text;
 }
 
 TEST_F(StageFilesWndTest, TestPlayOfAStandinGame) {
