@@ -460,6 +460,8 @@ TEST_F(StageFilesWndTest, TestPlayOfTheStageStartsTheRealGame) {
         ASSERT_NE(pid, 0u);
         HWND game = nullptr;
         ASSERT_TRUE(WaitFor([&] { return (game = FindProcessWindow(pid, "Brenvale4")) != nullptr; }));
+        // The game runs only while its window is active, as it is when a user starts it.
+        SetForegroundWindow(game);
         // No question of the game's (a second copy, a missing file) gets in the way.
         std::string shown;
         EXPECT_TRUE(WaitFor([&] {
