@@ -312,9 +312,13 @@ int cEdStage::SetSize(int width, int height, int anchorX, int anchorY) {
     int32_t pitch = 0, shift = 0;
     CalcPitch(width, pitch, shift);
     size_t cells = (size_t)pitch * (size_t)height;
-    cVector<cEdBlock> newBlock(cells);
-    cVector<cEdChara> newChara(cells);
-    cVector<cEdItem> newItem(cells);
+    // Copies of one empty record: a copy does not declare its fields again.
+    cVector<cEdBlock> newBlock;
+    cVector<cEdChara> newChara;
+    cVector<cEdItem> newItem;
+    newBlock.assign(cells, cEdBlock());
+    newChara.assign(cells, cEdChara());
+    newItem.assign(cells, cEdItem());
 
     // Old layers that do not have the old shape (only a damaged state has them) are dropped.
     bool keep = !m_vBlock.empty();
