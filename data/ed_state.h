@@ -150,6 +150,8 @@ public:
 
     // Undo and redo (data/ed_undo.cpp). Layer vectors hold pitch x height cells.
     static uint64_t UndoSize(int pitch, int height);
+    // Free physical memory in bytes, from m_pfnFreeMem when one is set.
+    uint64_t FreeMem() const;
     void InitUndo(int levels, int pitch, int height);
     void ClearUndo();
     // Levels held in memory (the stage's count, or fewer when memory was short).

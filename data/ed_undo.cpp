@@ -50,6 +50,8 @@ uint64_t cEdState::UndoSize(int pitch, int height) {
     return (uint64_t)std::max(pitch, 0) * (uint64_t)std::max(height, 0) * kUndoCellBytes;
 }
 
+uint64_t cEdState::FreeMem() const { return m_pfnFreeMem ? m_pfnFreeMem() : MachineFreeMem(); }
+
 void cEdState::ClearUndo() {
     m_vUndoBlock.clear();
     m_vUndoChara.clear();
@@ -68,7 +70,7 @@ void cEdState::InitUndo(int levels, int pitch, int height) {
     // One snapshot in use beside two rings of the levels. A shortage cuts the levels held in
     // memory only: the stage keeps its own count for a machine with more memory.
     const uint64_t size = UndoSize(pitch, height);
-    const uint64_t free = m_pfnFreeMem ? m_pfnFreeMem() : MachineFreeMem();
+    const uint64_t free = FreeMem();
     if (free < size * (1 + 2 * (uint64_t)levels)) {
         levels = free < size ? 0 : (int)((free - size) / (2 * size));
         DebugErrorBoxf("元に戻せる回数を %d回 に強制変更！", levels);

@@ -254,13 +254,14 @@ void AnchorOffsets(int oldSize, int newSize, int anchor, int& oldOff, int& newOf
     else oldOff = oldSize - newSize;
 }
 
+// Copies rather than moves: until the new layers are swapped in, the old ones stay whole.
 template <class T>
-void MoveOverlap(cVector<T>& dst, cVector<T>& src, int rows, int cols, int oldShift, int newShift,
+void MoveOverlap(cVector<T>& dst, const cVector<T>& src, int rows, int cols, int oldShift, int newShift,
                  int oldRow, int newRow, int oldCol, int newCol) {
     for (int i = 0; i < rows; i++) {
         size_t from = ((size_t)(i + oldRow) << oldShift) + (size_t)oldCol;
         size_t to = ((size_t)(i + newRow) << newShift) + (size_t)newCol;
-        for (int j = 0; j < cols; j++) dst[to + (size_t)j] = std::move(src[from + (size_t)j]);
+        for (int j = 0; j < cols; j++) dst[to + (size_t)j] = src[from + (size_t)j];
     }
 }
 
@@ -306,33 +307,38 @@ int cEdStage::SetSize(int width, int height, int anchorX, int anchorY) {
         }
     }
 
-    cVector<cEdBlock> oldBlock;
-    cVector<cEdChara> oldChara;
-    cVector<cEdItem> oldItem;
-    bool keep = !m_vBlock.empty();
-    oldBlock.swap(m_vBlock);
-    oldChara.swap(m_vChara);
-    oldItem.swap(m_vItem);
+    // The new layers are made before anything changes: a shortage of memory leaves the stage
+    // as it was.
+    int32_t pitch = 0, shift = 0;
+    CalcPitch(width, pitch, shift);
+    size_t cells = (size_t)pitch * (size_t)height;
+    // Copies of one empty record: a copy does not declare its fields again.
+    cVector<cEdBlock> newBlock;
+    cVector<cEdChara> newChara;
+    cVector<cEdItem> newItem;
+    newBlock.assign(cells, cEdBlock());
+    newChara.assign(cells, cEdChara());
+    newItem.assign(cells, cEdItem());
 
+    // Old layers that do not have the old shape (only a damaged state has them) are dropped.
+    bool keep = !m_vBlock.empty();
+    bool shaped = keep && oldW > 0 && oldH > 0 && oldShift >= 0 && oldShift <= 9 && oldW <= (1 << oldShift);
+    size_t oldCells = shaped ? ((size_t)1 << oldShift) * (size_t)oldH : 0;
+    if (shaped && m_vBlock.size() == oldCells && m_vChara.size() == oldCells && m_vItem.size() == oldCells) {
+        int rows = std::min(oldH, height), cols = std::min(oldW, width);
+        MoveOverlap(newBlock, m_vBlock, rows, cols, oldShift, shift, oldRow, newRow, oldCol, newCol);
+        MoveOverlap(newChara, m_vChara, rows, cols, oldShift, shift, oldRow, newRow, oldCol, newCol);
+        MoveOverlap(newItem, m_vItem, rows, cols, oldShift, shift, oldRow, newRow, oldCol, newCol);
+    }
+    m_vBlock.swap(newBlock);
+    m_vChara.swap(newChara);
+    m_vItem.swap(newItem);
     m_nWidth = width;
     m_nHeight = height;
     m_nPixelWidth = width * kCellDots;
     m_nPixelHeight = height * kCellDots;
-    CalcPitch(width, m_nPitch, m_nPitchShift);
-    size_t cells = (size_t)m_nPitch * (size_t)height;
-    m_vBlock.assign(cells, cEdBlock());
-    m_vChara.assign(cells, cEdChara());
-    m_vItem.assign(cells, cEdItem());
-
-    // Old layers that do not have the old shape (only a damaged state has them) are dropped.
-    bool shaped = keep && oldW > 0 && oldH > 0 && oldShift >= 0 && oldShift <= 9 && oldW <= (1 << oldShift);
-    size_t oldCells = shaped ? ((size_t)1 << oldShift) * (size_t)oldH : 0;
-    if (shaped && oldBlock.size() == oldCells && oldChara.size() == oldCells && oldItem.size() == oldCells) {
-        int rows = std::min(oldH, height), cols = std::min(oldW, width);
-        MoveOverlap(m_vBlock, oldBlock, rows, cols, oldShift, m_nPitchShift, oldRow, newRow, oldCol, newCol);
-        MoveOverlap(m_vChara, oldChara, rows, cols, oldShift, m_nPitchShift, oldRow, newRow, oldCol, newCol);
-        MoveOverlap(m_vItem, oldItem, rows, cols, oldShift, m_nPitchShift, oldRow, newRow, oldCol, newCol);
-    }
+    m_nPitch = pitch;
+    m_nPitchShift = shift;
     if (heroLost) m_vChara[0] = lostHero;
     ClampScroll();
     return 1;

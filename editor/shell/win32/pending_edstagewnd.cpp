@@ -3,19 +3,7 @@
 // window's close callback) until its real body replaces it here.
 #include "editor/database/editor_frames.h"
 #include "editor/palettes/data_frames.h"
-#include "editor/shell/stage_dialogs.h"
 #include "editor/shell/stage_wnd.h"
-
-// ---- the stage's dialogs (new-stage, stage settings and stage options work)
-
-cEdNewStageDlg::cEdNewStageDlg(uint32_t resID, WND_CLASS* owner, int flag, cWndList* list)
-    : DLG_CLASS(resID, owner, flag, list) {}
-cEdStageSettingFrame::cEdStageSettingFrame(int mode, WND_CLASS* owner, cWndList* list) : cPropSheet(mode, owner, list) {}
-void cEdStageSettingFrame::Create() {
-    if (g_lpEdStageWnd) g_lpEdStageWnd->OnStageSettingsClosed();
-}
-cEdStageOptionDlg::cEdStageOptionDlg(uint32_t resID, WND_CLASS* owner, int flag, cWndList* list)
-    : DLG_CLASS(resID, owner, flag, list) {}
 
 // ---- entry editors (block, character and item editors' work)
 

@@ -1,0 +1,125 @@
+// Resource identifiers of the stage's dialogs (stage_dialogs.rc): new stage, the stage settings
+// pages, the background dialog and the stage options. Only #define lines: windres reads it too.
+#pragma once
+
+#define IDD_NEW_STAGE 247
+#define IDD_STAGE_BASIC 144
+#define IDD_BACKGROUND 136
+#define IDD_STAGE_ADV 241
+#define IDD_STAGE_ADV2 242
+#define IDD_STAGE_OPTION 195
+
+#define IDC_DLG_OK 1000
+#define IDC_DLG_CANCEL 1001
+
+// New stage (247).
+#define IDC_NS_TEMPLATE 1247
+#define IDC_NS_TEMPLATE_BROWSE 1248
+#define IDC_NS_PALETTE 1310
+#define IDC_NS_PALETTE_FILE 1311
+#define IDC_NS_PALETTE_BROWSE 1312
+
+// Basic page (144).
+#define IDC_SB_NAME 1002
+#define IDC_SB_WIDTH 11210
+#define IDC_SB_WIDTH_SPIN 11212
+#define IDC_SB_HEIGHT 11211
+#define IDC_SB_HEIGHT_SPIN 11166
+#define IDC_SB_ANCHOR_X 1286
+#define IDC_SB_ANCHOR_Y 1287
+#define IDC_SB_MINX_ON 1265
+#define IDC_SB_MAXX_ON 1266
+#define IDC_SB_MINY_ON 1267
+#define IDC_SB_MAXY_ON 1268
+#define IDC_SB_MINX 11214
+#define IDC_SB_MINX_SPIN 11215
+#define IDC_SB_MAXX 11216
+#define IDC_SB_MAXX_SPIN 11217
+#define IDC_SB_MINY 11218
+#define IDC_SB_MINY_SPIN 11219
+#define IDC_SB_MAXY 11220
+#define IDC_SB_MAXY_SPIN 11221
+#define IDC_SB_SCROLL_X 1263
+#define IDC_SB_SCROLL_Y 1264
+#define IDC_SB_SPEED_X 1256
+#define IDC_SB_SPEED_X_SPIN 1257
+#define IDC_SB_SPEED_Y 1259
+#define IDC_SB_SPEED_Y_SPIN 1260
+#define IDC_SB_TIME_ON 1269
+#define IDC_SB_TIME 1258
+#define IDC_SB_TIME_SPIN 1261
+#define IDC_SB_WARN 1262
+#define IDC_SB_WARN_SPIN 1270
+#define IDC_SB_GRAVITY 11223
+#define IDC_SB_GRAVITY_SPIN 11168
+#define IDC_SB_INV_PLAYER 1273
+#define IDC_SB_INV_PLAYER_SPIN 1274
+#define IDC_SB_IMM_PLAYER 1275
+#define IDC_SB_IMM_PLAYER_SPIN 1276
+#define IDC_SB_INV_COM 1277
+#define IDC_SB_INV_COM_SPIN 1278
+#define IDC_SB_IMM_COM 1279
+#define IDC_SB_IMM_COM_SPIN 1280
+#define IDC_SB_SHOW_STATUS 1284
+#define IDC_SB_BGM 11222
+#define IDC_SB_BGM_PLAY 1217
+#define IDC_SB_BGM_LOOP 1448
+#define IDC_SB_BGM_KEEP 1449
+#define IDC_SB_NO_CLEAR_WAIT 1285
+#define IDC_SB_STOCK_LOAD 1271
+#define IDC_SB_STOCK_SAVE 1272
+#define IDC_SB_SHOW_STAGE 1281
+#define IDC_SB_SHOW_READY 1288
+#define IDC_SB_SHOW_CLEAR 1282
+#define IDC_SB_SHOW_GAMEOVER 1283
+#define IDC_SB_RANK 1316
+#define IDC_SB_BACK_LIST 1222
+#define IDC_SB_BACK_INSERT 1219
+#define IDC_SB_BACK_EDIT 1220
+#define IDC_SB_BACK_DELETE 1221
+#define IDC_SB_MEMORY 1427
+#define IDC_SB_UNDO_NOTE 1428
+#define IDC_SB_HIDDEN 1429
+
+// Background (136).
+#define IDC_BK_SHOW 1182
+#define IDC_BK_IMAGE 1253
+#define IDC_BK_BROWSE 1254
+#define IDC_BK_USE_COLOUR 1250
+#define IDC_BK_COLOUR 1251
+#define IDC_BK_COLOUR_SPIN 1252
+#define IDC_BK_SWATCH 1255
+#define IDC_BK_FRONT 1181
+#define IDC_BK_SPEED_X 1256
+#define IDC_BK_SPEED_X_SPIN 1257
+#define IDC_BK_AUTO_X 1258
+#define IDC_BK_SPEED_Y 1259
+#define IDC_BK_SPEED_Y_SPIN 1260
+#define IDC_BK_AUTO_Y 1261
+
+// Advanced page (241).
+#define IDC_SA_FRAME_RATE 11222
+#define IDC_SA_FRAME_RATE_SPIN 11167
+#define IDC_SA_HIT_LEVEL 1271
+#define IDC_SA_SHOT_PRECISION 1279
+#define IDC_SA_USE_Z 1272
+#define IDC_SA_NO_DAMAGE_OFFSCREEN 1273
+#define IDC_SA_VANISH_ON 1434
+#define IDC_SA_VANISH 11223
+#define IDC_SA_VANISH_SPIN 11168
+
+// Second advanced page (242): the hit-box rows' own ids are in stage_settings.cpp's table.
+#define IDC_SH_LABEL 1460
+#define IDC_SH_SHOW_BLOCK 1318
+#define IDC_SH_COLOUR_BLOCK 1319
+#define IDC_SH_SHOW_CHARA 1268
+#define IDC_SH_COLOUR_CHARA 1269
+#define IDC_SH_SHOW_ITEM 1274
+#define IDC_SH_COLOUR_ITEM 1275
+#define IDC_SH_SHOW_SHOT 1278
+#define IDC_SH_COLOUR_SHOT 1279
+
+// Stage options (195).
+#define IDC_SO_UNDO 1036
+#define IDC_SO_UNDO_SPIN 1037
+#define IDC_SO_WHEEL 1288
