@@ -26,6 +26,28 @@ void RemoveIfThere(cScStage& stage, int nInstance) {
     if (it != g_CharaList.end()) stage.RemoveChara(it);
 }
 
+// Finds the characters of a walk over the list by their instance numbers, in list order: while
+// no character was removed, from the last one found (new characters only join at the end);
+// after a removal, by a search from the start. Keeps a frame of many characters linear.
+class cCharaWalk {
+public:
+    explicit cCharaWalk(const cScStage& stage)
+        : m_Stage(stage), m_nRemovals(stage.m_nCharaRemovals), m_Last(g_CharaList.end()) {}
+    cList<cChara>::iterator Find(int nInstance) {
+        if (m_nRemovals == m_Stage.m_nCharaRemovals && m_Last != g_CharaList.end()) {
+            for (auto it = m_Last; it != g_CharaList.end(); ++it)
+                if (it->m_nInstance == nInstance) return m_Last = it;
+        }
+        m_nRemovals = m_Stage.m_nCharaRemovals;
+        return m_Last = FindCharaNode(nInstance);
+    }
+
+private:
+    const cScStage& m_Stage;
+    uint32_t m_nRemovals;
+    cList<cChara>::iterator m_Last;
+};
+
 // Instance numbers of the characters of one kind: deaths and hit-point checks take characters
 // out of the list while it is walked.
 std::vector<int> CharaIds(bool bBlock) {
@@ -104,8 +126,9 @@ int cScStage::KillCharaByCollision(int nInstance) {
 }
 
 int cScStage::RunBlockCharas() {
+    cCharaWalk walk(*this);
     for (int id : CharaIds(true)) {
-        auto it = FindCharaNode(id);
+        auto it = walk.Find(id);
         if (it == g_CharaList.end()) continue;
         cChara& c = *it;
         // m_bFrameFlag: activated for this sub-step.
@@ -116,7 +139,7 @@ int cScStage::RunBlockCharas() {
             continue;
         }
         if (m_bCheckHp && CheckHitPoints()) return 1;
-        it = FindCharaNode(id);
+        it = walk.Find(id);
         if (it == g_CharaList.end()) continue;
         const int wx = c.StepX();
         const int hx = HitBlocksX(&c);
@@ -136,8 +159,9 @@ int cScStage::RunBlockCharas() {
 }
 
 int cScStage::RunCharas() {
+    cCharaWalk walk(*this);
     for (int id : CharaIds(false)) {
-        auto it = FindCharaNode(id);
+        auto it = walk.Find(id);
         if (it == g_CharaList.end()) continue;
         cChara& c = *it;
         if (c.m_bDead || !c.m_bActive || !c.m_bFrameFlag) continue;
@@ -149,7 +173,7 @@ int cScStage::RunCharas() {
             continue;
         }
         if (m_bCheckHp && CheckHitPoints()) return 1;
-        it = FindCharaNode(id);
+        it = walk.Find(id);
         if (it == g_CharaList.end()) continue;
         if (c.m_bRiding) RideCarrier(&c, g_CharaList);
         bool deadly = false, leaves = false;

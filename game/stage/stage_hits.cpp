@@ -276,5 +276,6 @@ void cScStage::RemoveChara(cList<cChara>::iterator node) {
         by.erase(std::remove(by.begin(), by.end(), static_cast<cCharaBase*>(c)), by.end());
     }
     for (auto& l : m_vFactionCharas) l.remove(c);
+    m_nCharaRemovals++;
     g_CharaList.erase(node);
 }

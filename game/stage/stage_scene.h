@@ -272,6 +272,7 @@ public:
     std::vector<int> m_vStageVars;
     cVector<uint8_t> m_vGroupActive;
     int m_nCharaCount = 0, m_nItemCount = 0, m_nShotCount = 0;
+    uint32_t m_nCharaRemovals = 0;  // counts RemoveChara: a walk over g_CharaList looks again after one
     int m_bVanishChara = 0, m_bVanishBlockChara = 0, m_bVanishItem = 0;
     int m_nFrameCount = 0;
     int m_nNextStage = 0;
