@@ -146,6 +146,7 @@ int RunBackEnd(const std::string& project, int nBackEnd, int nFrames) {
     opt.frames = nFrames;
     if (sim.Start(opt, {}) != kSimOk) return 1;
     if (!BenchScreenReady()) return 1;
+    fprintf(stderr, "bench_frame: %s opened\n", BenchBackEndName(nBackEnd));
     // Fade-in and banner, drawn as the game draws them.
     int f = 0;
     for (; f < 600 && !(g_lpStage && g_lpStage->m_nPhase == PH_PLAY); f++) {
@@ -223,11 +224,14 @@ int main(int argc, char** argv) {
         }
     }
     if (frames < 1) frames = 1;
+    setvbuf(stdout, nullptr, _IONBF, 0);  // each line as it comes, also through a pipe
     ReportLogInit("Report_Bench.txt");
     ECLogInit(0, "EC_Bench.txt");
 
     // The stress stage goes into the project folder, written from its own common palette.
     {
+        // As the runner does: boxes (the offer to make data\ from default\) are answered yes.
+        cSimPlatform plat(stderr);
         cBenchFolder in(project);
         if (!in.Entered()) return 1;
         g_nDataVersion = kDataVersion;
