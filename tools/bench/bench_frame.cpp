@@ -41,8 +41,8 @@ const char kStageFile[] = "bench_stress.stg4_646";
 constexpr int kPalHero = 1, kPalSlime = 2, kPalBat = 5;
 constexpr int kChipBrick = 3;
 
-// The stress stage: one screen, every cell a block that nothing collides with, the hero in the
-// lower left corner, kCharas flying characters in placements of kCloneCount, a background picture.
+// The stress stage: one screen, every cell a block (nothing collides with them but the floor
+// of the bottom row), the hero in the lower left corner, kCharas flying characters in placements of kCloneCount, a background picture.
 bool WriteStressStage(const char* path) {
     const cEdCommonPalette& pal = g_CommonPalette;
     if (pal.m_vBlock.size() <= (size_t)kChipBrick || pal.m_vChara.size() <= (size_t)kPalBat) {
@@ -63,17 +63,21 @@ bool WriteStressStage(const char* path) {
 
     cEdBlock block = pal.m_vBlock[(size_t)kChipBrick];
     block.m_nInheritKind = 0;
-    block.m_nBlockType = 0;  // drawn, never hit
-    for (int y = 0; y < 15; y++)
+    for (int y = 0; y < 15; y++) {
+        block.m_nBlockType = y == 14 ? 1 : 0;  // the bottom row is the hero's floor
         for (int x = 0; x < 20; x++) s.m_vBlock[(size_t)s.CellIndex(x, y)] = block;
+    }
 
+    // Nothing may end the play while it is measured: the hero cannot be hurt and the
+    // characters do not ram it.
     cEdChara hero = pal.m_vChara[(size_t)kPalHero];
     hero.m_bFaceRight = 1;
-    s.PutCharaAt(0, 14, hero);
+    hero.m_nInvincible = 1;
+    s.PutCharaAt(0, 13, hero);
     int placed = 0;
-    for (int y = 0; y < 15 && placed < kCharas; y++) {
+    for (int y = 0; y < 14 && placed < kCharas; y++) {
         for (int x = 0; x < 20 && placed < kCharas; x++) {
-            if (x == 0 && y == 14) continue;
+            if (x == 0 && y == 13) continue;
             cEdChara c = pal.m_vChara[(size_t)((x + y) % 2 ? kPalSlime : kPalBat)];
             c.m_nInheritKind = 0;
             c.m_nFlying = 1;
@@ -81,6 +85,7 @@ bool WriteStressStage(const char* path) {
             c.m_nShiftStepX = 6;
             c.m_nShiftStepY = 4;
             c.m_nActRange = 0;
+            c.m_nRamPower = 0;
             c.m_bFaceRight = (int8_t)(x % 2);
             s.PutCharaAt(x, y, c);
             placed += kCloneCount;
@@ -99,6 +104,7 @@ void TopUpShots(cScStage& stage, int& nNext) {
     shot.m_bPassBlock = 1;
     shot.m_bPassChara = 1;
     shot.m_bPassBlockChara = 1;
+    shot.m_nPower = 0;
     auto firer = g_CharaList.begin();
     while ((int)stage.m_lShots.size() < kShots) {
         const int k = nNext++;
@@ -182,7 +188,7 @@ int RunBackEnd(const std::string& project, int nBackEnd, int nFrames) {
         framePresent.push_back(t2 - t0);
     }
     if (stage->m_nPhase != PH_PLAY) {
-        fprintf(stderr, "bench_frame: the play phase ended while measuring\n");
+        fprintf(stderr, "bench_frame: the play phase ended while measuring (phase %d)\n", stage->m_nPhase);
         return 1;
     }
 
@@ -201,7 +207,9 @@ int RunBackEnd(const std::string& project, int nBackEnd, int nFrames) {
     const double c = Stats(copy).mean, cp = Stats(copyPresent).mean;
     printf("%s: %d frames, %.0f characters and %.0f shots a frame on %d blocks\n", BenchBackEndName(nBackEnd), nFrames,
            (double)charas / nFrames, (double)shots / nFrames, 20 * 15);
-    printf("  bare 640x480 copy          mean %8.3f ms, with presenting %8.3f ms\n", c * 1e3, cp * 1e3);
+    printf("  bare 640x480 copy          mean %8.3f ms", c * 1e3);
+    if (BenchPresents()) printf(", with presenting %8.3f ms", cp * 1e3);
+    printf("\n");
     PrintRow("frame (play + Draw)", Stats(frame), c);
     if (BenchPresents()) PrintRow("frame + presenting", Stats(framePresent), cp);
     return 0;
