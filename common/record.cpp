@@ -103,6 +103,9 @@ cDataRecord& cDataRecord::operator=(const cDataRecord& src) {
     return *this;
 }
 
+void cDataRecord::GrowFields() { m_Field.reserve(m_Field.empty() ? 32 : m_Field.size() * 2); }
+void cDataRecord::GrowStrings() { m_String.reserve(m_String.empty() ? 4 : m_String.size() * 2); }
+
 void cDataRecord::ClearFields() {
     m_Field.clear();
     m_String.clear();

@@ -65,6 +65,7 @@ public:
     void AddInt(unsigned int* p, int n = 1) { AddRun(p, n, 4); }
     void AddDouble(double* p, int n = 1) { AddRun(p, n, 8); }
     void AddString(std::string* p) {
+        if (m_String.size() == m_String.capacity()) GrowStrings();
         const STRINGDATA e{this, p};
         m_String.push_back(e);
     }
@@ -93,7 +94,14 @@ protected:
     // Appends by const reference: that push_back stays inline, and every record's
     // declaration runs through here.
     void AddRun(void* p, int n, int size) {
+        if (m_Field.size() == m_Field.capacity()) GrowFields();
         const FIELDDATA e{this, p, n, (int8_t)size};
         m_Field.push_back(e);
     }
+
+private:
+    // A registry's first growth takes room for a typical record at once, not one entry after
+    // another: every record's construction declares into an empty one.
+    void GrowFields();
+    void GrowStrings();
 };

@@ -1,8 +1,11 @@
-// Saves and loads the largest stage the format allows, every cell of its three layers filled,
-// and prints each time beside a plain copy or read of the same bytes in the same run.
-//   bench_stage [width height [rounds]]
+// Loads stages for play as the game does (the largest stage of the starter project, and the
+// largest stage the format allows with every cell of its three layers filled), saves and loads
+// the latter as the editor does, and prints each time beside a plain read or write of the same
+// bytes in the same run.
+//   bench_stage [--starter DIR] [width height [rounds]]
 #include "common/file_stream.h"
 #include "common/log.h"
+#include "common/paths.h"
 #include "common/platform.h"
 #include "data/stage.h"
 
@@ -35,7 +38,7 @@ double Best(int rounds, F f) {
 
 // The baselines: the bytes of the file in one fread or fwrite, nothing else.
 bool PlainRead(const char* path, std::vector<uint8_t>& out) {
-    FILE* fp = fopen(path, "rb");
+    FILE* fp = PlatFileOpen(path, "rb");
     if (!fp) return false;
     fseek(fp, 0, SEEK_END);
     long size = ftell(fp);
@@ -51,6 +54,71 @@ void PlainWrite(const char* path, const std::vector<uint8_t>& bytes) {
     if (!fp) return;
     fwrite(bytes.data(), 1, bytes.size(), fp);
     fclose(fp);
+}
+
+// The game's load for play: the trailer check, the placed records read into a flat stage of
+// its own (whose records inherit from its own palette), the hero check, and the hand-over to
+// the live stage and its pristine settings.
+cEdStage s_Live(kStageFlat), s_Pristine(kStageFlat);
+bool PlayLoad(const char* path) {
+    if (!CheckStageTrailer(path)) return false;
+    cEdStage loaded(kStageFlat);
+    {
+        cLiveStageScope scope(&loaded);
+        cFileStream* fp = cDataRecord::FileOpenRead(path);
+        if (!fp) return false;
+        loaded.Read(fp);
+        const bool whole = !fp->Bad();
+        cDataRecord::FileClose(fp);
+        if (!whole) return false;
+    }
+    if (!loaded.HasHero()) return false;
+    s_Live.TakeLoaded(loaded);
+    s_Pristine.CopySettings(s_Live, true);
+    return true;
+}
+
+// The largest file of the starter project's stage folder (default\stg4), or empty.
+std::string LargestStarterStage(const std::string& starter) {
+    std::vector<std::string> files;
+    const std::string folder = starter + "/default/stg4";
+    ListFiles(files, folder.c_str(), "stg4_646");
+    std::string best;
+    size_t bestSize = 0;
+    for (const std::string& f : files) {
+        std::vector<uint8_t> bytes;
+        if (ReadWholeFile(f.c_str(), bytes) && bytes.size() > bestSize) {
+            bestSize = bytes.size();
+            best = f;
+        }
+    }
+    return best;
+}
+
+// Times the play load of a file against a plain read of it; false when it cannot be loaded.
+bool ReportPlayLoad(const char* label, const char* path, int rounds) {
+    struct sGameReads {  // the game removes carriage returns from the strings it reads
+        int old = g_bRemoveCR;
+        sGameReads() { g_bRemoveCR = 1; }
+        ~sGameReads() { g_bRemoveCR = old; }
+    } game;
+    std::vector<uint8_t> bytes;
+    if (!PlainRead(path, bytes) || !PlayLoad(path)) {
+        fprintf(stderr, "%s: %s cannot be loaded for play\n", label, path);
+        return false;
+    }
+    double read = Best(rounds, [&] {
+        std::vector<uint8_t> again;
+        PlainRead(path, again);
+    });
+    double load = Best(rounds, [&] {
+        if (!PlayLoad(path)) { fprintf(stderr, "play load failed\n"); exit(1); }
+    });
+    printf("%s: %s, %.1f KB, %zu placed records\n", label, path, bytes.size() / 1024.0,
+           s_Live.m_vBlock.size() + s_Live.m_vChara.size() + s_Live.m_vItem.size());
+    printf("  plain read     %10.6f s\n", read);
+    printf("  load for play  %10.6f s  %6.1f x read\n", load, load / read);
+    return true;
 }
 
 void Fill(cEdStage& s, int w, int h) {
@@ -94,16 +162,31 @@ void Fill(cEdStage& s, int w, int h) {
 
 int main(int argc, char** argv) {
     int w = kStageMaxSize, h = kStageMaxSize, rounds = 3;
+    // The starter project of the build tree this program was built in.
+    std::string self = argv[0];
+    size_t slash = self.find_last_of('/');
+    std::string starter = (slash == std::string::npos ? std::string(".") : self.substr(0, slash)) + "/../../starter";
+    if (argc >= 3 && std::string(argv[1]) == "--starter") {
+        starter = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
     if (argc >= 3) {
         w = atoi(argv[1]);
         h = atoi(argv[2]);
     }
     if (argc >= 4) rounds = atoi(argv[3]);
     if (w < 1 || w > kStageMaxSize || h < 1 || h > kStageMaxSize || rounds < 1) {
-        fprintf(stderr, "bench_stage [width height [rounds]] (1..%d)\n", kStageMaxSize);
+        fprintf(stderr, "bench_stage [--starter DIR] [width height [rounds]] (1..%d)\n", kStageMaxSize);
         return 2;
     }
     ReportLogInit("Report_Bench.txt");
+
+    // Small files: the best of many rounds.
+    const std::string largest = LargestStarterStage(starter);
+    if (largest.empty()) fprintf(stderr, "no starter stage below %s/default/stg4\n", starter.c_str());
+    else if (!ReportPlayLoad("largest starter stage", largest.c_str(), 200)) return 1;
+
     const char* path = "bench.stg4_646";
     const char* copyPath = "bench_copy.bin";
 
@@ -132,6 +215,7 @@ int main(int argc, char** argv) {
     });
 
     printf("file %.1f MB\n", bytes.size() / 1048576.0);
+    if (!ReportPlayLoad("largest stage", path, rounds)) return 1;
     printf("plain copy     %8.3f s\n", copy);
     printf("plain read     %8.3f s\n", read);
     printf("save           %8.3f s  %6.1f x copy\n", save, save / copy);

@@ -263,7 +263,7 @@ bool cStageSim::LoadProject() {
         in.SetRepeat(18, 6);
         in.SetButtonMasks();
     }
-    if (!DDInit(0, nullptr, 640, 480, 32, 0, 1, 1, 60, 0, g_Surface, g_SurfaceDef, kSurfaceCount, 0)) {
+    if (!DDInit(m_bDirect3D, m_hScreenWnd, 640, 480, 32, 0, 1, 1, 60, 0, g_Surface, g_SurfaceDef, kSurfaceCount, 0)) {
         fprintf(err, "stage_sim: the drawing back end could not be opened\n");
         return false;
     }

@@ -89,6 +89,10 @@ public:
     cSimPlatform m_Plat;
     cSimHost m_Host;
     cScriptedInput m_Input;
+    // The back end Start opens: DirectDraw (0) or Direct3D (1), in this window (null: none,
+    // the null back end's way). The frame benchmark opens the real ones on Windows.
+    int m_bDirect3D = 0;
+    WndHandle m_hScreenWnd = nullptr;
 
 private:
     FILE* m_pErr;
