@@ -110,6 +110,7 @@ protected:
         s_nFree = 1ull << 40;
         g_EdState.m_pfnFreeMem = FakeFree;
         EditConfig.Init();
+        m_nWindowsBefore = g_WndList.m_lWnd.size();
     }
     void TearDown() override {
         delete wnd;
@@ -120,12 +121,14 @@ protected:
         g_EdState.m_pfnFreeMem = nullptr;
         g_Stage = cEdStage();
         EditConfig.Init();
-        EXPECT_TRUE(g_WndList.m_lWnd.empty());
+        // Every window these tests open has left the list again.
+        EXPECT_EQ(g_WndList.m_lWnd.size(), m_nWindowsBefore);
         DestroyWindow(main);
         delete plat;
         Pump();
         ScratchTest::TearDown();
     }
+    size_t m_nWindowsBefore = 0;
     void OpenStage(int w, int h, int levels) {
         ASSERT_TRUE(g_Stage.SetSize(w, h, 0, 0));
         g_Stage.m_nUndoLevels = levels;

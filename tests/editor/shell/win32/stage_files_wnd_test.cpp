@@ -252,6 +252,8 @@ protected:
         if (m_bRegistered) UnregisterClassA(kEdRootClass, GetModuleHandleA(nullptr));
         g_hwnd = nullptr;
         g_EdRootWnd.m_hWnd = nullptr;
+        // The root window object joined the window list when it was attached.
+        g_WndList.RemoveDialog(&g_EdRootWnd);
         g_EdState.ClearUndo();
         g_EdState.Reset();
         g_Stage = cEdStage();
