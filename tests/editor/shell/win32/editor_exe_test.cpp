@@ -154,7 +154,9 @@ TEST_F(EditorExeTest, SecondStartIsRefusedAndTheFirstRunsOn) {
     ASSERT_TRUE(second.Start());
     HWND box = second.Window("#32770", "二重起動");
     ASSERT_TRUE(box != nullptr);
-    EXPECT_NE(BoxText(box).find("既に起動しています"), std::string::npos);
+    // The box can be found before its text is in place.
+    EXPECT_TRUE(WaitFor([&] { return BoxText(box).find("既に起動しています") != std::string::npos; }, 5000))
+        << BoxText(box);
     Press(box, IDOK);
     EXPECT_EQ(second.ExitCode(), 0);
     EXPECT_TRUE(IsWindow(root));
