@@ -74,6 +74,18 @@ std::string AssetPath(const char* name) {
 #endif
 }
 
+std::string SourcePath(const char* name) {
+    const char* dir = getenv("B4_SOURCE_DIR");
+    if (!dir || !*dir) return "";
+    std::string path = std::string(dir) + "/" + name;
+#ifdef _WIN32
+    if (path[0] == '/') path = "Z:" + path;
+    for (auto& c : path)
+        if (c == '/') c = '\\';
+#endif
+    return path;
+}
+
 std::vector<std::string> ReportLines() { return FileLines(g_szReportPath); }
 
 std::vector<std::string> FileLines(const char* path) {

@@ -76,6 +76,8 @@ private:
 // Full path of a file that the project's host tools wrote into the build's asset folder
 // (B4_ASSET_DIR, set by CTest); empty when the folder is not known.
 std::string AssetPath(const char* name);
+// Full path of a file of the source tree (B4_SOURCE_DIR, set by CTest; name with '/').
+std::string SourcePath(const char* name);
 
 // The report log lines written so far in the scratch folder.
 std::vector<std::string> ReportLines();

@@ -21,6 +21,7 @@
 #include "game/shell/input.h"
 #include "game/shell/key_config.h"
 #include "game/shell/menu_cursor.h"
+#include "game/shell/menu_scene.h"
 #include "game/shell/play_data.h"
 #include "game/shell/replay.h"
 #include "game/shell/run_tables.h"
@@ -52,24 +53,16 @@ namespace {
 const char kUsage[] =
     "usage: stage_sim --project DIR --stage FILE [--input SCRIPT | --replay FILE] --frames N\n"
     "                 [--trace FILE] [--play free|start|test]\n"
+    "       stage_sim --project DIR --title [--input SCRIPT] --frames N [--trace FILE]\n"
     "  --stage    the stage file or stage name (its newest numbered file), relative to DIR\n"
     "  --replay   a replay file (relative to DIR): its stage is played back with its keys\n"
     "  --input    keys held per frame range: lines like \"0-59 right\", \"60 z\"\n"
     "  --play     free: a stage file chosen at the title (default); start: a stage file given\n"
     "             to the game at start; test: a test play started by the editor\n"
+    "  --title    the whole game from the title: each trace line has the scene after the frame;\n"
+    "             a replay saved with F1 or F2 is written under the name the dialog offers\n"
     "trace: one line per frame: frame phase heroX heroY heroVx heroVy heroHP lives score time,\n"
     "then id x y HP dead for each character (\"-\" where there is no hero)\n";
-
-struct KEYNAME {
-    const char* name;
-    int code;
-};
-const KEYNAME kKeys[] = {
-    {"left", vk::Left}, {"right", vk::Right}, {"up", vk::Up}, {"down", vk::Down}, {"space", vk::Space},
-    {"f1", vk::F1},     {"f2", vk::F2},       {"f3", vk::F3}, {"z", vk::Z},       {"x", vk::X},
-    {"c", vk::C},       {"v", vk::V},         {"a", vk::A},   {"s", vk::S},       {"d", vk::D},
-    {"f", vk::F},
-};
 
 bool ParseInt(const std::string& s, int& out) {
     if (s.empty() || s.size() > 9) return false;
@@ -128,6 +121,8 @@ bool ParseSimArgs(int argc, const char* const* argv, SIMOPTIONS& opt, std::strin
                 err = "--frames takes a number of frames, not \"" + v + "\"";
                 return false;
             }
+        } else if (a == "--title") {
+            opt.title = true;
         } else if (a == "--play") {
             if (!value(v)) return false;
             if (v == "free") opt.play = kSimFree;
@@ -143,51 +138,11 @@ bool ParseSimArgs(int argc, const char* const* argv, SIMOPTIONS& opt, std::strin
         }
     }
     if (opt.project.empty()) err = "--project is missing";
-    else if (opt.stage.empty() && opt.replay.empty()) err = "--stage is missing";
+    else if (opt.title && (!opt.stage.empty() || !opt.replay.empty())) err = "--title excludes --stage and --replay";
+    else if (!opt.title && opt.stage.empty() && opt.replay.empty()) err = "--stage is missing";
     else if (opt.frames < 0) err = "--frames is missing";
     else if (!opt.input.empty() && !opt.replay.empty()) err = "--input and --replay exclude each other";
     return err.empty();
-}
-
-bool ParseInputScript(const std::string& text, std::vector<SIMHOLD>& holds, std::string& err) {
-    std::istringstream in(text);
-    std::string raw;
-    int lineNo = 0;
-    while (std::getline(in, raw)) {
-        lineNo++;
-        size_t hash = raw.find('#');
-        if (hash != std::string::npos) raw.resize(hash);
-        for (char& c : raw)
-            if (c == ',' || c == '\t' || c == '\r') c = ' ';
-        std::istringstream words(raw);
-        std::string range;
-        if (!(words >> range)) continue;
-        auto fail = [&](const std::string& why) {
-            err = "input script line " + std::to_string(lineNo) + ": " + why;
-            return false;
-        };
-        SIMHOLD h;
-        size_t dash = range.find('-');
-        if (dash == std::string::npos) {
-            if (!ParseInt(range, h.first)) return fail("\"" + range + "\" is not a frame or a frame range");
-            h.last = h.first;
-        } else if (!ParseInt(range.substr(0, dash), h.first) || !ParseInt(range.substr(dash + 1), h.last) ||
-                   h.last < h.first) {
-            return fail("\"" + range + "\" is not a frame range");
-        }
-        std::string key;
-        while (words >> key) {
-            for (char& c : key) c = (char)tolower((unsigned char)c);
-            const KEYNAME* k = nullptr;
-            for (const KEYNAME& n : kKeys)
-                if (key == n.name) k = &n;
-            if (!k) return fail("unknown key \"" + key + "\"");
-            h.keys.push_back(k->code);
-        }
-        if (h.keys.empty()) return fail("no key named");
-        holds.push_back(h);
-    }
-    return true;
 }
 
 cSimPlatform::cSimPlatform(FILE* err) : m_pErr(err) { m_pOld = SetPlatform(this); }
@@ -205,6 +160,16 @@ cSimHost::~cSimHost() { SetGameHost(m_pOld); }
 int cSimHost::Request(unsigned msg, uintptr_t wParam, intptr_t lParam) {
     if (msg == WM_GAME_PLAYSE) m_vSounds.push_back((int)wParam);
     if (msg == WM_GAME_PLAYBGM && wParam == (uintptr_t)kBgmStage) g_Play.m_nBgm = (int)lParam;
+    if (msg == WM_GAME_SAVEREPLAY) {
+        // The dialog opens in the replay folder with this name.
+        const std::string name = ProposeReplayName(g_Play.m_szStageFile.Str());
+        const std::string path = "user_data\\rpl4\\" + name;
+        PlatCreateDirectory("user_data");
+        PlatCreateDirectory("user_data\\rpl4");
+        if (name.empty() || !SaveReplayRequest(wParam != 0, path.c_str())) return 0;
+        m_vSaved.push_back(path);
+        return 1;
+    }
     return 0;
 }
 
@@ -273,8 +238,7 @@ bool cStageSim::LoadProject() {
 
 int cStageSim::Start(const SIMOPTIONS& opt, const std::vector<SIMHOLD>& holds) {
     FILE* err = m_pErr;
-    for (const SIMHOLD& h : holds)
-        for (int k : h.keys) m_Input.AddHold(h.first, h.last, k);
+    m_Input.AddHolds(holds);
     if (b4_chdir(opt.project.c_str()) != 0) {
         fprintf(err, "stage_sim: the project folder %s cannot be entered\n", opt.project.c_str());
         return kSimLoadFailed;
@@ -285,6 +249,22 @@ int cStageSim::Start(const SIMOPTIONS& opt, const std::vector<SIMHOLD>& holds) {
     SetLiveStage(&g_StageData);
     if (!LoadProject()) return kSimLoadFailed;
 
+    if (opt.title) {
+        // As the game starts: its folders, no save slot read yet, the title first.
+        for (const char* f : {"user_data", "user_data\\story", "user_data\\challenge", "user_data\\free",
+                              "user_data\\rpl4"})
+            PlatCreateDirectory(f);
+        RegisterMenuScenes();
+        g_Play = cPlayData();
+        g_SlotList.assign(kSlotCount, cSlotInfo());
+        m_bTitle = true;
+        g_SceneMgr.m_nPlayKind = g_SceneMgr.m_nPlayMode = 0;
+        g_SceneMgr.m_nChallengeRow = g_SceneMgr.m_nChallengeTop = 0;
+        g_SceneMgr.m_bRanking = 0;
+        Begin();
+        g_SceneMgr.m_nScene = g_SceneMgr.m_nNextScene = g_SceneMgr.m_nPrevScene = SCENE_TITLE;
+        return kSimOk;
+    }
     if (!opt.replay.empty()) {
         // As the title's replay choice: the file holds the stage, the recording and the play state.
         const std::string path = ProjectPath(opt.replay);
@@ -331,10 +311,14 @@ int cStageSim::Begin() {
 }
 
 bool cStageSim::Step(int f) {
-    m_Input.SetFrame(f);
-    m_Plat.m_nNow = (uint32_t)f * 16u;
+    // From the title every frame read counts, also those of a held game (a message, a notice),
+    // as in the game program: the script's frame moves on after each read.
+    if (!m_bTitle) m_Input.SetFrame(f);
+    m_nLineFrame = m_bTitle ? m_Input.Frame() : f;
+    m_Plat.m_nNow = m_nClockBase + (uint32_t)m_nLineFrame * 16u;
     g_SceneMgr.Frame();
-    if (g_SceneMgr.m_nScene != SCENE_STAGE) {
+    if (m_bTitle) m_Input.NextFrame();
+    if (!m_bTitle && g_SceneMgr.m_nScene != SCENE_STAGE) {
         fprintf(m_pErr, "stage_sim: the stage scene ended at frame %d (next scene %d)\n", f, g_SceneMgr.m_nScene);
         return false;
     }
@@ -346,9 +330,15 @@ bool cStageSim::Step(int f) {
 }
 
 std::string cStageSim::TraceLine(int frame) const {
-    std::string line = std::to_string(frame);
-    cScStage* s = g_lpStage;
-    WriteInt(line, s ? s->m_nPhase : -1);
+    std::string line = std::to_string(m_bTitle ? m_nLineFrame : frame);
+    cScStage* s = g_SceneMgr.m_nScene == SCENE_STAGE ? g_lpStage : nullptr;
+    if (m_bTitle) {
+        WriteInt(line, g_SceneMgr.m_nScene);
+        cScene* sc = g_SceneMgr.Scene(g_SceneMgr.m_nScene);
+        WriteInt(line, sc ? sc->m_nPhase : -1);
+    } else {
+        WriteInt(line, s ? s->m_nPhase : -1);
+    }
     STAGEOBJSTATE hero;
     if (s && s->GetHeroState(hero)) {
         WriteNumber(line, hero.dX);

@@ -1,7 +1,8 @@
 // The headless stage runner: loads a project through the game's own readers, plays one stage
 // frame by frame through the stage scene with scripted input, and writes one trace line per
 // frame (frame, phase, hero x y vx vy HP, lives, score, time left, then per character id x y HP
-// dead). Used by the stage_sim program and, in-process, by its tests.
+// dead). With --title the whole game is played from the title instead, the scene before the
+// phase on each line. Used by the stage_sim program and, in-process, by its tests and tools.
 #pragma once
 #include "common/platform.h"
 #include "game/shell/game_host.h"
@@ -27,13 +28,11 @@ struct SIMOPTIONS {
     std::string trace;    // trace file, or empty for the standard output
     int frames = -1;
     eSimPlay play = kSimFree;
+    bool title = false;   // the whole game from the title instead of one stage
 };
 
-// One line of an input script: keys held on frames first..last.
-struct SIMHOLD {
-    int first, last;
-    std::vector<int> keys;  // virtual-key codes
-};
+// One line of an input script (the reader is the scripted input's).
+using SIMHOLD = INPUTHOLD;
 
 // The platform of a run: boxes are written out and answered yes, a close request is counted,
 // and the clock runs with the frames so that every run sees the same times.
@@ -58,13 +57,15 @@ private:
 };
 
 // What the window thread does for the game thread: of the music requests, the stage music asked
-// for last is recorded in the play state; sounds are counted, dialogs do nothing.
+// for last is recorded in the play state; sounds are counted; a replay is saved under the name
+// the save dialog offers, as a player who accepts it; other dialogs do nothing.
 class cSimHost : public cGameHost {
 public:
     cSimHost();
     ~cSimHost() override;
     int Request(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
-    std::vector<int> m_vSounds;  // system sound slots asked for, in order
+    std::vector<int> m_vSounds;         // system sound slots asked for, in order
+    std::vector<std::string> m_vSaved;  // replay files written, in order
 
 private:
     cGameHost* m_pOld;
@@ -81,8 +82,9 @@ public:
 
     // Loads the project and the stage for the play chosen; an exit code (kSimOk: ready).
     int Start(const SIMOPTIONS& opt, const std::vector<SIMHOLD>& holds);
-    // Runs frame f; false when the run is over after it (the stage scene ended or the game
-    // was closed).
+    // Runs frame f; false when the run is over after it (the stage scene ended, unless the
+    // game runs from the title, or the game was closed). From the title the script's frame is
+    // the count of frames read, held ones included, and the trace line shows it.
     bool Step(int f);
     std::string TraceLine(int f) const;
 
@@ -93,19 +95,20 @@ public:
     // the null back end's way). The frame benchmark opens the real ones on Windows.
     int m_bDirect3D = 0;
     WndHandle m_hScreenWnd = nullptr;
+    uint32_t m_nClockBase = 0;  // the clock at frame 0 (it runs 16 ms a frame)
 
 private:
     FILE* m_pErr;
     std::string m_strOldFolder;
     cInputSource* m_pOldInput;
+    bool m_bTitle = false;
+    int m_nLineFrame = 0;  // the script's frame of the last step
     bool LoadProject();
     int Begin();  // the scene manager at the stage scene, clocks and fades at their start
 };
 
 // Reads the command line; false with the reason in err.
 bool ParseSimArgs(int argc, const char* const* argv, SIMOPTIONS& opt, std::string& err);
-// Reads an input script ("0-59 right", "60 z", "# comment"); false with the reason in err.
-bool ParseInputScript(const std::string& text, std::vector<SIMHOLD>& holds, std::string& err);
 // Runs the stage and writes the trace; messages go to err. Returns an exit code.
 int RunStageSim(const SIMOPTIONS& opt, FILE* err);
 // The whole program: arguments, run, exit code.
