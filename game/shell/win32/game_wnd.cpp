@@ -15,6 +15,7 @@
 #include "game/shell/free_play.h"
 #include "game/shell/play_data.h"
 #include "game/shell/replay.h"
+#include "game/shell/scripted_input.h"
 #include "game/shell/win32/name_dlg.h"
 #include "game/stage/stage_scene.h"
 
@@ -309,5 +310,7 @@ unsigned GameLoop(void*) {
             PostMessageA(g_hwnd, WM_CLOSE, 0, 0);
             return 1;
         }
+        // A script counts the frames it has been read in.
+        if (cScriptedInput* script = ScriptedInput()) script->NextFrame();
     }
 }

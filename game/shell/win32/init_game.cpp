@@ -27,6 +27,7 @@
 #include "game/shell/sys_ini.h"
 #include "game/shell/win32/boot_dlg.h"
 #include "game/shell/win32/game_wnd.h"
+#include "game/shell/win32/input_script_win32.h"
 
 #include <commctrl.h>
 #include <mmsystem.h>
@@ -126,7 +127,8 @@ bool InitGame(const char* cmdLine, int showCmd) {
         g_SysIni.Direct3D = g_Boot.m_nDrawMode == 1 ? 1 : 0;
     }
 
-    // 10-11: start file, scene and input defaults.
+    // 10-11: start file, scene and input defaults (and a test's input script).
+    if (!InstallInputScript()) return false;
     if (cmdLine && cmdLine[0]) snprintf(g_SysIni.FreeStage, sizeof g_SysIni.FreeStage, "%s", cmdLine);
     g_SceneMgr.m_nFps = 60;
     g_SceneMgr.m_nFadeSpeed = 10;

@@ -14,6 +14,7 @@
 #include "game/graphics/win32/dd_win32.h"
 #include "game/shell/game_host.h"
 #include "game/shell/globals.h"
+#include "game/shell/scripted_input.h"
 #include "game/shell/win32/game_wnd.h"
 
 #include <cstdio>
@@ -25,6 +26,7 @@ static bool Lost(IDirectDrawSurface7* s) {
 
 void WaitFrame() {
     if (lpDTCon) return;  // DDPresent paces Direct3D frames
+    if (ScriptedInput()) return;  // a script's frames are counted, not timed
     unsigned fps = g_SceneMgr.m_nFps > 0 ? (unsigned)g_SceneMgr.m_nFps : 60;
     while (!FrameLimit(fps)) Platform().Sleep(1);
 }
@@ -37,8 +39,8 @@ void cSceneMgr::Present() {
     IDirectDrawSurface7* prim = DDSurfaceOf(&g_Primary);
     IDirectDrawSurface7* back = DDSurfaceOf(&g_BackBuffer);
     if (!prim || !back) return;
-    // Stages above 60 frames per second cannot wait for the screen's refresh.
-    bool fast = m_lpStage && m_nFps > 60;
+    // Stages above 60 frames per second cannot wait for the screen's refresh, nor a script.
+    bool fast = (m_lpStage && m_nFps > 60) || ScriptedInput();
     if (g_bWindowMode) {
         if (!fast && g_lpDD) g_lpDD->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
         prim->Blt(&g_rcWindow, back, nullptr, DDBLT_WAIT, nullptr);

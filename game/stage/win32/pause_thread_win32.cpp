@@ -1,8 +1,10 @@
 // Holding the game on Windows: the pause thread runs the pause loop while the game thread
-// waits for it; the loop reads its own thread's message queue.
+// waits for it; the loop reads its own thread's message queue. A script moves on with each of
+// its frames, as natively.
 #include <windows.h>
 
 #include "game/shell/globals.h"
+#include "game/shell/scripted_input.h"
 #include "game/stage/pause_loop.h"
 #include "game/stage/stage_scene.h"
 
@@ -35,4 +37,6 @@ int PauseTakeMessage() {
 
 void PausePostQuit() { PostThreadMessageA(thPause.m_dwThreadId, WM_QUIT, 0, 0); }
 
-void PauseFrameTaken() {}
+void PauseFrameTaken() {
+    if (cScriptedInput* script = ScriptedInput()) script->NextFrame();
+}

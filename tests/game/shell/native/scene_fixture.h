@@ -116,9 +116,11 @@ protected:
         return true;
     }
 
+    // One frame; a script added to m_Input moves on with it (as do the frames of a held game).
     void Frame() {
         m_Plat.now += 16;
         g_SceneMgr.Frame();
+        m_Input.NextFrame();
         m_nFrames++;
     }
     // Runs frames until the condition holds (false after max frames).

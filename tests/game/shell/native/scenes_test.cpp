@@ -1,11 +1,12 @@
 // The menu scenes driven by scripted keys on the starter project: a story from the title
-// through the world map into its first stage, saved from the map menu and continued from the
-// title; the challenge list; the options written and read back; the auto-save switch.
+// through the world map into its first stage, played to its clear, saved from the map menu and
+// continued from the title; the challenge list; the options written and read back; the auto-save switch.
 #include "game/shell/challenge_scene.h"
 #include "game/shell/map_menu_scene.h"
 #include "game/shell/option_scene.h"
 #include "game/shell/title_scene.h"
 #include "game/shell/world_map_scene.h"
+#include "game/stage/stage_scene.h"
 #include "tests/game/shell/native/scene_fixture.h"
 
 #include <algorithm>
@@ -13,6 +14,16 @@
 namespace {
 
 bool Has(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+// A script of the starter's play-through, its frames counted from the first frame of play.
+std::vector<INPUTHOLD> PlayScript(const char* name) {
+    const std::vector<uint8_t> bytes = FileBytes(SourcePath((std::string("tests/tools/stage_sim/play/") + name).c_str()).c_str());
+    std::vector<INPUTHOLD> holds;
+    std::string why;
+    EXPECT_TRUE(ParseInputScript(std::string(bytes.begin(), bytes.end()), holds, why)) << name << ": " << why;
+    EXPECT_FALSE(holds.empty()) << name;
+    return holds;
+}
 
 class ScenesTest : public SceneTest {
 protected:
@@ -27,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(ScenesTest, StoryFromTheTitleIntoTheFirstWorldSavedAndContinued) {
+TEST_F(ScenesTest, StoryFromTheTitleThroughTheFirstStageSavedAndContinued) {
     ChooseTitleItem(kTitleNewStory);
     ASSERT_TRUE(Reach(SCENE_WORLDMAP, 1));
     EXPECT_EQ(m_Host.music.front(), kBgmTitle);
@@ -61,12 +72,19 @@ TEST_F(ScenesTest, StoryFromTheTitleIntoTheFirstWorldSavedAndContinued) {
     EXPECT_EQ(g_Play.m_nMapX, 6);
     EXPECT_EQ(g_Play.m_nMapPrevX, 5);
 
-    // The stage is left cleared (as its clear does it): the map opens on the world.
-    Frame();
-    g_Play.m_vEntryClear[1] = 1;
-    g_SceneMgr.m_nScene = SCENE_WORLDMAP;
-    g_SceneMgr.m_nPrevScene = SCENE_STAGE;
+    // The stage played to its goal by its script (found by play_search); the clear, decided,
+    // opens the map on the world, now cleared.
+    ASSERT_TRUE(Reach(SCENE_STAGE, PH_PLAY));
+    m_Input.AddHolds(PlayScript("stage1.txt"), m_Input.Frame());
+    ASSERT_TRUE(Reach(SCENE_STAGE, PH_CLEAR, 3000));
+    EXPECT_EQ(g_Play.m_nLives, g_System.m_vLives[kPlayStory] - 1);  // no life lost
+    EXPECT_GT(g_Play.m_nScore, 0);
+    EXPECT_EQ(g_Play.m_vEntryClear[1], 0);
+    for (int i = 0; i < 60; i++) Frame();
+    Tap(vk::Z);
     ASSERT_TRUE(Reach(SCENE_WORLDMAP, 1));
+    EXPECT_EQ(g_SceneMgr.m_nPrevScene, SCENE_STAGE);
+    EXPECT_EQ(g_Play.m_vEntryClear[1], 1);
     EXPECT_EQ(Cur().nX, 6);
 
     // The map menu: save into slot 2.
