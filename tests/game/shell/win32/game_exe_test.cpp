@@ -429,3 +429,79 @@ TEST_F(GameExeTest, TitleAfterStartUpAndTheWorldMapOfANewStory) {
     PostMessageA(w, WM_CLOSE, 0, 0);
     EXPECT_EQ(0, game.Wait());
 }
+
+namespace {
+// Runs a console program of the project and waits for it; its exit code (-1 when it could not
+// be started or did not end in time).
+int RunProgram(const std::string& exe, const std::string& args, DWORD ms = 60000) {
+    std::string cmd = "\"" + exe + "\" " + args;
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
+        return -1;
+    DWORD code = (DWORD)-1;
+    if (WaitForSingleObject(pi.hProcess, ms) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+    else TerminateProcess(pi.hProcess, 99);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    return (int)code;
+}
+}  // namespace
+
+// The starter played by the script that the headless runner plays natively: a new story through
+// every story stage to the game clear, the challenge world to its end and the title again. The
+// replay offered at each clear is saved in the save dialog (the game holds meanwhile); the runner
+// plays each back to its clear.
+TEST_F(GameExeTest, ScriptedPlayThroughTheStoryAndTheChallenge) {
+    const std::string script = SourcePath("tests/tools/stage_sim/play/through.txt");
+    ASSERT_TRUE(fs::exists(script)) << script;
+    cBitmapColours title;
+    ASSERT_TRUE(title.Load("bmp\\Title.bmp"));
+    SetIni("Direct3D=0\r\nWindowMode=1\r\nExit\r\n");
+    SetEnvironmentVariableA("B4_INPUT_SCRIPT", script.c_str());
+    cGameProcess game;
+    const bool started = game.Start("", SW_SHOWNORMAL);
+    SetEnvironmentVariableA("B4_INPUT_SCRIPT", nullptr);
+    ASSERT_TRUE(started);
+    HWND w = game.Window();
+    ASSERT_TRUE(w != nullptr);
+
+    const char* const replays[] = {"user_data\\rpl4\\stage1_00.rpl4_646", "user_data\\rpl4\\stage2_00.rpl4_646",
+                                   "user_data\\rpl4\\stage3_00.rpl4_646", "user_data\\rpl4\\c01_00.rpl4_646"};
+    HWND answered = nullptr;
+    auto ended = [&] {
+        if (HWND dlg = FindProcessWindow(game.pi.dwProcessId, "#32770", "保存先のファイル選択")) {
+            if (dlg != answered) Press(dlg, IDOK);
+            answered = dlg;
+            return false;
+        }
+        // Only the active game runs its frames.
+        if (GetForegroundWindow() != w) SetForegroundWindow(w);
+        for (const char* r : replays)
+            if (!fs::exists(r)) return false;
+        return fs::exists("user_data\\challenge\\Challenge.dat") &&
+               Match(w, 0, 0, 640, 224, title, 0, 0) > 0.95;
+    };
+    const DWORD start = GetTickCount();
+    ASSERT_TRUE(WaitFor(ended, 300000)) << FileText("Report_Game.txt");
+    printf("played through in %lu ms\n", (unsigned long)(GetTickCount() - start));
+    EXPECT_TRUE(LogHas("入力スクリプト : " + script));
+    PostMessageA(w, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0, game.Wait());
+
+    // Each replay of the game's play, played back by the runner, clears its stage.
+    const std::string sim = AssetPath("..\\tools\\stage_sim\\stage_sim.exe");
+    ASSERT_TRUE(fs::exists(sim)) << sim;
+    for (const char* r : replays) {
+        SCOPED_TRACE(r);
+        fs::remove("trace.txt");
+        ASSERT_EQ(0, RunProgram(sim, std::string("--project . --replay ") + r + " --frames 2500 --trace trace.txt"));
+        bool cleared = false;
+        for (const std::string& line : FileLines("trace.txt")) {
+            int frame = 0, phase = 0;
+            if (sscanf(line.c_str(), "%d %d", &frame, &phase) == 2 && phase == 4) cleared = true;
+        }
+        EXPECT_TRUE(cleared);
+    }
+}
