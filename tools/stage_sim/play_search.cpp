@@ -156,7 +156,6 @@ std::vector<RESULT> PlayForked(cStageSim& sim, int frame0, int from, const std::
             pid_t pid = fork();
             if (pid == 0) {
                 close(fds[0]);
-                // The copy's own messages would only repeat the parent's.
                 RESULT r = PlayOn(sim, frame0, from, plans[next], limit);
                 if (write(fds[1], &r, sizeof r) != (ssize_t)sizeof r) _exit(1);
                 _exit(0);

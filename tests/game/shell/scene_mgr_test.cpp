@@ -50,14 +50,15 @@ protected:
         ScratchTest::SetUp();
         m_pOldSrc = SetInputSource(&m_Src);
         SCENEFACTORY f[SCENE_COUNT] = {Make<0>, Make<1>, Make<2>, Make<3>, Make<4>, Make<5>};
-        for (int i = 0; i < SCENE_COUNT; i++) g_SceneFactory[i] = f[i];
+        for (int i = 0; i < SCENE_COUNT; i++) m_OldFactory[i] = g_SceneFactory[i], g_SceneFactory[i] = f[i];
         g_SceneMgr = cSceneMgr{};
         g_SceneMgr.m_nFps = 60;
         g_Log.clear();
     }
     void TearDown() override {
         g_SceneMgr.DeleteScenes();
-        for (auto& f : g_SceneFactory) f = nullptr;
+        // The program's own scenes come back for the tests that run after.
+        for (int i = 0; i < SCENE_COUNT; i++) g_SceneFactory[i] = m_OldFactory[i];
         SetInputSource(m_pOldSrc);
         ScratchTest::TearDown();
     }
@@ -68,6 +69,7 @@ protected:
     cRecordingPlatform m_Plat;
     cScriptedInput m_Src;
     cInputSource* m_pOldSrc = nullptr;
+    SCENEFACTORY m_OldFactory[SCENE_COUNT] = {};
 };
 
 TEST_F(SceneMgrTest, SetSceneDeletesTheOthersInOrderThenCreates) {

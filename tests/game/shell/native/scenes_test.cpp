@@ -74,7 +74,7 @@ TEST_F(ScenesTest, StoryFromTheTitleThroughTheFirstStageSavedAndContinued) {
 
     // The stage played to its goal by its script (found by play_search); the clear, decided,
     // opens the map on the world, now cleared.
-    ASSERT_TRUE(Reach(SCENE_STAGE, PH_PLAY));
+    ASSERT_TRUE(Reach(SCENE_STAGE, PH_PLAY, 300));
     m_Input.AddHolds(PlayScript("stage1.txt"), m_Input.Frame());
     ASSERT_TRUE(Reach(SCENE_STAGE, PH_CLEAR, 3000));
     EXPECT_EQ(g_Play.m_nLives, g_System.m_vLives[kPlayStory] - 1);  // no life lost

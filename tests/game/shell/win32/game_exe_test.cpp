@@ -505,3 +505,20 @@ TEST_F(GameExeTest, ScriptedPlayThroughTheStoryAndTheChallenge) {
         EXPECT_TRUE(cleared);
     }
 }
+
+// A script that cannot be read is named in the log and the start-up ends.
+TEST_F(GameExeTest, InputScriptThatCannotBeReadEndsTheStart) {
+    const std::string bad = "0-10 jump\r\n";
+    PutFile("bad.txt", std::vector<uint8_t>(bad.begin(), bad.end()));
+    SetIni("Direct3D=0\r\nWindowMode=1\r\nExit\r\n");
+    for (const char* script : {"missing.txt", "bad.txt"}) {
+        SCOPED_TRACE(script);
+        SetEnvironmentVariableA("B4_INPUT_SCRIPT", script);
+        cGameProcess game;
+        const bool started = game.Start("", SW_SHOWNORMAL);
+        SetEnvironmentVariableA("B4_INPUT_SCRIPT", nullptr);
+        ASSERT_TRUE(started);
+        EXPECT_EQ(0, game.WaitPressingOk());
+        EXPECT_TRUE(LogHas(std::string("入力スクリプト ") + script + " が読み込めません！"));
+    }
+}
