@@ -7,24 +7,14 @@
 #include "editor/shell/stage_wnd.h"
 #include "tests/common/bmp_builder.h"
 #include "tests/support/test_support.h"
+#include "tests/editor/shell/win32/wnd_input.h"
 
 #include <functional>
 #include <string>
 
 namespace {
 
-void Pump(int ms = 0) {
-    DWORD end = GetTickCount() + (DWORD)ms;
-    do {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            if (g_WndList.PreTranslate(&m)) continue;
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        if (ms) Sleep(5);
-    } while ((int)(end - GetTickCount()) > 0);
-}
+void Pump(int ms = 0) { PumpMessages(ms, false); }
 
 uint64_t s_nFree = 0;
 uint64_t FakeFree() { return s_nFree; }

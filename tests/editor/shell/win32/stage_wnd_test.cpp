@@ -5,36 +5,15 @@
 #include "editor/shell/stage_wnd.h"
 #include "tests/common/bmp_builder.h"
 #include "tests/support/test_support.h"
+#include "tests/editor/shell/win32/wnd_input.h"
 
 #include <string>
 
 namespace {
 
-void Pump(int ms = 0) {
-    DWORD end = GetTickCount() + (DWORD)ms;
-    do {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            if (g_WndList.PreTranslate(&m)) continue;
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        for (WND_CLASS* w : g_WndList.m_lWnd) w->Update();
-        if (ms) Sleep(5);
-    } while ((int)(end - GetTickCount()) > 0);
-}
+void Pump(int ms = 0) { PumpMessages(ms, true); }
 
-// A button goes down or up; returns once the system has taken it in and its messages ran.
-void Mouse(DWORD flags) {
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    SendInput(1, &in, sizeof in);
-    const int vk = flags & (MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP) ? VK_RBUTTON : VK_LBUTTON;
-    const bool down = flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN);
-    for (int i = 0; i < 50 && ((GetAsyncKeyState(vk) & 0x8000) != 0) != down; i++) Pump(10);
-    Pump(60);
-}
+void Mouse(DWORD flags) { SendMouse(flags, true); }
 
 void Key(WORD vk, bool up) {
     INPUT in = {};
@@ -109,13 +88,8 @@ protected:
         g_EdState.InitUndo(g_Stage.m_nUndoLevels, g_Stage.m_nPitch, g_Stage.m_nHeight);
     }
     void Show() {
-        wnd = new cEdStageWnd(IDD_STAGE_WND, nullptr, 1, &g_WndList);
-        wnd->DoModeless(0, TRUE);
+        wnd = ShowStageWnd();
         ASSERT_NE(wnd->m_hWnd, nullptr);
-        wnd->CreateToolWnds();
-        SetForegroundWindow(wnd->m_hWnd);
-        SetActiveWindow(wnd->m_hWnd);
-        Pump(100);
     }
     void Close() {
         if (!wnd) return;

@@ -1,0 +1,42 @@
+// The message pump, real mouse input and the stage window of the editor's window tests.
+#include "tests/editor/shell/win32/wnd_input.h"
+
+#include "editor/shell/app/stage_wnd_res.h"
+#include "editor/shell/stage_wnd.h"
+
+void PumpMessages(int ms, bool bUpdate) {
+    DWORD end = GetTickCount() + (DWORD)ms;
+    do {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            if (g_WndList.PreTranslate(&m)) continue;
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        if (bUpdate)
+            for (WND_CLASS* w : g_WndList.m_lWnd) w->Update();
+        if (ms) Sleep(5);
+    } while ((int)(end - GetTickCount()) > 0);
+}
+
+void SendMouse(DWORD flags, bool bUpdate) {
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    SendInput(1, &in, sizeof in);
+    const int vk = flags & (MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP) ? VK_RBUTTON : VK_LBUTTON;
+    const bool down = flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN);
+    for (int i = 0; i < 50 && ((GetAsyncKeyState(vk) & 0x8000) != 0) != down; i++) PumpMessages(10, bUpdate);
+    PumpMessages(60, bUpdate);
+}
+
+cEdStageWnd* ShowStageWnd() {
+    cEdStageWnd* wnd = new cEdStageWnd(IDD_STAGE_WND, nullptr, 1, &g_WndList);
+    wnd->DoModeless(0, TRUE);
+    if (!wnd->m_hWnd) return wnd;
+    wnd->CreateToolWnds();
+    SetForegroundWindow(wnd->m_hWnd);
+    SetActiveWindow(wnd->m_hWnd);
+    PumpMessages(100, false);
+    return wnd;
+}
