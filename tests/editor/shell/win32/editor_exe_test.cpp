@@ -2,6 +2,7 @@
 // log, the folders and data files it makes, and quitting through the root window.
 #include "editor/shell/win32/game_program.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <windows.h>
 
@@ -15,41 +16,7 @@ namespace {
 std::string EditorExe() { return ProgramFolder() + "editor.exe"; }
 std::string StarterDir() { return AssetPath("..\\starter"); }
 
-HWND FindProcessWindow(DWORD pid, const char* cls, const char* caption) {
-    struct Find {
-        DWORD pid;
-        const char* cls;
-        const char* caption;
-        HWND found;
-    } f = {pid, cls, caption, nullptr};
-    EnumWindows(
-        [](HWND w, LPARAM lp) -> BOOL {
-            Find* f = (Find*)lp;
-            DWORD p = 0;
-            GetWindowThreadProcessId(w, &p);
-            char name[64] = {}, text[256] = {};
-            GetClassNameA(w, name, sizeof name);
-            GetWindowTextA(w, text, sizeof text);
-            if (p == f->pid && !strcmp(name, f->cls) && !strcmp(text, f->caption)) {
-                f->found = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        (LPARAM)&f);
-    return f.found;
-}
 
-bool WaitFor(const std::function<bool()>& cond, DWORD ms = 30000) {
-    const DWORD start = GetTickCount();
-    while (!cond()) {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-        if (GetTickCount() - start > ms) return false;
-        Sleep(20);
-    }
-    return true;
-}
 
 void Press(HWND dlg, int id) { PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id)); }
 

@@ -3,6 +3,7 @@
 #include "common/dib_bitmap.h"
 #include "common/log.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -18,43 +19,7 @@ namespace {
 std::string GameExe() { return AssetPath("..\\game\\shell\\game.exe"); }
 std::string StarterDir() { return AssetPath("..\\starter"); }
 
-// The top-level window of a class that belongs to a process (null when none).
-HWND FindProcessWindow(DWORD pid, const char* cls, const char* caption = nullptr) {
-    struct Find {
-        DWORD pid;
-        const char* cls;
-        const char* caption;
-        HWND found;
-    } f = {pid, cls, caption, nullptr};
-    EnumWindows(
-        [](HWND w, LPARAM lp) -> BOOL {
-            Find* f = (Find*)lp;
-            DWORD p = 0;
-            GetWindowThreadProcessId(w, &p);
-            char name[64] = {}, text[256] = {};
-            GetClassNameA(w, name, sizeof name);
-            GetWindowTextA(w, text, sizeof text);
-            if (p == f->pid && !strcmp(name, f->cls) && (!f->caption || !strcmp(text, f->caption))) {
-                f->found = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        (LPARAM)&f);
-    return f.found;
-}
 
-// Waits until the condition holds, pumping this thread's messages; false after the time-out.
-bool WaitFor(const std::function<bool()>& cond, DWORD ms = 20000) {
-    DWORD start = GetTickCount();
-    while (!cond()) {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-        if (GetTickCount() - start > ms) return false;
-        Sleep(20);
-    }
-    return true;
-}
 
 struct cGameProcess {
     PROCESS_INFORMATION pi = {};
