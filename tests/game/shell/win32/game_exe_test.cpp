@@ -70,17 +70,6 @@ struct cGameProcess {
 // Presses a button of a dialog (a message box or the draw-mode dialog).
 void Press(HWND dlg, int id) { PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id)); }
 
-std::string DialogText(HWND dlg) {
-    std::string all;
-    for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-        char t[512] = {};
-        GetWindowTextA(c, t, sizeof t);
-        all += t;
-        all += '\n';
-    }
-    return all;
-}
-
 class GameExeTest : public ScratchTest {
 protected:
     void SetUp() override {
