@@ -718,6 +718,9 @@ void cEdStageWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (!Create(m_lpStageOptionDlg, new (std::nothrow) cEdStageOptionDlg(195, this, 1, &g_WndList))) break;
         m_lpStageOptionDlg->DoModal(0);
         SafeDelete(m_lpStageOptionDlg);
+        // A new number of undo levels empties the ring.
+        UpdateUndoMenu();
+        UpdateUndoButtons();
         break;
     case IDM_WORLDMAP:
         g_WorldMapEdit.Reset();
