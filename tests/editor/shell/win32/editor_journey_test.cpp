@@ -1,0 +1,485 @@
+// The editor's journey as a user takes it, in a fresh copy of the starter project with the two
+// programs beside it: the default data, a new stage from the template, the hero, blocks, an
+// enemy and the goal chosen in the palette windows and clicked onto the stage, a save under a
+// name, a test play that the game plays to the clear by script, the close and a second start.
+// Only menu commands, real mouse and keyboard input and dialog buttons drive the editor.
+#include "data/common_palette.h"
+#include "data/palette_lists.h"
+#include "data/stage.h"
+#include "editor/shell/app/palette_wnd_res.h"
+#include "editor/shell/app/stage_dialogs_res.h"
+#include "editor/shell/app/stage_wnd_res.h"
+#include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string BuiltProgram(const char* rel) { return AssetPath((std::string("..\\") + rel).c_str()); }
+
+void Press(HWND dlg, int id) { PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id)); }
+void Command(HWND wnd, int id) { PostMessageA(wnd, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+// A window's text as the window itself gives it (a status bar: its first part).
+std::string TextOf(HWND w) {
+    char t[512] = {};
+    SendMessageTimeoutA(w, WM_GETTEXT, sizeof t, (LPARAM)t, SMTO_ABORTIFHUNG, 2000, nullptr);
+    return t;
+}
+
+std::string Caption(HWND w) {
+    char t[512] = {};
+    GetWindowTextA(w, t, sizeof t);
+    return t;
+}
+
+// A visible top-level window of a process whose class is cls and whose caption passes the test.
+HWND FindWindowOf(DWORD pid, const char* cls, const std::function<bool(const std::string&)>& caption) {
+    struct Find {
+        DWORD pid;
+        const char* cls;
+        const std::function<bool(const std::string&)>* caption;
+        HWND found;
+    } f = {pid, cls, &caption, nullptr};
+    EnumWindows(
+        [](HWND w, LPARAM lp) -> BOOL {
+            Find* f = (Find*)lp;
+            DWORD p = 0;
+            GetWindowThreadProcessId(w, &p);
+            char name[64] = {};
+            GetClassNameA(w, name, sizeof name);
+            if (p != f->pid || strcmp(name, f->cls) || !IsWindowVisible(w)) return TRUE;
+            if (!(*f->caption)(Caption(w))) return TRUE;
+            f->found = w;
+            return FALSE;
+        },
+        (LPARAM)&f);
+    return f.found;
+}
+
+// The game's window: of the window class both programs use, in another process than the editor.
+HWND FindGameWindow(DWORD editorPid) {
+    struct Find {
+        DWORD editor;
+        HWND found;
+    } f = {editorPid, nullptr};
+    EnumWindows(
+        [](HWND w, LPARAM lp) -> BOOL {
+            Find* f = (Find*)lp;
+            DWORD p = 0;
+            GetWindowThreadProcessId(w, &p);
+            char name[64] = {};
+            GetClassNameA(w, name, sizeof name);
+            if (p == f->editor || p == GetCurrentProcessId() || strcmp(name, "Brenvale4") || !IsWindowVisible(w))
+                return TRUE;
+            f->found = w;
+            return FALSE;
+        },
+        (LPARAM)&f);
+    return f.found;
+}
+
+void MouseButton(DWORD flags) {
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dwFlags = flags;
+    SendInput(1, &in, sizeof in);
+}
+
+void Key(WORD vk) {
+    for (bool up : {false, true}) {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = vk;
+        in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+        in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        SendInput(1, &in, sizeof in);
+        WaitFor([] { return false; }, 100);
+    }
+}
+
+// The screen's pixels inside a rectangle (every second one each way).
+std::vector<COLORREF> Pixels(const RECT& r) {
+    std::vector<COLORREF> px;
+    HDC screen = GetDC(nullptr);
+    for (int y = r.top; y < r.bottom; y += 2)
+        for (int x = r.left; x < r.right; x += 2) px.push_back(GetPixel(screen, x, y));
+    ReleaseDC(nullptr, screen);
+    return px;
+}
+
+// Makes a window the foreground window and waits until its thread has made it active, so
+// that keys sent next reach it.
+bool Bring(HWND w) {
+    const DWORD tid = GetWindowThreadProcessId(w, nullptr);
+    return WaitFor([&] {
+        if (GetForegroundWindow() != w) SetForegroundWindow(w);
+        GUITHREADINFO gi = {};
+        gi.cbSize = sizeof gi;
+        return GetForegroundWindow() == w && GetGUIThreadInfo(tid, &gi) && gi.hwndActive == w;
+    }, 10000);
+}
+
+struct cProcess {
+    PROCESS_INFORMATION pi = {};
+    bool Start(const std::string& exe) {
+        std::string cmd = "\"" + exe + "\"";
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        return CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
+    }
+    bool Ended() { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }
+    int ExitCode(DWORD ms = 30000) {
+        if (!WaitFor([&] { return Ended(); }, ms)) return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(pi.hProcess, &code);
+        return (int)code;
+    }
+    ~cProcess() {
+        if (!pi.hProcess) return;
+        if (!Ended()) TerminateProcess(pi.hProcess, 99);
+        WaitForSingleObject(pi.hProcess, 5000);
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+    }
+};
+
+// The running editor as the user sees it: its stage window, palette windows and dialogs.
+struct cEditor : cProcess {
+    DWORD Pid() const { return pi.dwProcessId; }
+    HWND Dialog(const char* caption, DWORD ms = 30000) {
+        HWND w = nullptr;
+        WaitFor([&] { return (w = FindProcessWindow(Pid(), "#32770", caption)) != nullptr || Ended(); }, ms);
+        return w;
+    }
+    // The stage window (its caption begins with the program's name).
+    HWND Stage() {
+        return FindWindowOf(Pid(), "#32770", [](const std::string& c) { return c.rfind("Brenvale4", 0) == 0; });
+    }
+    HWND Palette(const char* caption) {
+        return FindWindowOf(Pid(), "#32770", [&](const std::string& c) { return c == caption; });
+    }
+};
+
+constexpr int kCell = 32;
+// The starter's common palette: block entry n shows block chip n; characters and items.
+constexpr int kStone = 6, kGrass = 1, kHero = 1, kSlime = 2, kGoal = 10;
+// The stage: the template's ground row, stone from its left end, the hero, the goal a few
+// cells to the right, a slime at the screen's right edge, far from the hero's way.
+constexpr int kFloorRow = 12, kFloorEnd = 12, kHeroCol = 3, kTemplateHeroCol = 2, kGoalCol = 10, kSlimeCol = 19;
+// The script: right held for a while (the goal is reached well before), the pause menu at the
+// clear (the stage's clear phase waits for a key).
+constexpr int kWalkFrames = 100, kPauseFrame = 150, kPhaseClear = 4;
+
+bool LogHas(const char* log, const std::string& text) {
+    for (const std::string& l : FileLines(log))
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+// The editor's report of a test play whose end it learnt otherwise than by the game's notice.
+bool EndNoticeMissed() {
+    return LogHas("Report_Editor.txt", "ゲームが終了の通知をせずに終了しました") ||
+           LogHas("Report_Editor.txt", "テストプレイ中のゲーム以外からの通知を無視しました");
+}
+
+// Runs a console program of the project and waits for it; its exit code (-1 when it could not
+// be started or did not end in time).
+int RunProgram(const std::string& exe, const std::string& args, DWORD ms = 60000) {
+    std::string cmd = "\"" + exe + "\" " + args;
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
+        return -1;
+    DWORD code = (DWORD)-1;
+    if (WaitForSingleObject(pi.hProcess, ms) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+    else TerminateProcess(pi.hProcess, 99);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    return (int)code;
+}
+
+// The game the editor started for a test play, found by its window.
+struct cGame {
+    HWND wnd = nullptr;
+    HANDLE process = nullptr;
+    bool Find(DWORD editorPid) {
+        if (!WaitFor([&] { return (wnd = FindGameWindow(editorPid)) != nullptr; }, 60000)) return false;
+        DWORD pid = 0;
+        GetWindowThreadProcessId(wnd, &pid);
+        process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, pid);
+        return process != nullptr;
+    }
+    bool Ended() const { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }
+    // Keeps the game in front, where alone it runs its frames, until it has ended.
+    bool PlayToItsEnd(DWORD ms = 240000) {
+        return WaitFor([&] {
+            if (Ended()) return true;
+            if (IsWindow(wnd) && GetForegroundWindow() != wnd) SetForegroundWindow(wnd);
+            return false;
+        }, ms);
+    }
+    int ExitCode() {
+        if (!WaitFor([&] { return Ended(); }, 30000)) return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(process, &code);
+        return (int)code;
+    }
+    ~cGame() {
+        if (!process) return;
+        if (!Ended()) TerminateProcess(process, 99);
+        WaitForSingleObject(process, 5000);
+        CloseHandle(process);
+    }
+};
+
+// The saved stage holds what was placed, each a copy of its common palette entry.
+void ExpectPlaced(const char* file) {
+    cEdCommonPalette common;
+    ASSERT_TRUE(common.Load("data\\CommonPalette.cplt4"));
+    const PALETTE_LISTS old = g_CommonPaletteLists;
+    g_CommonPaletteLists = {&common.m_vBlock, &common.m_vChara, &common.m_vItem};
+    {
+        cEdStage s;
+        cLiveStageScope live(&s);
+        EXPECT_TRUE(s.Load(file));
+        for (int c = 0; c <= kFloorEnd + 1; c++)
+            EXPECT_EQ(s.m_vBlock.CheckedAt(s.CellIndex(c, kFloorRow)).m_nGraphic, c <= kFloorEnd ? kStone : kGrass) << c;
+        int col = -1, row = -1;
+        EXPECT_TRUE(s.FindHero(col, row));
+        EXPECT_EQ(col, kHeroCol);
+        EXPECT_EQ(row, kFloorRow - 1);
+        EXPECT_EQ(s.m_vChara.CheckedAt(s.CellIndex(kTemplateHeroCol, kFloorRow - 1)).m_nGraphic, 0);
+        EXPECT_EQ(s.m_vChara.CheckedAt(s.CellIndex(kSlimeCol, kFloorRow - 1)).m_nGraphic,
+                  common.m_vChara.CheckedAt(kSlime).m_nGraphic);
+        EXPECT_EQ(s.m_vItem.CheckedAt(s.CellIndex(kGoalCol, kFloorRow - 1)).m_nGraphic,
+                  common.m_vItem.CheckedAt(kGoal).m_nGraphic);
+    }
+    g_CommonPaletteLists = old;
+}
+
+class EditorJourneyTest : public ScratchTest {
+protected:
+    void SetUp() override {
+        ScratchTest::SetUp();
+        for (const char* p : {"editor\\shell\\editor.exe", "game\\shell\\game.exe", "game\\shell\\Vox.dll"})
+            ASSERT_TRUE(fs::exists(BuiltProgram(p))) << BuiltProgram(p);
+        // A fresh project: the starter's pictures, sounds and template, no data\ of its own...
+        fs::copy(fs::path(AssetPath("..\\starter")), fs::current_path(), fs::copy_options::recursive);
+        for (const char* played : {"data", "user_data", "e_data", "Report_Game.txt", "EC_Game.txt",
+                                   "Report_Editor.txt", "EC_Editor.txt", "game-screenshot.png",
+                                   "editor-screenshot.png"})
+            fs::remove_all(played);
+        // ...with the two programs beside it, where the editor looks for the game.
+        for (const char* p : {"editor\\shell\\editor.exe", "game\\shell\\game.exe", "game\\shell\\Vox.dll"})
+            fs::copy_file(BuiltProgram(p), fs::path(p).filename(), fs::copy_options::overwrite_existing);
+        dir = m_pDir->Path();
+        // The player's keys: right to the goal; at the clear, the pause menu's first line (end).
+        script = dir + "\\journey.txt";
+        char text[256];
+        snprintf(text, sizeof text, "0-%d right\r\n%d space\r\n%d up\r\n%d z\r\n", kWalkFrames, kPauseFrame,
+                 kPauseFrame + 20, kPauseFrame + 40);
+        PutFile("journey.txt", std::vector<uint8_t>(text, text + strlen(text)));
+        // The game started by the editor inherits it.
+        SetEnvironmentVariableA("B4_INPUT_SCRIPT", script.c_str());
+    }
+    void TearDown() override {
+        SetEnvironmentVariableA("B4_INPUT_SCRIPT", nullptr);
+        ScratchTest::TearDown();
+    }
+    std::string EditorExe() const { return dir + "\\editor.exe"; }
+
+    // Clicks a palette entry and waits until the palette names it in its status bar.
+    static bool PickEntry(HWND palette, int n) {
+        if (!Bring(palette)) return false;
+        RECT v = {};
+        GetWindowRect(GetDlgItem(palette, IDC_PLT_VIEW), &v);
+        SetCursorPos(v.left + (n % 8) * kCell + kCell / 2, v.top + (n / 8) * kCell + kCell / 2);
+        MouseButton(MOUSEEVENTF_LEFTDOWN);
+        MouseButton(MOUSEEVENTF_LEFTUP);
+        const std::string want = std::to_string(n) + " : ";
+        HWND status = GetDlgItem(palette, IDC_PLT_STATUS);
+        return WaitFor([&] { return TextOf(status).rfind(want, 0) == 0; }, 10000);
+    }
+
+    // The frame at which the runner, playing the saved stage as a test play with the script,
+    // reaches the clear (-1: never).
+    int ClearFrame(const char* stageFile) {
+        const std::string sim = BuiltProgram("tools\\stage_sim\\stage_sim.exe");
+        const std::string args = std::string("--project . --stage ") + stageFile + " --input \"" + script +
+                                 "\" --frames " + std::to_string(kPauseFrame + 60) + " --play test --trace trace.txt";
+        if (RunProgram(sim, args) != 0) return -1;
+        for (const std::string& line : FileLines("trace.txt")) {
+            int frame = 0, phase = 0;
+            if (sscanf(line.c_str(), "%d %d", &frame, &phase) == 2 && phase == kPhaseClear) return frame;
+        }
+        return -1;
+    }
+
+    std::string dir, script;
+};
+
+// The stage window's view as the mouse meets it; the view shows the stage from its top-left
+// cell (a new stage of one screen's height, its hero near the left edge).
+struct cView {
+    HWND stage, status;
+    explicit cView(HWND w) : stage(w), status(GetDlgItem(w, IDC_STAGE_STATUS)) {}
+    RECT Cell(int col, int row) const {
+        RECT v = {};
+        GetWindowRect(GetDlgItem(stage, IDC_STAGE_VIEW), &v);
+        const int x = v.left + col * kCell, y = v.top + row * kCell;
+        return RECT{x, y, x + kCell, y + kCell};
+    }
+    // Inside the cell, clear of the tool's outline.
+    RECT Inside(int col, int row) const {
+        RECT r = Cell(col, row);
+        return RECT{r.left + 4, r.top + 4, r.right - 4, r.bottom - 4};
+    }
+    // Puts the cursor over a cell and waits until the status bar shows that cell.
+    bool Hover(int col, int row) const {
+        const RECT r = Cell(col, row);
+        SetCursorPos(r.left + kCell / 2, r.top + kCell / 2);
+        char want[32];
+        snprintf(want, sizeof want, "座標 (%d,%d)", col, row);
+        return WaitFor([&] { return TextOf(status) == want; }, 10000);
+    }
+    // A click with the pen on a cell; true once the cell shows the new chip.
+    bool Click(int col, int row) const {
+        if (!Bring(stage)) return false;
+        if (!Hover(col, row)) return false;
+        const std::vector<COLORREF> before = Pixels(Inside(col, row));
+        MouseButton(MOUSEEVENTF_LEFTDOWN);
+        MouseButton(MOUSEEVENTF_LEFTUP);
+        return WaitFor([&] { return Pixels(Inside(col, row)) != before; }, 10000);
+    }
+    // A pen stroke along a row from one column to another.
+    bool Drag(int row, int from, int to) const {
+        if (!Bring(stage)) return false;
+        if (!Hover(from, row)) return false;
+        const std::vector<COLORREF> first = Pixels(Inside(from, row)), last = Pixels(Inside(to, row));
+        MouseButton(MOUSEEVENTF_LEFTDOWN);
+        bool ok = WaitFor([&] { return Pixels(Inside(from, row)) != first; }, 10000);
+        for (int c = from + 1; ok && c <= to; c++) ok = Hover(c, row);
+        MouseButton(MOUSEEVENTF_LEFTUP);
+        return ok && WaitFor([&] { return Pixels(Inside(to, row)) != last; }, 10000);
+    }
+};
+
+}  // namespace
+
+TEST_F(EditorJourneyTest, NewStagePlacedSavedTestPlayedToTheClearAndFoundAgain) {
+    cEditor ed;
+    ASSERT_TRUE(ed.Start(EditorExe()));
+    // First start: the project's data is made from its template.
+    HWND ask = ed.Dialog("デフォルトデータ作成の確認");
+    ASSERT_TRUE(ask != nullptr);
+    Press(ask, IDYES);
+    HWND stage = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (stage = ed.Stage()) != nullptr || ed.Ended(); }) && stage)
+        << FileText("Report_Editor.txt");
+
+    // ファイル > 新規作成: the template is the project's default stage.
+    Command(stage, IDM_NEW);
+    HWND dlg = ed.Dialog("ステージの新規作成");
+    ASSERT_TRUE(dlg != nullptr);
+    // The dialog can be found before its controls are filled.
+    EXPECT_TRUE(WaitFor([&] { return TextOf(GetDlgItem(dlg, IDC_NS_TEMPLATE)) == "data\\stg4\\Default.stg4_***"; }, 10000))
+        << TextOf(GetDlgItem(dlg, IDC_NS_TEMPLATE));
+    Press(dlg, IDC_DLG_OK);
+    // The stage window is made again around the new stage, with the block layer's palettes.
+    HWND blocks = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (blocks = ed.Palette("[コモン]ブロックパレット")) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return (stage = ed.Stage()) != nullptr; }));
+    cView view(stage);
+
+    // A floor of stone blocks drawn with the pen along the ground row.
+    ASSERT_TRUE(PickEntry(blocks, kStone));
+    ASSERT_TRUE(view.Drag(kFloorRow, 0, kFloorEnd));
+    // The hero, then an enemy out of the hero's way, from the character palette.
+    Command(stage, IDM_LAYER_CHARA);
+    HWND charas = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (charas = ed.Palette("[コモン]キャラパレット")) != nullptr; }));
+    ASSERT_TRUE(PickEntry(charas, kHero));
+    ASSERT_TRUE(view.Click(kHeroCol, kFloorRow - 1));
+    ASSERT_TRUE(PickEntry(charas, kSlime));
+    ASSERT_TRUE(view.Click(kSlimeCol, kFloorRow - 1));
+    // The goal from the item palette.
+    Command(stage, IDM_LAYER_ITEM);
+    HWND items = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (items = ed.Palette("[コモン]アイテムパレット")) != nullptr; }));
+    ASSERT_TRUE(PickEntry(items, kGoal));
+    ASSERT_TRUE(view.Click(kGoalCol, kFloorRow - 1));
+
+    // ファイル > 名前を付けて保存: the name typed into the save dialog.
+    Command(stage, IDM_SAVE_AS);
+    HWND save = ed.Dialog("保存先のファイルの選択");
+    ASSERT_TRUE(save != nullptr);
+    HWND name = GetDlgItem(save, 0x47c);  // the file name box (cmb13), else its edit (edt1)
+    if (!name) name = GetDlgItem(save, 0x480);
+    ASSERT_TRUE(name != nullptr);
+    SendMessageA(name, WM_SETTEXT, 0, (LPARAM)"journey");
+    Press(save, IDOK);
+    const std::string caption = "Brenvale4  .\\data\\stg4\\journey.stg4_646";
+    ASSERT_TRUE(WaitFor([&] { return Caption(stage) == caption; })) << Caption(stage);
+    const char* file = "data\\stg4\\journey.stg4_646";
+    const std::vector<uint8_t> saved = FileBytes(file);
+    ASSERT_FALSE(saved.empty());
+    ExpectPlaced(file);
+
+    // The script plays the stage as saved to the clear before it pauses and ends the play.
+    const int clearFrame = ClearFrame(file);
+    ASSERT_GE(clearFrame, 0);
+    EXPECT_LT(clearFrame, kPauseFrame);
+
+    // テストプレイ > ステージのテストプレイ: the game plays the stage by the script and ends
+    // itself from its pause menu; the editor hears of the end.
+    Command(stage, IDM_TESTPLAY);
+    cGame game;
+    ASSERT_TRUE(game.Find(ed.Pid())) << FileText("Report_Editor.txt");
+    ASSERT_TRUE(game.PlayToItsEnd()) << FileText("Report_Game.txt");
+    EXPECT_EQ(game.ExitCode(), 0);
+    EXPECT_TRUE(LogHas("Report_Game.txt", "入力スクリプト : " + script));
+    EXPECT_EQ(FileBytes(file), saved);
+
+    // Ready for the next test play at once: F5 starts the game again; this one is closed.
+    ASSERT_TRUE(Bring(stage));
+    Key(VK_F5);
+    cGame again;
+    ASSERT_TRUE(again.Find(ed.Pid())) << FileText("Report_Editor.txt");
+    PostMessageA(again.wnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(again.ExitCode(), 0);
+
+    // Closing the stage window ends the editor without a question: everything is saved.
+    PostMessageA(stage, WM_CLOSE, 0, 0);
+    bool asked = false;
+    EXPECT_TRUE(WaitFor([&] {
+        asked = asked || FindProcessWindow(ed.Pid(), "#32770", "保存確認") || FindProcessWindow(ed.Pid(), "#32770", "終了確認");
+        return ed.Ended();
+    }));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(ed.ExitCode(), 0);
+    // Both test plays ended by the game's notice, not by the editor's watch over its process.
+    EXPECT_FALSE(EndNoticeMissed()) << FileText("Report_Editor.txt");
+
+    // The second start opens the stage again: its name in the caption, its file as saved.
+    cEditor second;
+    ASSERT_TRUE(second.Start(EditorExe()));
+    HWND reopened = nullptr;
+    EXPECT_TRUE(WaitFor([&] {
+        reopened = second.Stage();
+        return (reopened && Caption(reopened) == caption) || second.Ended();
+    })) << (reopened ? Caption(reopened) : std::string("no stage window")) << FileText("Report_Editor.txt");
+    EXPECT_EQ(FileBytes(file), saved);
+    if (reopened) PostMessageA(reopened, WM_CLOSE, 0, 0);
+    EXPECT_EQ(second.ExitCode(), 0);
+    EXPECT_EQ(FileBytes(file), saved);
+}
