@@ -3,6 +3,7 @@
 // sight mask over the hero's surroundings.
 #include "game/stage/stage_scene.h"
 
+#include "game/graphics/dd_draw.h"
 #include "game/graphics/dd_state.h"
 #include "game/objects/chara.h"
 #include "game/objects/hero.h"
@@ -49,11 +50,14 @@ int cScStage::DrawChara(cCharaBase& c, int freeze) {
 
 void cScStage::DrawCharas(int nLayer, int freeze) {
     const int layered = g_StageData.m_bUseZ;
+    // In call order: a run of characters of one sheet becomes one draw of Direct3D.
+    DDBeginSpriteBatch(FALSE);
     for (auto it = g_CharaList.begin(); it != g_CharaList.end();) {
         auto next = std::next(it);
         if ((!layered || it->m_Def.m_nZ == nLayer) && DrawChara(*it, freeze)) RemoveChara(it);
         it = next;
     }
+    DDEndSpriteBatch();
 }
 
 void cScStage::DrawSightMask() {

@@ -26,50 +26,30 @@ struct SPRITEENTRY {
     D3DTEXTUREOP nColorOp, nAlphaOp;
     int nReserved;
 };
+// Quads drawn from memory, each run of them by one call: buffers made and filled for every
+// run cost more than the drawing itself, and a call per quad as much again.
 struct BATCHBUFFERS {
-    IDirect3DVertexBuffer9* lpVB = nullptr;
-    IDirect3DIndexBuffer9* lpIB = nullptr;
+    static constexpr size_t kMaxQuads = 0x10000 / 4;  // 16-bit indices
     std::vector<DTVERTEX> vStaging;
-    void Release() {
-        if (lpVB) lpVB->Release();
-        if (lpIB) lpIB->Release();
-        lpVB = nullptr;
-        lpIB = nullptr;
-    }
-    // Buffers for n quads: vertices from the staging block, indices 0, 1, 2, ...
-    bool Create(size_t n) {
-        Release();
-        HRESULT hr = g_lpD3DDevice->CreateVertexBuffer((UINT)(n * kQuadBytes), D3DUSAGE_WRITEONLY, kQuadFVF,
-                                                       D3DPOOL_MANAGED, &lpVB, nullptr);
-        if (SUCCEEDED(hr))
-            hr = g_lpD3DDevice->CreateIndexBuffer((UINT)(n * 4 * sizeof(WORD)), D3DUSAGE_WRITEONLY, D3DFMT_INDEX16,
-                                                  D3DPOOL_MANAGED, &lpIB, nullptr);
-        if (FAILED(hr)) {
-            Release();
-            ReportLogEC("CreateVertexBuffer Err");
-            return false;
+    std::vector<WORD> vIndex;
+    // Each quad's two triangles as the strip of its four corners makes them.
+    void Draw(const DTVERTEX* v, size_t n) {
+        if (vIndex.size() < 6 * std::min(n, kMaxQuads)) {
+            const size_t q = std::min(std::max(n, vIndex.size() / 3), kMaxQuads);
+            vIndex.resize(6 * q);
+            for (size_t k = 0; k < q; k++) {
+                const WORD b = (WORD)(4 * k);
+                const WORD t[6] = {b, (WORD)(b + 1), (WORD)(b + 2), (WORD)(b + 2), (WORD)(b + 1), (WORD)(b + 3)};
+                std::copy(t, t + 6, &vIndex[6 * k]);
+            }
         }
-        return true;
-    }
-    bool Fill(const std::vector<DTVERTEX>& v) {
-        void* p = nullptr;
-        if (FAILED(lpVB->Lock(0, 0, &p, 0))) return false;
-        memcpy(p, v.data(), v.size() * sizeof(DTVERTEX));
-        lpVB->Unlock();
-        if (FAILED(lpIB->Lock(0, 0, &p, 0))) return false;
-        WORD* idx = (WORD*)p;
-        for (size_t i = 0; i < v.size(); i++) idx[i] = (WORD)i;
-        lpIB->Unlock();
-        return true;
-    }
-    // The n quads, each its own strip of two triangles.
-    void Draw(size_t n) {
         IDirect3DDevice9* d = g_lpD3DDevice;
-        d->SetStreamSource(0, lpVB, 0, sizeof(DTVERTEX));
-        d->SetIndices(lpIB);
         d->SetFVF(kQuadFVF);
-        for (size_t k = 0; k < n; k++)
-            d->DrawIndexedPrimitive(D3DPT_TRIANGLESTRIP, 0, (UINT)(4 * k), 4, (UINT)(4 * k), 2);
+        for (size_t k = 0; k < n; k += kMaxQuads) {
+            const UINT q = (UINT)std::min(n - k, kMaxQuads);
+            d->DrawIndexedPrimitiveUP(D3DPT_TRIANGLELIST, 0, 4 * q, 2 * q, vIndex.data(), D3DFMT_INDEX16, v + 4 * k,
+                                      sizeof(DTVERTEX));
+        }
     }
 };
 struct {
@@ -170,6 +150,7 @@ void DDFillRectRGB(DDSURFACEDATA* lpSD, int x, int y, int w, int h, uint32_t dwC
     DDRedirectBackBuffer(&lpSD);
     DTDATA* dt = lpSD->lpDT;
     if (!dt) return;
+    DDFlushSpriteBatch();
     if (!dt->bRenderTarget) {
         cSurfaceLock lock;
         if (lock.Lock(lpSD)) DDFillPixels(lock.Buffer(), x, y, w, h, dwColor);
@@ -211,12 +192,12 @@ void DDFillRGB(DDSURFACEDATA* lpSD, uint32_t dwColor) {
 void DDBeginFillBatch() {
     if (!lpDTCon) return;
     g_FillBatch.bOpen = true;
-    g_FillBatch.buf.Release();
     g_FillBatch.vEntries.clear();
 }
 
 void DDEndFillBatch() {
     if (!lpDTCon) return;
+    DDFlushSpriteBatch();
     auto& e = g_FillBatch.vEntries;
     for (size_t i = 0; i < e.size();) {
         size_t j = i;
@@ -229,17 +210,15 @@ void DDEndFillBatch() {
             const FILLENTRY& f = e[i + k];
             DDQuadVertices(&v[4 * k], (float)f.x, (float)f.y, (float)f.w, (float)f.h, f.dwColor, 0, 0, 0, 0, 0, 0);
         }
-        if (b.Create(n) && b.Fill(v) && DDBeginScene() && DDSetRenderTarget(0, e[i].lpSD)) {
+        if (DDBeginScene() && DDSetRenderTarget(0, e[i].lpSD)) {
             IDirect3DDevice9* d = g_lpD3DDevice;
             d->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
             d->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
             d->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
             d->SetTexture(0, g_WorkSD.lpDT ? g_WorkSD.lpDT->lpTexture : nullptr);
-            b.Draw(n);
+            b.Draw(v.data(), n);
             DDSetRenderTarget(0, lpDTCon->lpTargetSD);
         }
-        b.Release();
-        b.vStaging.clear();
         i = j;
     }
     e.clear();
@@ -349,10 +328,10 @@ int DDStretchBltColor(DDSURFACEDATA* lpDstSD, int dx, int dy, int dw, int dh, DD
 
 void DDBeginSpriteBatch(BOOL bSort) {
     if (!lpDTCon) return;
+    // A batch inside another draws what the outer one holds first: the order stays.
+    DDFlushSpriteBatch();
     g_SpriteBatch.bOpen = true;
     g_SpriteBatch.bSort = bSort != 0;
-    g_SpriteBatch.buf.Release();
-    g_SpriteBatch.vEntries.clear();
     g_SpriteBatch.vOrder.clear();
     g_SpriteBatch.nSequence = 0;
 }
@@ -370,9 +349,10 @@ static bool SameRun(const SPRITEENTRY& a, const SPRITEENTRY& b) {
            a.nColorOp == b.nColorOp && a.nAlphaOp == b.nAlphaOp;
 }
 
-int DDEndSpriteBatch() {
-    if (!lpDTCon) return 1;
+void DDFlushSpriteBatch() {
+    if (!lpDTCon || !g_SpriteBatch.bOpen) return;
     auto& e = g_SpriteBatch.vEntries;
+    if (e.empty()) return;
     if (g_SpriteBatch.bSort)
         std::stable_sort(e.begin(), e.end(), [](const SPRITEENTRY& a, const SPRITEENTRY& b) { return a.nKey < b.nKey; });
     for (size_t i = 0; i < e.size();) {
@@ -389,23 +369,30 @@ int DDEndSpriteBatch() {
             DDQuadVertices(&v[4 * k], (float)s.dx, (float)s.dy, (float)s.dw, (float)s.dh, s.dwDiffuse, (float)s.sx,
                            (float)s.sy, (float)s.sw, (float)s.sh, tw, th);
         }
-        if (b.Create(n) && b.Fill(v) && DDBeginScene() && DDSetRenderTarget(0, r.lpDstSD)) {
+        if (DDBeginScene() && DDSetRenderTarget(0, r.lpDstSD)) {
             IDirect3DDevice9* d = g_lpD3DDevice;
-            if (r.nFlags == kBltOpaque && r.lpSrcSD->lpDT->bTransmit)
+            SetQuadStage(r.nColorOp, r.nAlphaOp);
+            d->SetTexture(0, r.lpSrcSD->lpDT->lpTexture);
+            if (r.nFlags == kBltOpaque && r.lpSrcSD->lpDT->bTransmit) {
+                // Each opaque copy clears its own rectangle just before it, as drawn at once.
                 for (size_t k = 0; k < n; k++) {
                     const SPRITEENTRY& s = e[i + k];
                     ClearRect(s.dx, s.dy, s.dw, s.dh, TransparentOf(r.lpDstSD));
+                    b.Draw(&v[4 * k], 1);
                 }
-            SetQuadStage(r.nColorOp, r.nAlphaOp);
-            d->SetTexture(0, r.lpSrcSD->lpDT->lpTexture);
-            b.Draw(n);
+            } else {
+                b.Draw(v.data(), n);
+            }
             DDSetRenderTarget(0, lpDTCon->lpTargetSD);
         }
-        b.Release();
-        b.vStaging.clear();
         i = j;
     }
     e.clear();
+}
+
+int DDEndSpriteBatch() {
+    if (!lpDTCon) return 1;
+    DDFlushSpriteBatch();
     g_SpriteBatch.vOrder.clear();
     g_SpriteBatch.bOpen = false;
     return 1;

@@ -35,6 +35,7 @@ bool DDFxUseQuad(DDSURFACEDATA* lpDstSD, DDSURFACEDATA* lpSrcSD) {
 
 DDFXQUAD DDFxDrawQuad(DDSURFACEDATA* lpDstSD, IDirect3DVertexBuffer9* lpVB, const DTVERTEX* v,
                       const std::function<void(IDirect3DDevice9*)>& stage) {
+    DDFlushSpriteBatch();
     if (!DDWriteQuad(lpVB, v)) return DDFXQUAD_NOVERTICES;
     if (!DDBeginScene() || !DDSetRenderTarget(0, lpDstSD)) return DDFXQUAD_NOTARGET;
     IDirect3DDevice9* d = g_lpD3DDevice;

@@ -10,6 +10,7 @@ BOOL cSurfaceLock::Lock(DDSURFACEDATA* lpSD) {
     DDUnlock();
     if (!lpSD) return FALSE;
     if (lpDTCon) {
+        DDFlushSpriteBatch();
         DDMirrorSource(&lpSD);
         DDRedirectBackBuffer(&lpSD);
         DTDATA* dt = lpSD->lpDT;

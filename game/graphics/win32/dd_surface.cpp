@@ -384,6 +384,7 @@ uint8_t* DDPalIndexMap(const DDSURFACEDATA* lpSD) {
 void DDReleaseSurface(DDSURFACEDATA* lpSD) {
     if (!lpSD) return;
     if (DTDATA* dt = lpSD->lpDT) {
+        DDFlushSpriteBatch();  // quads still to draw may come from it
         if (!lpSD->lpMirrorSrc) {
             if (dt->lpTexture) dt->lpTexture->Release();
             if (dt->lpVB) dt->lpVB->Release();

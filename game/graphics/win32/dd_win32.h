@@ -90,6 +90,9 @@ extern std::vector<DDSURFACEDATA*> g_SurfaceList;
 // coordinates of a source rectangle on a texture of tw x th (tw 0: no texture).
 void DDQuadVertices(DTVERTEX* v, float x, float y, float w, float h, D3DCOLOR c, float sx, float sy,
                     float sw, float sh, float tw, float th);
+// Draws the quads an open sprite batch holds and keeps it open: whatever draws or reads
+// pixels outside the batch calls it first, so that everything lands in call order.
+void DDFlushSpriteBatch();
 // Writes four vertices into a surface's own vertex buffer.
 BOOL DDWriteQuad(IDirect3DVertexBuffer9* lpVB, const DTVERTEX* v);
 IDirect3DVertexBuffer9* DDCreateQuadBuffer(UINT nBytes);

@@ -295,6 +295,32 @@ TEST_P(DrawTest, SortedSpriteBatchDrawsBySource) {
     DDReleaseSurface(&sb);
 }
 
+TEST_P(DrawTest, SpriteBatchKeepsCallOrder) {
+    cPicture a(4, 4, kRed), b(4, 4, kBlue);
+    PutBitmap24("a.bmp", a);
+    PutBitmap24("b.bmp", b);
+    DDSURFACEDATA sa{}, sb{};
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(&sa, "a.bmp", 1, 32, 0, DTMEMORYTYPE_VIDEO_RT, nullptr, 0, 0, 0, FALSE));
+    ASSERT_EQ(0, DDCreateSurfaceFromFile(&sb, "b.bmp", 1, 32, 0, DTMEMORYTYPE_VIDEO_RT, nullptr, 0, 0, 0, FALSE));
+    DDBeginSpriteBatch(FALSE);
+    DDBlt(&g_BackBuffer, 10, 220, 4, 4, &sa, 0, 0, kBltTransmit);
+    DDFillRect(&g_BackBuffer, 10, 220, 2, 2, 4);  // over the copy queued before it
+    DDBlt(&g_BackBuffer, 30, 220, 4, 4, &sa, 0, 0, kBltTransmit);
+    for (int x : {70, 71, 72}) DDBlt(&g_BackBuffer, x, 220, 4, 4, x == 71 ? &sb : &sa, 0, 0, kBltTransmit);
+    DDBeginSpriteBatch(FALSE);  // an inner batch loses nothing of the outer one
+    DDBlt(&g_BackBuffer, 30, 220, 4, 4, &sb, 0, 0, kBltTransmit);
+    DDEndSpriteBatch();
+    DDEndSpriteBatch();
+    EXPECT_EQ(kWhite, PixelAt(&g_BackBuffer, 10, 220));
+    EXPECT_EQ(kRed, PixelAt(&g_BackBuffer, 13, 223));
+    EXPECT_EQ(kBlue, PixelAt(&g_BackBuffer, 31, 221));
+    EXPECT_EQ(kRed, PixelAt(&g_BackBuffer, 70, 221));
+    EXPECT_EQ(kBlue, PixelAt(&g_BackBuffer, 71, 221));
+    EXPECT_EQ(kRed, PixelAt(&g_BackBuffer, 75, 221));
+    DDReleaseSurface(&sa);
+    DDReleaseSurface(&sb);
+}
+
 TEST_P(DrawTest, CharacterSheet) {
     // 16 cells of 4x4 per row, 16 rows; each cell a colour of its own.
     cPicture sheet(64, 64);
