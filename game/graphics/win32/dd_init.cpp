@@ -319,7 +319,10 @@ int DDInitWindow(WndHandle hwnd) {
         ReportLogEC("Primary CreateSurface Err");
         return 4;
     }
-    if (!DDCreateSurface(&g_BackBuffer, w, h, 0, 0, DTMEMORYTYPE_VIDEO_RT, nullptr, FALSE)) return 4;
+    // The window's back buffer in system memory: a frame's thousands of small copies into it
+    // are memory copies there, and one copy a frame goes to the screen (into video memory each
+    // cost some 50 microseconds under Wine, ten times the whole frame).
+    if (!DDCreateSurface(&g_BackBuffer, w, h, 0, 1, DTMEMORYTYPE_VIDEO_RT, nullptr, FALSE)) return 4;
     if (!DDCreateSurface(&g_FadeSD, w, h, 0, 1, DTMEMORYTYPE_SYSTEM, nullptr, FALSE)) return 4;
     SetScreenPalette(true);
     if (!g_lpDDPalette) {
