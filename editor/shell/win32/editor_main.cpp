@@ -233,12 +233,17 @@ int RunMessageLoop() {
 
 int IdleProc() {
     if (!g_lpEdStageWnd) return 1;
-    cEdShellLinks& links = EdShellLinks();
-    if (links.DatabaseAnimating()) {
+    if (EdShellLinks().DatabaseAnimating()) {
         while (!FrameLimit(60)) Sleep(1);
     } else {
         WaitMessage();
     }
+    return IdleStep();
+}
+
+int IdleStep() {
+    if (!g_lpEdStageWnd) return 1;
+    cEdShellLinks& links = EdShellLinks();
     if (g_bAppActive) {
         RECT rc = {};
         GetClientRect(GetDesktopWindow(), &rc);

@@ -23,7 +23,10 @@ extern PALQUAD g_EdConvertPalette[256];
 int EditorMain(HINSTANCE inst, int show);
 bool InitApp();
 void ExitApp();
+// Waits for a message (or the next frame while a database preview animates), then runs the
+// idle step: the windows' Update, the palettes' and previews' repaint.
 int IdleProc();
+int IdleStep();
 // The message loop; its result is the exit code.
 int RunMessageLoop();
 int LoadProject();

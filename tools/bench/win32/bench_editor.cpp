@@ -1,0 +1,582 @@
+// Editor benchmark, driven as a user drives the editor, in a scratch copy of the starter project
+// with editor.exe and game.exe side by side:
+//  - the test play: from the stage window's test-play command to the game's first drawn frame,
+//    beside game.exe started directly on the same stage, to its first frame;
+//  - the editor idle with a stage open: its CPU time over a while, beside a plain window's;
+//  - a pen stroke across the view of a square stage (512x512 unless --pen-size) and its undo (Ctrl+Z), with real mouse
+//    and key input, in the editor's own windows run in this process: the time the editor
+//    spends on each, beside the 1/60 s of a frame.
+// The game's first frame is seen from outside: its window is first painted in its class's
+// light grey, and the first presented frame replaces that.
+//   bench_editor [--runs N] [--idle-seconds S] [--stage FILE] [--pen-size N] [--pen-only] [--keep]
+//   bench_editor --idle-window   (the idle yardstick: a window waiting for messages)
+#include "common/checked.h"
+#include "common/log.h"
+#include "common/win32/dlg_class.h"
+#include "data/common_palette.h"
+#include "data/edit_config.h"
+#include "data/file_name.h"
+#include "data/stage.h"
+#include "editor/shell/app/stage_wnd_res.h"
+#include "editor/shell/globals.h"
+#include "editor/shell/palette_edit.h"
+#include "editor/shell/palette_wnd.h"
+#include "editor/shell/root_wnd.h"
+#include "editor/shell/stage_wnd.h"
+#include "editor/shell/win32/editor_main.h"
+#include "tests/support/win32/process_windows.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr COLORREF kClassGrey = RGB(192, 192, 192);  // LTGRAY_BRUSH, the game window's background
+const char kBigStage[] = "data\\stg4\\bench_pen.stg4_646";
+int s_nPenSize = 512;  // the pen stroke's stage is this many cells square
+constexpr int kPalBrick = 3;  // the starter's brick in the common block palette
+
+double Seconds() {
+    static LARGE_INTEGER s_Freq;
+    if (!s_Freq.QuadPart) QueryPerformanceFrequency(&s_Freq);
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return (double)now.QuadPart / (double)s_Freq.QuadPart;
+}
+
+// Wine reports no CPU times of another process: there they are read from the host's process
+// table (Z:\proc), for the host process whose command line starts with the program's path (and
+// holds the argument, when given).
+double HostCpuSeconds(const std::string& exeTail, const char* arg) {
+    WIN32_FIND_DATAA fd;
+    HANDLE find = FindFirstFileA("Z:\\proc\\*", &fd);
+    if (find == INVALID_HANDLE_VALUE) return -1;
+    double found = -1;
+    do {
+        if (!isdigit((unsigned char)fd.cFileName[0])) continue;
+        const std::string dir = std::string("Z:\\proc\\") + fd.cFileName;
+        FILE* fp = fopen((dir + "\\cmdline").c_str(), "rb");
+        if (!fp) continue;
+        char cmd[1024] = {};
+        const size_t n = fread(cmd, 1, sizeof cmd - 1, fp);
+        fclose(fp);
+        std::string first = cmd, all(cmd, n);
+        if (arg && all.find(arg) == std::string::npos) continue;
+        CharLowerBuffA(first.data(), (DWORD)first.size());
+        if (first.size() < exeTail.size() || first.compare(first.size() - exeTail.size(), exeTail.size(), exeTail)) continue;
+        fp = fopen((dir + "\\stat").c_str(), "rb");
+        if (!fp) continue;
+        char stat[1024] = {};
+        fread(stat, 1, sizeof stat - 1, fp);
+        fclose(fp);
+        // Fields 14 and 15 (user and system time in ticks of 1/100 s) follow the name in brackets.
+        const char* p = strrchr(stat, ')');
+        unsigned long long ut = 0, st = 0;
+        if (p && sscanf(p + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &ut, &st) == 2)
+            found = (double)(ut + st) / 100;
+    } while (found < 0 && FindNextFileA(find, &fd));
+    FindClose(find);
+    return found;
+}
+
+double CpuSeconds(HANDLE process, const char* exeTail, const char* arg = nullptr) {
+    FILETIME c, e, k, u;
+    if (!GetProcessTimes(process, &c, &e, &k, &u)) return -1;
+    auto v = [](const FILETIME& f) { return (double)(((uint64_t)f.dwHighDateTime << 32) | f.dwLowDateTime) * 1e-7; };
+    const bool wine = GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+    return wine ? HostCpuSeconds(exeTail, arg) : v(k) + v(u);
+}
+
+std::string ExeFolder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    std::string s = path;
+    return s.substr(0, s.find_last_of('\\') + 1);
+}
+
+struct cProcess {
+    PROCESS_INFORMATION pi = {};
+    bool Start(const std::string& exe, const std::string& args, int show) {
+        std::string cmd = "\"" + exe + "\"" + (args.empty() ? "" : " " + args);
+        STARTUPINFOA si = {};
+        si.cb = sizeof si;
+        si.dwFlags = STARTF_USESHOWWINDOW;
+        si.wShowWindow = (WORD)show;
+        return CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
+    }
+    bool Ended() const { return !pi.hProcess || WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }
+    HWND Window(const char* cls, const char* caption, DWORD ms = 30000) {
+        HWND w = nullptr;
+        WaitFor([&] { return (w = FindProcessWindow(pi.dwProcessId, cls, caption)) != nullptr || Ended(); }, ms);
+        return w;
+    }
+    ~cProcess() {
+        if (!pi.hProcess) return;
+        if (!Ended()) TerminateProcess(pi.hProcess, 99);
+        WaitForSingleObject(pi.hProcess, 5000);
+        CloseHandle(pi.hProcess);
+        CloseHandle(pi.hThread);
+    }
+};
+
+void Press(HWND dlg, int id) { PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id)); }
+
+// ---- the scratch project
+
+bool MakeProject(const fs::path& dir, const fs::path& build) {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    try {
+        fs::copy(build / "starter", dir, fs::copy_options::recursive);
+    } catch (const fs::filesystem_error& e) {
+        fprintf(stderr, "bench_editor: cannot copy the starter project: %s\n", e.what());
+        return false;
+    }
+    for (const char* played : {"data", "user_data", "e_data", "Report_Game.txt", "EC_Game.txt", "Report_Editor.txt",
+                               "EC_Editor.txt", "game-screenshot.png"})
+        fs::remove_all(dir / played, ec);
+    // As the programs offer on a first start: data\ made from default\.
+    fs::copy(dir / "default", dir / "data", fs::copy_options::recursive, ec);
+    // The kit's layout: the editor finds the game beside itself.
+    for (const char* f : {"editor/shell/editor.exe", "game/shell/game.exe", "editor/shell/Vox.dll"}) {
+        fs::copy_file(build / f, dir / fs::path(f).filename(), fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            fprintf(stderr, "bench_editor: %s: %s\n", (build / f).string().c_str(), ec.message().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The pen's stage, s_nPenSize cells square: its lower half filled with bricks, the hero standing
+// on them in the middle.
+bool WriteBigStage() {
+    g_nDataVersion = kDataVersion;
+    cEdCommonPalette pal;
+    if (!pal.Load(g_FileName[FN_COMMON_PALETTE].Str()) || pal.m_vBlock.size() <= (size_t)kPalBrick ||
+        pal.m_vChara.size() < 2) {
+        fprintf(stderr, "bench_editor: the project's common palette is not the starter's\n");
+        return false;
+    }
+    cEdStage s;
+    s.Reset();
+    const int n = s_nPenSize;
+    if (!s.SetSize(n, n, 0, 0)) return false;
+    s.m_strName = "ベンチマーク";
+    s.m_vPltBlock.push_back(pal.m_vBlock[1]);
+    s.m_vPltChara.push_back(pal.m_vChara[1]);
+    s.m_vPltItem.push_back(pal.m_vItem[1]);
+    cEdBlock brick = pal.m_vBlock[(size_t)kPalBrick];
+    brick.m_nInheritKind = 0;
+    for (int y = n / 2; y < n; y++)
+        for (int x = 0; x < n; x++) s.m_vBlock[(size_t)s.CellIndex(x, y)] = brick;
+    cEdChara hero = pal.m_vChara[1];
+    s.PutCharaAt(n / 2, n / 2 - 1, hero);
+    return s.Save(kBigStage) != 0;
+}
+
+// ---- the game's first frame, seen on the screen
+
+// The screen's colours at a grid of points of a window's client area.
+std::vector<COLORREF> ClientColours(HWND w) {
+    std::vector<COLORREF> out;
+    RECT rc;
+    if (!GetClientRect(w, &rc) || rc.right < 8 || rc.bottom < 8) return out;
+    HDC dc = GetDC(nullptr);
+    for (int j = 1; j <= 3; j++) {
+        for (int i = 1; i <= 3; i++) {
+            POINT p = {rc.right * i / 4, rc.bottom * j / 4};
+            ClientToScreen(w, &p);
+            out.push_back(GetPixel(dc, p.x, p.y));
+        }
+    }
+    ReleaseDC(nullptr, dc);
+    return out;
+}
+
+// Another program's game window (class "Brenvale4"), visible, not of the given process.
+HWND FindGameWindow(DWORD notPid) {
+    HWND w = nullptr;
+    while ((w = FindWindowExA(nullptr, w, "Brenvale4", nullptr)) != nullptr) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(w, &pid);
+        if (pid != notPid && IsWindowVisible(w)) return w;
+    }
+    return nullptr;
+}
+
+// Waits for a game window to show its first frame: its client area seen in the class's grey,
+// then mostly anything else. The time it was seen, or a negative value after ms.
+double WaitFirstFrame(DWORD notPid, HWND& game, DWORD ms = 60000) {
+    game = nullptr;
+    bool grey = false;
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        if (!game || !IsWindow(game)) game = FindGameWindow(notPid);
+        if (game) {
+            const std::vector<COLORREF> c = ClientColours(game);
+            const size_t greys = (size_t)std::count(c.begin(), c.end(), kClassGrey);
+            if (!c.empty() && greys == c.size()) grey = true;
+            else if (grey && greys * 2 < c.size()) return Seconds();
+        }
+        Sleep(1);
+    }
+    return -1;
+}
+
+// Ends a game through its window and waits for its process.
+bool CloseGame(HWND game) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(game, &pid);
+    HANDLE p = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    PostMessageA(game, WM_CLOSE, 0, 0);
+    const bool ended = p && WaitForSingleObject(p, 20000) == WAIT_OBJECT_0;
+    if (p) CloseHandle(p);
+    return ended;
+}
+
+// ---- the editor program
+
+struct cEditor : cProcess {
+    HWND root = nullptr, stage = nullptr;
+    bool Start() {
+        if (!cProcess::Start(fs::current_path().string() + "\\editor.exe", "", SW_SHOWNORMAL)) return false;
+        root = Window("Brenvale4", "Brenvale4");
+        return root != nullptr;
+    }
+    // The stage it had open at its last exit comes back at the start.
+    bool StartOn(const std::string& path) {
+        CreateDirectoryA("e_data", nullptr);
+        EditConfig.Load(g_FileName[FN_EDIT_CONFIG].Str());
+        EditConfig.m_szLastStage = path.c_str();
+        if (!EditConfig.Save(g_FileName[FN_EDIT_CONFIG].Str()) || !Start()) return false;
+        const std::string caption = "Brenvale4  " + path;
+        return WaitFor([&] { return (stage = FindProcessWindow(pi.dwProcessId, "#32770", caption.c_str())) != nullptr; },
+                       30000);
+    }
+    int Quit() {
+        PostMessageA(root, WM_CLOSE, 0, 0);
+        WaitFor([&] {
+            if (HWND box = FindProcessWindow(pi.dwProcessId, "#32770", "終了確認")) Press(box, IDYES);
+            return Ended();
+        });
+        DWORD code = 99;
+        GetExitCodeProcess(pi.hProcess, &code);
+        return (int)code;
+    }
+};
+
+struct TIMES {
+    std::vector<double> v;
+    double Median() const {
+        if (v.empty()) return 0;
+        std::vector<double> s = v;
+        std::sort(s.begin(), s.end());
+        return s.size() % 2 ? s[s.size() / 2] : (s[s.size() / 2 - 1] + s[s.size() / 2]) / 2;
+    }
+    double Min() const { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+    double Max() const { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+};
+
+void PrintTimes(const char* what, const TIMES& t) {
+    printf("  %-44s median %7.0f ms  (min %6.0f, max %6.0f, %zu runs)\n", what, t.Median() * 1e3, t.Min() * 1e3,
+           t.Max() * 1e3, t.v.size());
+}
+
+// The editor idle beside a plain window's process, over the same seconds.
+int MeasureIdle(cEditor& ed, int seconds) {
+    cProcess yard;
+    if (!yard.Start(ExeFolder() + "bench_editor.exe", "--idle-window", SW_SHOWNORMAL) ||
+        !yard.Window("B4BenchIdle", "bench_editor idle")) {
+        fprintf(stderr, "bench_editor: the idle yardstick did not start\n");
+        return 1;
+    }
+    // The editor is the active program, as while the user looks at it.
+    SetForegroundWindow(ed.stage);
+    Sleep(1000);
+    DWORD fg = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &fg);
+    const char* kEdTail = "bench_editor_project\\editor.exe";
+    const char* kYardTail = "bench_editor.exe";
+    const double e0 = CpuSeconds(ed.pi.hProcess, kEdTail), y0 = CpuSeconds(yard.pi.hProcess, kYardTail, "--idle-window"), t0 = Seconds();
+    Sleep((DWORD)seconds * 1000);
+    const double e1 = CpuSeconds(ed.pi.hProcess, kEdTail), y1 = CpuSeconds(yard.pi.hProcess, kYardTail, "--idle-window"), t1 = Seconds();
+    PostMessageA(yard.Window("B4BenchIdle", "bench_editor idle"), WM_CLOSE, 0, 0);
+    const double wall = t1 - t0;
+    printf("Editor idle with a stage open%s, %.1f s:\n", fg == ed.pi.dwProcessId ? " and active" : " (not active)",
+           wall);
+    if (e0 < 0 || y0 < 0) {
+        printf("  the CPU times of the two processes are not available here\n");
+        return 0;
+    }
+    printf("  a plain window waiting for messages        CPU %7.3f s  (%5.2f %% of one core; %.2f s since its start)\n",
+           y1 - y0, (y1 - y0) / wall * 100, y1);
+    printf("  editor                                     CPU %7.3f s  (%5.2f %% of one core; %.2f s since its start)\n",
+           e1 - e0, (e1 - e0) / wall * 100, e1);
+    return 0;
+}
+
+int MeasureTestPlay(cEditor& ed, const std::string& stage, int runs) {
+    TIMES fromEditor, direct;
+    for (int r = 0; r < runs; r++) {
+        // The test-play command, as from the stage window's menu.
+        double t0 = Seconds();
+        PostMessageA(ed.stage, WM_COMMAND, IDM_TESTPLAY, 0);
+        HWND game = nullptr;
+        double t1 = WaitFirstFrame(ed.pi.dwProcessId, game);
+        if (t1 < 0 || !game) {
+            fprintf(stderr, "bench_editor: no first frame of the test play (run %d)\n", r + 1);
+            return 1;
+        }
+        fromEditor.v.push_back(t1 - t0);
+        if (!CloseGame(game)) {
+            fprintf(stderr, "bench_editor: the test play's game did not end\n");
+            return 1;
+        }
+        Sleep(1000);  // the editor takes the end notice and is active again
+
+        // The game alone on the same stage, as a player starts it with a stage file.
+        cProcess g;
+        t0 = Seconds();
+        if (!g.Start(fs::current_path().string() + "\\game.exe", stage, SW_SHOWNORMAL)) return 1;
+        t1 = WaitFirstFrame(ed.pi.dwProcessId, game);
+        if (t1 < 0 || !game) {
+            fprintf(stderr, "bench_editor: no first frame of the game started directly (run %d)\n", r + 1);
+            return 1;
+        }
+        direct.v.push_back(t1 - t0);
+        if (!CloseGame(game)) return 1;
+        Sleep(1000);
+    }
+    printf("Test play of %s, to the game's first drawn frame:\n", stage.c_str());
+    PrintTimes("game.exe started directly on the stage", direct);
+    PrintTimes("editor's test-play command", fromEditor);
+    printf("  ratio %.2f x\n", fromEditor.Median() / direct.Median());
+    return 0;
+}
+
+// ---- the pen stroke, in the editor's own windows in this process
+
+// Runs the editor's loop for ms: its messages and, after any, its idle step. The seconds spent
+// in them (waiting not counted).
+double Pump(int ms) {
+    double busy = 0;
+    const DWORD end = GetTickCount() + (DWORD)ms;
+    do {
+        const double t0 = Seconds();
+        bool any = false;
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            any = true;
+            if (g_WndList.PreTranslate(&m)) continue;
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        if (any && g_bAppActive) IdleStep();
+        if (any) busy += Seconds() - t0;
+        Sleep(1);
+    } while ((int)(end - GetTickCount()) > 0);
+    return busy;
+}
+
+void SendMouseAt(HWND w, int x, int y, DWORD flags) {
+    POINT p = {x, y};
+    ClientToScreen(w, &p);
+    INPUT in = {};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = (LONG)(p.x * 65535.0 / (GetSystemMetrics(SM_CXSCREEN) - 1) + 0.5);
+    in.mi.dy = (LONG)(p.y * 65535.0 / (GetSystemMetrics(SM_CYSCREEN) - 1) + 0.5);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
+    SendInput(1, &in, sizeof in);
+}
+
+void SendKey(WORD vk, bool up) {
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof in);
+}
+
+int BlocksOnRow(int row, int graphic) {
+    int n = 0;
+    for (int x = 0; x < g_Stage.m_nWidth; x++) n += g_Stage.m_vBlock.CheckedAt(g_Stage.CellIndex(x, row)).m_nGraphic == graphic;
+    return n;
+}
+
+int MeasurePen() {
+    CreateDirectoryA("e_data", nullptr);
+    EditConfig.Load(g_FileName[FN_EDIT_CONFIG].Str());
+    EditConfig.m_szLastStage = kBigStage;
+    if (!EditConfig.Save(g_FileName[FN_EDIT_CONFIG].Str())) {
+        fprintf(stderr, "bench_editor: %s cannot be written\n", g_FileName[FN_EDIT_CONFIG].Str());
+        return 1;
+    }
+    // The editor's own start, as its entry runs it: it opens the last stage.
+    g_hinstance = GetModuleHandleA(nullptr);
+    timeBeginPeriod(1);
+    DLG_CLASS::SetDialogScrollIds(1008, 1009);
+    g_CheckedAction = eCheckedAction::DestroyMain;
+    if (!StartLogs("Report_Editor.txt", "EC_Editor.txt") || !RegisterRootClass(g_hinstance) || !InitApp()) {
+        fprintf(stderr, "bench_editor: the editor did not start in this process\n");
+        return 1;
+    }
+
+    int rc = 1;
+    cEdStageWnd* wnd = g_lpEdStageWnd;
+    if (wnd && wnd->m_hWnd && g_EdState.m_bStageOpen && g_Stage.m_nWidth == s_nPenSize) {
+        SetForegroundWindow(wnd->m_hWnd);
+        Pump(500);
+        // The brick picked from the common block palette with a click.
+        cEdPaletteWnd* plt = wnd->m_lpCommonBlockPlt;
+        if (plt && plt->m_hWnd) {
+            const int x = plt->m_nViewX + kPalBrick % kPaletteColumns * kPaletteChip + kPaletteChip / 2;
+            const int y = plt->m_nViewY + kPalBrick / kPaletteColumns * kPaletteChip + kPaletteChip / 2;
+            SendMouseAt(plt->m_hWnd, x, y, 0);
+            Pump(50);
+            SendMouseAt(plt->m_hWnd, x, y, MOUSEEVENTF_LEFTDOWN);
+            Pump(50);
+            SendMouseAt(plt->m_hWnd, x, y, MOUSEEVENTF_LEFTUP);
+            Pump(100);
+        }
+        const int brick = g_EdState.m_vCopyBlock.empty() ? 0 : g_EdState.m_vCopyBlock[0].m_nGraphic;
+        SetForegroundWindow(wnd->m_hWnd);
+        Pump(200);
+        // Across the view's middle row, one cell at a time, over air and into the bricks.
+        const int cols = wnd->m_nViewW / 32, rowInView = wnd->m_nViewH / 32 / 2;
+        const int row = wnd->m_nScrollY + rowInView;
+        const int before = BlocksOnRow(row, brick);
+        auto cellX = [&](int c) { return wnd->m_nViewX + c * 32 + 16; };
+        const int cy = wnd->m_nViewY + rowInView * 32 + 16;
+        SendMouseAt(wnd->m_hWnd, cellX(0), cy, 0);
+        Pump(100);
+        const int undoBefore = g_EdState.m_nUndoCount;
+        SendMouseAt(wnd->m_hWnd, cellX(0), cy, MOUSEEVENTF_LEFTDOWN);
+        const double press = Pump(100);
+        TIMES moves;
+        for (int c = 1; c < cols; c++) {
+            SendMouseAt(wnd->m_hWnd, cellX(c), cy, 0);
+            moves.v.push_back(Pump(40));
+        }
+        SendMouseAt(wnd->m_hWnd, cellX(cols - 1), cy, MOUSEEVENTF_LEFTUP);
+        const double release = Pump(100);
+        const int painted = BlocksOnRow(row, brick) - before;
+        const int undoAfter = g_EdState.m_nUndoCount;
+        // Ctrl+Z.
+        SendKey(VK_CONTROL, false);
+        Pump(40);
+        SendKey('Z', false);
+        double undo = Pump(100);
+        SendKey('Z', true);
+        SendKey(VK_CONTROL, true);
+        undo += Pump(100);
+        const int left = BlocksOnRow(row, brick) - before;
+
+        double sum = 0;
+        for (double m : moves.v) sum += m;
+        printf("Pen stroke across the view (%d cells, row %d) of a %dx%d stage, and its undo; %d undo level(s):\n",
+               cols, row, s_nPenSize, s_nPenSize, g_Stage.m_nUndoLevels);
+        printf("  a frame                                    %7.2f ms\n", kFrame * 1e3);
+        printf("  button down (with the undo snapshot)       %7.2f ms%s\n", press * 1e3, press > kFrame ? "  over a frame" : "");
+        printf("  each move to the next cell                 mean %5.2f ms, worst %5.2f ms%s\n",
+               sum / std::max<size_t>(1, moves.v.size()) * 1e3, moves.Max() * 1e3,
+               moves.Max() > kFrame ? "  over a frame" : "");
+        printf("  button up                                  %7.2f ms\n", release * 1e3);
+        printf("  undo (Ctrl+Z)                              %7.2f ms%s\n", undo * 1e3, undo > kFrame ? "  over a frame" : "");
+        printf("  cells painted %d, left after the undo %d, undo levels used %d\n", painted, left, undoAfter - undoBefore);
+        rc = painted > 0 && left == 0 ? 0 : 1;
+        if (rc) fprintf(stderr, "bench_editor: the stroke or its undo did not reach the stage\n");
+    } else {
+        fprintf(stderr, "bench_editor: the editor did not open %s\n", kBigStage);
+    }
+    // No save question: the stroke was undone, the stage is left as it was.
+    g_EdState.m_bStageModified = 0;
+    if (g_hwnd) DestroyWindow(g_hwnd);
+    Pump(100);
+    ExitApp();
+    return rc;
+}
+
+int IdleWindow() {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_DESTROY) PostQuitMessage(0);
+        return DefWindowProcA(h, m, w, l);
+    };
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = (HBRUSH)GetStockObject(LTGRAY_BRUSH);
+    wc.lpszClassName = "B4BenchIdle";
+    RegisterClassA(&wc);
+    HWND w = CreateWindowA("B4BenchIdle", "bench_editor idle", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                           wc.hInstance, nullptr);
+    if (!w) return 1;
+    ShowWindow(w, SW_SHOWNORMAL);
+    MSG m;
+    while (GetMessageA(&m, nullptr, 0, 0) > 0) {
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int runs = 3, idleSeconds = 10;
+    std::string stage = "data\\stg4\\stage1.stg4_646";
+    bool keep = false, penOnly = false;
+    for (int i = 1; i < argc; i++) {
+        const std::string a = argv[i];
+        if (a == "--idle-window") return IdleWindow();
+        if (a == "--keep") keep = true;
+        else if (a == "--pen-only") penOnly = true;
+        else if (a == "--runs" && i + 1 < argc) runs = std::max(1, atoi(argv[++i]));
+        else if (a == "--idle-seconds" && i + 1 < argc) idleSeconds = std::max(1, atoi(argv[++i]));
+        else if (a == "--stage" && i + 1 < argc) stage = argv[++i];
+        else if (a == "--pen-size" && i + 1 < argc) s_nPenSize = std::clamp(atoi(argv[++i]), 32, 512);
+        else {
+            fprintf(stderr, "bench_editor [--runs N] [--idle-seconds S] [--stage FILE] [--pen-size N] [--pen-only] [--keep]\n");
+            return 2;
+        }
+    }
+    setvbuf(stdout, nullptr, _IONBF, 0);
+    const fs::path build = fs::path(ExeFolder()) / ".." / "..";
+    const fs::path project = fs::path(ExeFolder()) / "bench_editor_project";
+    if (!MakeProject(project, build)) return 1;
+    fs::current_path(project);
+    if (!WriteBigStage()) return 1;
+
+    int rc = 0;
+    if (!penOnly) {
+        cEditor ed;
+        if (!ed.StartOn(stage)) {
+            fprintf(stderr, "bench_editor: the editor did not open %s\n", stage.c_str());
+            return 1;
+        }
+        rc = MeasureIdle(ed, idleSeconds);
+        if (!rc) rc = MeasureTestPlay(ed, stage, runs);
+        if (ed.Quit() != 0) fprintf(stderr, "bench_editor: the editor did not end cleanly\n");
+    }
+    if (!rc) rc = MeasurePen();
+    fs::current_path(ExeFolder());
+    if (!keep) {
+        std::error_code ec;
+        fs::remove_all(project, ec);
+    }
+    return rc;
+}
