@@ -15,6 +15,7 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& out) {
     cThreadFileWork work;
     FILE* fp = PlatFileOpen(path, "rb");
     if (!fp) return false;
+    setvbuf(fp, nullptr, _IONBF, 0);  // read straight into the buffers below
     // One read when the size is known; a file that grows meanwhile is read on in pieces.
     long size = -1;
     if (fseek(fp, 0, SEEK_END) == 0) size = ftell(fp);
@@ -61,15 +62,9 @@ void cFileStream::Fail(const char* why) {
     m_bBad = true;
 }
 
-bool cFileStream::ReadBytes(void* dst, size_t n) {
-    if (m_bBad) return false;
-    if (n > m_Data.size() - m_nPos) {
-        Fail("ファイルが途中で終わっています");
-        return false;
-    }
-    if (n) memcpy(dst, m_Data.data() + m_nPos, n);
-    m_nPos += n;
-    return true;
+bool cFileStream::ReadFailed() {
+    if (!m_bBad) Fail("ファイルが途中で終わっています");
+    return false;
 }
 
 bool cFileStream::Skip(size_t n) {
@@ -82,16 +77,12 @@ bool cFileStream::Skip(size_t n) {
     return true;
 }
 
-bool cFileStream::ReadCount(int32_t& n, size_t elemSize, const char* what) {
-    if (!ReadInt(n)) return false;
-    if (n < 0 || (elemSize && (uint64_t)n * elemSize > Left())) {
-        char why[128];
-        snprintf(why, sizeof why, "%s の数 %d が不正です", what ? what : "要素", (int)n);
-        Fail(why);
-        n = 0;
-        return false;
-    }
-    return true;
+bool cFileStream::CountFailed(int32_t& n, const char* what) {
+    char why[128];
+    snprintf(why, sizeof why, "%s の数 %d が不正です", what ? what : "要素", (int)n);
+    Fail(why);
+    n = 0;
+    return false;
 }
 
 void cFileStream::WriteBytes(const void* src, size_t n) {

@@ -29,7 +29,12 @@ public:
     bool Bad() const { return m_bBad; }
     // Marks the stream bad with a report-log line naming the file and position.
     void Fail(const char* why);
-    bool ReadBytes(void* dst, size_t n);
+    bool ReadBytes(void* dst, size_t n) {
+        if (m_bBad || n > m_Data.size() - m_nPos) return ReadFailed();
+        if (n) memcpy(dst, m_Data.data() + m_nPos, n);
+        m_nPos += n;
+        return true;
+    }
     // The next n bytes, taken at once; null (nothing taken, the stream not marked) when fewer
     // are left or the stream is bad.
     const uint8_t* Take(size_t n) {
@@ -41,7 +46,11 @@ public:
     bool Skip(size_t n);
     bool ReadInt(int32_t& v) { return ReadBytes(&v, 4); }
     // Reads an int32 count of elements of elemSize bytes each, checked against the bytes left.
-    bool ReadCount(int32_t& n, size_t elemSize, const char* what);
+    bool ReadCount(int32_t& n, size_t elemSize, const char* what) {
+        if (!ReadInt(n)) return false;
+        if (n < 0 || (elemSize && (uint64_t)n * elemSize > Left())) return CountFailed(n, what);
+        return true;
+    }
 
     // --- writing
     void WriteBytes(const void* src, size_t n);
@@ -57,6 +66,10 @@ public:
     bool Commit();
 
 private:
+    // The reports of the two reads above: false, the stream marked bad (n set to 0).
+    bool ReadFailed();
+    bool CountFailed(int32_t& n, const char* what);
+
     cThreadFileWork m_Work;  // a worker holding a stream is never ended by force
     std::vector<uint8_t> m_Data;
     size_t m_nPos = 0;

@@ -5,8 +5,10 @@
 #include "common/file_stream.h"
 #include "common/types.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 constexpr int kDataVersion = 646;
@@ -36,6 +38,46 @@ struct STRINGDATA {
     std::string* str;
 };
 
+// A registry as places instead of addresses: a member by its offset in the record, anything
+// else (the scratch globals) by its address. A class whose registry depends on the data
+// version alone builds one per version once and shares it between all its records; other
+// classes declare one for each use.
+struct FIELDPLACE {
+    intptr_t at;
+    int32_t count;
+    int8_t size;
+    bool member;
+};
+
+struct STRINGPLACE {
+    intptr_t at;
+    bool member;
+};
+
+class cFieldLayout {
+public:
+    std::vector<FIELDPLACE> fields;
+    std::vector<STRINGPLACE> strings;
+    std::vector<size_t> before;  // bytes of the runs before run i; the last entry: all of them
+    // Neighbouring runs that are neighbours in the record too, merged for moving the whole
+    // base part at once.
+    struct sBlock {
+        intptr_t at;
+        uint32_t bytes;
+        bool member;
+    };
+    std::vector<sBlock> blocks;
+
+    static char* Place(intptr_t at, bool member, const cDataRecord& r) {
+        return (char*)(member ? (intptr_t)&r + at : at);
+    }
+    char* Field(size_t i, const cDataRecord& r) const { return Place(fields[i].at, fields[i].member, r); }
+    std::string* String(size_t i, const cDataRecord& r) const {
+        return (std::string*)Place(strings[i].at, strings[i].member, r);
+    }
+    size_t Bytes(size_t i) const { return (size_t)fields[i].count * fields[i].size; }
+};
+
 class cDataRecord {
 public:
     std::vector<FIELDDATA> m_Field;
@@ -46,12 +88,15 @@ public:
     // it never points into the record it was copied from.
     cDataRecord(const cDataRecord&) {}
     virtual ~cDataRecord() {}
-    cDataRecord& operator=(const cDataRecord& src);
+    // Registries stay as they are: a record's own registry only ever names its own members.
+    cDataRecord& operator=(const cDataRecord&) { return *this; }
 
     virtual void PreCompare(int nVersion) {}
     virtual void DeclareFields(int nVersion) {}
-    // Both declare into a registry of their own for the time of the call and leave the
-    // record's registries as they were.
+    // The class's shared layout for a version (SharedLayoutOf), or null: declared on each use.
+    virtual const cFieldLayout* SharedLayout(int nVersion) { return nullptr; }
+    // Both work on the class's layout (or one declared for the call) and leave the record's
+    // registries as they were.
     virtual void Read(cFileStream* fp);
     virtual void Write(cFileStream* fp);
 
@@ -70,10 +115,13 @@ public:
         m_String.push_back(e);
     }
 
+    // Reset, Copy, Compare and RemoveCR work on the layout of the current data version; none
+    // of them changes a record's own registries.
     void Reset();
     void Copy(const cDataRecord& src);
     static int Compare(const cDataRecord& a, const cDataRecord& b);
     void RemoveCR();
+    // The strings of the record's own registry.
     void ReadStrings(cFileStream* fp);
     void WriteStrings(cFileStream* fp);
 
@@ -105,3 +153,21 @@ private:
     void GrowFields();
     void GrowStrings();
 };
+
+// Builds the layout of rec's class for nVersion into slot (first caller wins); null when rec
+// registers something that is neither inside [lo, hi) nor a scratch global.
+const cFieldLayout* PublishLayout(std::atomic<const cFieldLayout*>& slot, cDataRecord& rec, int nVersion,
+                                  const char* lo, const char* hi);
+
+// A class's shared layouts, one per data version, built on first use (by any thread). Only for
+// a class whose DeclareFields registers the same members for every record of a version; final,
+// so that no derived class declares others under its layout.
+template <class T>
+const cFieldLayout* SharedLayoutOf(T& rec, int nVersion) {
+    static_assert(std::is_final_v<T>, "a derived class may declare other fields");
+    static std::atomic<const cFieldLayout*> s_Layouts[kDataVersion + 1];
+    if (nVersion < 0 || nVersion > kDataVersion) return nullptr;
+    const cFieldLayout* p = s_Layouts[nVersion].load(std::memory_order_acquire);
+    if (p) return p;
+    return PublishLayout(s_Layouts[nVersion], rec, nVersion, (const char*)&rec, (const char*)&rec + sizeof(T));
+}

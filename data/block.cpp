@@ -3,7 +3,6 @@
 #include "data/palette_entry.h"
 
 cEdBlock::cEdBlock() {
-    cEdBlock::DeclareFields(kDataVersion);
     Init();
 }
 

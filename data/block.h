@@ -10,7 +10,7 @@
 
 constexpr int kBlockInheritGroups = 11;
 
-class cEdBlock : public cDataRecord {
+class cEdBlock final : public cDataRecord {
 public:
     int16_t m_nX = 0;  // cell of a placed block; written after the base part
     int16_t m_nY = 0;
@@ -39,6 +39,7 @@ public:
     cEdBlock();
     void Init();
     void DeclareFields(int nVersion) override;
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
     void Read(cFileStream* fp) override;
     void Write(cFileStream* fp) override;
     void Validate();

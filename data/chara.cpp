@@ -4,7 +4,6 @@
 #include "data/palette_entry.h"
 
 cEdChara::cEdChara() {
-    cEdChara::DeclareFields(kDataVersion);
     Init();
 }
 

@@ -11,7 +11,7 @@
 
 constexpr int kCharaInheritGroups = 37;
 
-class cEdChara : public cDataRecord {
+class cEdChara final : public cDataRecord {
 public:
     int16_t m_nX = 0;  // cell of a placed chara; written after the base part
     int16_t m_nY = 0;
@@ -77,6 +77,7 @@ public:
     cEdChara();
     void Init();
     void DeclareFields(int nVersion) override;
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
     void Read(cFileStream* fp) override;
     void Write(cFileStream* fp) override;
     void Validate();

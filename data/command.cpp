@@ -14,7 +14,6 @@ static constexpr int kMaxNesting = 16;
 static int s_nNesting = 0;
 
 cEdCommand::cEdCommand() {
-    cEdCommand::DeclareFields(kDataVersion);
     Init();
 }
 

@@ -14,7 +14,7 @@
 class cEdFlow;
 using cFlowList = cVector<cEdFlow>;
 
-class cEdCommand : public cDataRecord {
+class cEdCommand final : public cDataRecord {
 public:
     int8_t m_bEventCmd = 0;  // 0 flow command, 1 event command
     int8_t m_nKind = 0;
@@ -37,6 +37,7 @@ public:
 
     void Init();
     void DeclareFields(int nVersion) override;
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
     void Read(cFileStream* fp) override;
     void Write(cFileStream* fp) override;
     void Validate();

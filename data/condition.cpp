@@ -2,7 +2,6 @@
 #include "data/condition.h"
 
 cEdCondition::cEdCondition() {
-    cEdCondition::DeclareFields(kDataVersion);
     Init();
 }
 

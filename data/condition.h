@@ -17,7 +17,7 @@ enum class eCondKind : int8_t {
     Distance = 7,
 };
 
-class cEdCondition : public cDataRecord {
+class cEdCondition final : public cDataRecord {
 public:
     int8_t m_nKind = 0;
     int8_t m_nLeftSource = 0;   // kind 4: 0 status, 1 variable
@@ -40,6 +40,7 @@ public:
     cEdCondition();
     void Init();
     void DeclareFields(int nVersion) override;
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
     void Read(cFileStream* fp) override;
     void Write(cFileStream* fp) override;
     void Validate() {}

@@ -8,7 +8,6 @@ TESTPLAYFLOWS g_TestPlayFlows;
 // --- key conditions
 
 cEdKeyCond::cEdKeyCond() {
-    cEdKeyCond::DeclareFields(kDataVersion);
     Init();
 }
 
@@ -45,7 +44,6 @@ bool cEdKeyCond::operator==(const cEdKeyCond& o) const {
 // --- flows
 
 cEdFlow::cEdFlow() {
-    cEdFlow::DeclareFields(kDataVersion);
     Init();
 }
 

@@ -10,7 +10,7 @@
 
 constexpr int kKeyCount = 19;  // key states of a key condition
 
-class cEdKeyCond : public cDataRecord {
+class cEdKeyCond final : public cDataRecord {
 public:
     cByteVector m_bbKeyState;  // per key: 0 ignored, 1 pressed, 2 released
     int8_t m_bFrontBack = 0;
@@ -22,6 +22,7 @@ public:
     cEdKeyCond();
     void Init();
     void DeclareFields(int nVersion) override;
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
     void Read(cFileStream* fp) override;
     void Write(cFileStream* fp) override;
     void Validate() {}
@@ -32,7 +33,7 @@ public:
 
 using cKeyCondList = cVector<cEdKeyCond>;
 
-class cEdFlow : public cDataRecord {
+class cEdFlow final : public cDataRecord {
 public:
     int8_t m_nID = 0;     // 0 none, 1-26 A-Z
     int8_t m_nGroup = 0;  // 0 none, 1-26 a-z; only with timing 0
@@ -49,6 +50,7 @@ public:
     cEdFlow();
     void Init();
     void DeclareFields(int nVersion) override;
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
     void Read(cFileStream* fp) override;
     void Write(cFileStream* fp) override;
     void Validate();

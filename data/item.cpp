@@ -4,7 +4,6 @@
 #include "data/palette_entry.h"
 
 cEdItem::cEdItem() {
-    cEdItem::DeclareFields(kDataVersion);
     Init();
 }
 

@@ -11,7 +11,7 @@
 
 constexpr int kItemInheritGroups = 13;
 
-class cEdItem : public cDataRecord {
+class cEdItem final : public cDataRecord {
 public:
     int16_t m_nX = 0;  // cell of a placed item; written after the base part
     int16_t m_nY = 0;
@@ -40,6 +40,7 @@ public:
     cEdItem();
     void Init();
     void DeclareFields(int nVersion) override;
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
     void Read(cFileStream* fp) override;
     void Write(cFileStream* fp) override;
     void Validate();

@@ -2,7 +2,6 @@
 #include "data/move.h"
 
 cEdMove::cEdMove() {
-    cEdMove::DeclareFields(kDataVersion);
     Init();
 }
 

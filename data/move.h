@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class cEdMove : public cDataRecord {
+class cEdMove final : public cDataRecord {
 public:
     int8_t m_nDirMode = 0;
     int8_t m_nDirection = 0;
@@ -43,6 +43,7 @@ public:
     cEdMove();
     void Init();
     void DeclareFields(int nVersion) override;
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
     void Read(cFileStream* fp) override;
     void Write(cFileStream* fp) override;
     void Validate() {}

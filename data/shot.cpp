@@ -3,7 +3,6 @@
 #include "data/database_refs.h"
 
 cEdShot::cEdShot() {
-    cEdShot::DeclareFields(kDataVersion);
     Init();
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class cEdShot : public cDataRecord {
+class cEdShot final : public cDataRecord {
 public:
     int8_t m_nCount = 0;
     int8_t m_nFormation = 0;
@@ -70,6 +70,7 @@ public:
     cEdShot();
     void Init();
     void DeclareFields(int nVersion) override;
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
     void Read(cFileStream* fp) override;
     void Write(cFileStream* fp) override;
     void Validate();

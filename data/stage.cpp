@@ -89,7 +89,6 @@ cLiveStageScope::~cLiveStageScope() { SetLiveStage(m_pOld); }
 // --- the stage
 
 cEdStage::cEdStage(eStageLayout layout) : m_eLayout(layout) {
-    cEdStage::DeclareFields(kDataVersion);
     Reset();
 }
 
@@ -533,6 +532,12 @@ namespace {
 template <class T>
 void Release(cVector<T>& v) { cVector<T>().swap(v); }
 
+// n copies of one default record: a copy is cheaper than building each one anew.
+template <class T>
+void ResetList(cVector<T>& v, int n) {
+    if (n > 0) v.assign((size_t)n, T());
+}
+
 }  // namespace
 
 void cEdStage::CopySettings(const cEdStage& src, bool bRelease) {
@@ -570,15 +575,15 @@ void cEdStage::TakeLoaded(cEdStage& src) {
 
 void cEdStage::ResetBlockList(int n) {
     Release(m_vBlock);
-    m_vBlock.resize((size_t)(n > 0 ? n : 0));
+    ResetList(m_vBlock, n);
 }
 
 void cEdStage::ResetCharaList(int n) {
     Release(m_vChara);
-    m_vChara.resize((size_t)(n > 0 ? n : 0));
+    ResetList(m_vChara, n);
 }
 
 void cEdStage::ResetItemList(int n) {
     Release(m_vItem);
-    m_vItem.resize((size_t)(n > 0 ? n : 0));
+    ResetList(m_vItem, n);
 }

@@ -22,21 +22,22 @@ constexpr int kCellDots = 32;
 constexpr int kDefaultHitLevel = 10, kMaxHitLevel = 19;
 
 // Automatic removal of objects that are far outside the screen.
-class cEdVanishArea : public cDataRecord {
+class cEdVanishArea final : public cDataRecord {
 public:
     int32_t m_bLeft = 0, m_bRight = 0, m_bTop = 0, m_bBottom = 0;
     int32_t m_nLeft = 0, m_nRight = 0, m_nTop = 0, m_nBottom = 0;  // blocks beyond the edge
 
-    cEdVanishArea() { cEdVanishArea::DeclareFields(kDataVersion); Init(); }
+    cEdVanishArea() { Init(); }
     cEdVanishArea(const cEdVanishArea& o) = default;
     cEdVanishArea& operator=(const cEdVanishArea& o) = default;
     void Init() { Reset(); }
     void Set(int l, int r, int t, int b, int nl, int nr, int nt, int nb);
     void DeclareFields(int nVersion) override;
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
 };
 
 // One background layer of a stage.
-class cEdStageBack : public cDataRecord {
+class cEdStageBack final : public cDataRecord {
 public:
     int32_t m_bShowAtStart = 0;
     int32_t m_bUseColour = 0;
@@ -50,11 +51,12 @@ public:
     double m_dAutoPosX = 0;  // the game's auto-scroll offsets
     double m_dAutoPosY = 0;
 
-    cEdStageBack() { cEdStageBack::DeclareFields(kDataVersion); Init(); }
+    cEdStageBack() { Init(); }
     cEdStageBack(const cEdStageBack& o) = default;
     cEdStageBack& operator=(const cEdStageBack& o) = default;
     void Init();
     void DeclareFields(int nVersion) override;
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
 };
 
 enum eStageLayout {
@@ -62,7 +64,7 @@ enum eStageLayout {
     kStageFlat,  // the game's: only the placed records, in file order
 };
 
-class cEdStage : public cDataRecord {
+class cEdStage final : public cDataRecord {
 public:
     cString m_strName;
     cVector<cEdBlock> m_vBlock;
@@ -140,6 +142,7 @@ public:
 
     eStageLayout Layout() const { return m_eLayout; }
     void DeclareFields(int nVersion) override;
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
     void Read(cFileStream* fp) override;
     void Write(cFileStream* fp) override;
 

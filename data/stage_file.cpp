@@ -339,6 +339,7 @@ int StageFileState(const char* path) {
     cThreadFileWork work;
     FILE* fp = PlatFileOpen(path, "rb");
     if (!fp) return -1;
+    setvbuf(fp, nullptr, _IONBF, 0);  // two ints: no buffer to fill
     int32_t version = 0, trailer = 0;
     int state = -1;
     if (fread(&version, 4, 1, fp) == 1 && version <= kDataVersion) {

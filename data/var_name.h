@@ -4,17 +4,15 @@
 #include "common/record.h"
 #include "data/cstring.h"
 
-class cEdVarName : public cDataRecord {
+class cEdVarName final : public cDataRecord {
 public:
     cString m_strName;
 
-    cEdVarName() { DeclareFields(kDataVersion); Init(); }
-    cEdVarName(const cEdVarName& o) : cDataRecord(o) { DeclareFields(kDataVersion); Copy(o); }
-    cEdVarName& operator=(const cEdVarName& o) {
-        if (this != &o) Copy(o);
-        return *this;
-    }
+    cEdVarName() { Init(); }
+    cEdVarName(const cEdVarName& o) = default;
+    cEdVarName& operator=(const cEdVarName& o) = default;
     void Init() { Reset(); }
+    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
     void DeclareFields(int) override {
         ClearFields();
         AddString(&m_strName);
