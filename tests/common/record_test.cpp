@@ -39,6 +39,26 @@ public:
 
 class cEmpty : public cDataRecord {};
 
+// A class with shared layouts; a record with stray set registers an int outside itself.
+int s_nOutside = 0;
+class cShared final : public cDataRecord {
+public:
+    int a = 0, b = 0;
+    std::string name;
+    bool stray = false;  // registers s_nOutside: a registry no other record can share
+
+    cShared() { Init(); }
+    void Init() { Reset(); b = 7; }
+    const cFieldLayout* SharedLayout(int v) override { return SharedLayoutOf(*this, v); }
+    void DeclareFields(int v) override {
+        ClearFields();
+        AddInt(&a);
+        if (v < 300) AddInt(&g_nDummy);
+        AddInt(stray ? &s_nOutside : &b);
+        AddString(&name);
+    }
+};
+
 class RecordTest : public ScratchTest {};
 
 TEST_F(RecordTest, ByteLayoutsOfTheBasePart) {
@@ -203,6 +223,42 @@ TEST_F(RecordTest, CompareResetCopyAndAssignment) {
     y.Copy(src);
     EXPECT_EQ(y.a, 6);
     EXPECT_EQ(y.text, "t");
+}
+
+TEST_F(RecordTest, SharedLayoutsServeEveryRecordOfTheClass) {
+    cShared x, y;
+    const cFieldLayout* l = x.SharedLayout(kDataVersion);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(y.SharedLayout(kDataVersion), l);
+    EXPECT_EQ(l->fields.size(), 2u);
+    EXPECT_EQ(x.m_Field.size(), 0u);  // no registry of its own
+    EXPECT_EQ(x.b, 7);
+
+    // An old file: the dropped int goes to the scratch global, the members to each record.
+    PutFile("old.dat", Bytes().i32(100).i32(3).i32(11).i32(99).i32(22).i32(1).str("old"));
+    ASSERT_EQ(x.Load("old.dat"), 1);
+    EXPECT_EQ(x.a, 11);
+    EXPECT_EQ(x.b, 22);
+    EXPECT_EQ(x.name, "old");
+    EXPECT_EQ(y.a, 0);
+    ASSERT_EQ(x.Save("new.dat"), 1);
+    EXPECT_EQ(FileBytes("new.dat"), (std::vector<uint8_t>)Bytes().i32(646).i32(2).i32(11).i32(22).i32(1).str("old"));
+    y.Copy(x);
+    EXPECT_EQ(cDataRecord::Compare(x, y), 1);
+    y.Reset();
+    EXPECT_EQ(y.a, 0);
+    EXPECT_EQ(y.name, "");
+
+    // Versions outside the table and registries that name other objects are declared each time.
+    EXPECT_EQ(x.SharedLayout(-1), nullptr);
+    EXPECT_EQ(x.SharedLayout(kDataVersion + 1), nullptr);
+    cShared stray;
+    stray.stray = true;
+    EXPECT_EQ(stray.SharedLayout(200), nullptr);
+    PutFile("stray.dat", Bytes().i32(200).i32(3).i32(1).i32(2).i32(3).i32(0));
+    ASSERT_EQ(stray.Load("stray.dat"), 1);
+    EXPECT_EQ(stray.a, 1);
+    EXPECT_EQ(s_nOutside, 3);
 }
 
 TEST_F(RecordTest, LoadOfEmptyPathTriesErr) {
