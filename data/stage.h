@@ -64,7 +64,7 @@ enum eStageLayout {
     kStageFlat,  // the game's: only the placed records, in file order
 };
 
-class cEdStage final : public cDataRecord {
+class cEdStage : public cDataRecord {
 public:
     cString m_strName;
     cVector<cEdBlock> m_vBlock;
@@ -142,7 +142,6 @@ public:
 
     eStageLayout Layout() const { return m_eLayout; }
     void DeclareFields(int nVersion) override;
-    const cFieldLayout* SharedLayout(int nVersion) override { return SharedLayoutOf(*this, nVersion); }
     void Read(cFileStream* fp) override;
     void Write(cFileStream* fp) override;
 
