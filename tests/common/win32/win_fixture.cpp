@@ -17,15 +17,6 @@ void Pump(int ms) {
     } while ((int)(end - GetTickCount()) > 0);
 }
 
-void SendKey(WORD vk, bool up) {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
-}
-
 HWND cTestWnd::CreateTop(const char* title, DWORD style, int x, int y, int w, int h) {
     static ATOM atom = 0;
     if (!atom) {

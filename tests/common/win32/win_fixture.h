@@ -4,6 +4,7 @@
 #include "common/win32/prop_sheet.h"
 #include "tests/common/win32/test_ids.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <functional>
 #include <vector>
@@ -13,7 +14,6 @@ extern HWND g_hwnd;
 // Runs waiting messages the way the editor's loop does, for at least ms milliseconds.
 void Pump(int ms = 0);
 // Key presses as the keyboard would give them.
-void SendKey(WORD vk, bool up);
 
 struct MSGREC {
     UINT msg;

@@ -1,4 +1,5 @@
-// Watching another program's windows from a test: finding them and waiting for them.
+// Driving other programs from a test: finding their windows, waiting for them, real key input,
+// running a console program.
 #include "tests/support/win32/process_windows.h"
 
 #include <cstring>
@@ -37,4 +38,67 @@ bool WaitFor(const std::function<bool()>& cond, DWORD ms) {
         Sleep(20);
     }
     return true;
+}
+
+void SendKey(WORD vk, bool up) {
+    INPUT in = {};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = vk;
+    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &in, sizeof in);
+}
+
+int RunProgram(const std::string& exe, const std::string& args, DWORD ms) {
+    std::string cmd = "\"" + exe + "\" " + args;
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
+        return -1;
+    DWORD code = (DWORD)-1;
+    if (WaitForSingleObject(pi.hProcess, ms) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+    else TerminateProcess(pi.hProcess, 99);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    return (int)code;
+}
+
+bool cStartedProcess::Start(const std::string& exe, const std::string& args, int show) {
+    std::string cmd = "\"" + exe + "\"" + (args.empty() ? "" : " " + args);
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    if (show >= 0) {
+        si.dwFlags = STARTF_USESHOWWINDOW;
+        si.wShowWindow = (WORD)show;
+    }
+    return CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
+}
+
+bool cStartedProcess::Ended() const { return !pi.hProcess || WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }
+
+HWND cStartedProcess::Window(const char* cls, const char* caption, DWORD ms) {
+    HWND w = nullptr;
+    WaitFor([&] { return (w = FindProcessWindow(pi.dwProcessId, cls, caption)) != nullptr || Ended(); }, ms);
+    return w;
+}
+
+int cStartedProcess::ExitCode(DWORD ms) {
+    if (!pi.hProcess) return -1;
+    if (!WaitFor([&] { return Ended(); }, ms)) {
+        TerminateProcess(pi.hProcess, 99);
+        WaitForSingleObject(pi.hProcess, 5000);
+        return -1;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(pi.hProcess, &code);
+    return (int)code;
+}
+
+cStartedProcess::~cStartedProcess() {
+    if (!pi.hProcess) return;
+    if (!Ended()) TerminateProcess(pi.hProcess, 99);
+    WaitForSingleObject(pi.hProcess, 5000);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
 }

@@ -1,11 +1,35 @@
-// Watching another program's windows from a test: finding them and waiting for them.
+// Driving other programs from a test: finding their windows, waiting for them, real key input,
+// running a console program.
 #pragma once
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
 // The top-level window of a class (and, when given, a caption) that belongs to a process; null
 // when none.
 HWND FindProcessWindow(DWORD pid, const char* cls, const char* caption = nullptr);
 // Waits until the condition holds, dispatching this thread's messages; false after ms.
 bool WaitFor(const std::function<bool()>& cond, DWORD ms = 30000);
+// Sends one real key press or release through the system's input queue.
+void SendKey(WORD vk, bool up);
+// Runs a console program and waits for it; its exit code (-1 when it could not be started or did
+// not end in time).
+int RunProgram(const std::string& exe, const std::string& args, DWORD ms = 60000);
+
+// A program started by a test or a benchmark; ended by force at destruction when still running.
+struct cStartedProcess {
+    PROCESS_INFORMATION pi = {};
+    cStartedProcess() = default;
+    cStartedProcess(const cStartedProcess&) = delete;
+    cStartedProcess& operator=(const cStartedProcess&) = delete;
+    ~cStartedProcess();
+    // show: the first window's show command, or -1 for the system's default.
+    bool Start(const std::string& exe, const std::string& args = "", int show = -1);
+    DWORD Pid() const { return pi.dwProcessId; }
+    bool Ended() const;
+    // Its top-level window of a class (and caption); null when it ends first or after ms.
+    HWND Window(const char* cls, const char* caption = nullptr, DWORD ms = 30000);
+    // Its exit code once it has ended; -1 after ms, when it is ended by force.
+    int ExitCode(DWORD ms = 30000);
+};

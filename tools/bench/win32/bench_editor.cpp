@@ -107,30 +107,6 @@ std::string ExeFolder() {
     return s.substr(0, s.find_last_of('\\') + 1);
 }
 
-struct cProcess {
-    PROCESS_INFORMATION pi = {};
-    bool Start(const std::string& exe, const std::string& args, int show) {
-        std::string cmd = "\"" + exe + "\"" + (args.empty() ? "" : " " + args);
-        STARTUPINFOA si = {};
-        si.cb = sizeof si;
-        si.dwFlags = STARTF_USESHOWWINDOW;
-        si.wShowWindow = (WORD)show;
-        return CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
-    }
-    bool Ended() const { return !pi.hProcess || WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }
-    HWND Window(const char* cls, const char* caption, DWORD ms = 30000) {
-        HWND w = nullptr;
-        WaitFor([&] { return (w = FindProcessWindow(pi.dwProcessId, cls, caption)) != nullptr || Ended(); }, ms);
-        return w;
-    }
-    ~cProcess() {
-        if (!pi.hProcess) return;
-        if (!Ended()) TerminateProcess(pi.hProcess, 99);
-        WaitForSingleObject(pi.hProcess, 5000);
-        CloseHandle(pi.hProcess);
-        CloseHandle(pi.hThread);
-    }
-};
 
 void Press(HWND dlg, int id) { PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id)); }
 
@@ -250,10 +226,10 @@ bool CloseGame(HWND game) {
 
 // ---- the editor program
 
-struct cEditor : cProcess {
+struct cEditor : cStartedProcess {
     HWND root = nullptr, stage = nullptr;
     bool Start() {
-        if (!cProcess::Start(fs::current_path().string() + "\\editor.exe", "", SW_SHOWNORMAL)) return false;
+        if (!cStartedProcess::Start(fs::current_path().string() + "\\editor.exe", "", SW_SHOWNORMAL)) return false;
         root = Window("Brenvale4", "Brenvale4");
         return root != nullptr;
     }
@@ -298,7 +274,7 @@ void PrintTimes(const char* what, const TIMES& t) {
 
 // The editor idle beside a plain window's process, over the same seconds.
 int MeasureIdle(cEditor& ed, int seconds) {
-    cProcess yard;
+    cStartedProcess yard;
     if (!yard.Start(ExeFolder() + "bench_editor.exe", "--idle-window", SW_SHOWNORMAL) ||
         !yard.Window("B4BenchIdle", "bench_editor idle")) {
         fprintf(stderr, "bench_editor: the idle yardstick did not start\n");
@@ -349,7 +325,7 @@ int MeasureTestPlay(cEditor& ed, const std::string& stage, int runs) {
         Sleep(1000);  // the editor takes the end notice and is active again
 
         // The game alone on the same stage, as a player starts it with a stage file.
-        cProcess g;
+        cStartedProcess g;
         t0 = Seconds();
         if (!g.Start(fs::current_path().string() + "\\game.exe", stage, SW_SHOWNORMAL)) return 1;
         t1 = WaitFirstFrame(ed.pi.dwProcessId, game);
@@ -400,15 +376,6 @@ void SendMouseAt(HWND w, int x, int y, DWORD flags) {
     in.mi.dx = (LONG)(p.x * 65535.0 / (GetSystemMetrics(SM_CXSCREEN) - 1) + 0.5);
     in.mi.dy = (LONG)(p.y * 65535.0 / (GetSystemMetrics(SM_CYSCREEN) - 1) + 0.5);
     in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
-    SendInput(1, &in, sizeof in);
-}
-
-void SendKey(WORD vk, bool up) {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     SendInput(1, &in, sizeof in);
 }
 

@@ -30,20 +30,8 @@ std::string BoxText(HWND dlg) {
     return all;
 }
 
-struct cEditorProcess {
-    PROCESS_INFORMATION pi = {};
-    bool Start() {
-        std::string cmd = "\"" + EditorExe() + "\"";
-        STARTUPINFOA si = {};
-        si.cb = sizeof si;
-        return CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
-    }
-    bool Ended() { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }
-    HWND Window(const char* cls, const char* caption) {
-        HWND w = nullptr;
-        WaitFor([&] { return (w = FindProcessWindow(pi.dwProcessId, cls, caption)) != nullptr || Ended(); });
-        return w;
-    }
+struct cEditorProcess : cStartedProcess {
+    bool Start() { return cStartedProcess::Start(EditorExe()); }
     // Asks the root window to quit and agrees; the exit code (-1 when it would not end).
     int Quit(HWND root) {
         PostMessageA(root, WM_CLOSE, 0, 0);
@@ -52,19 +40,6 @@ struct cEditorProcess {
             return Ended();
         });
         return ExitCode();
-    }
-    int ExitCode() {
-        if (!WaitFor([&] { return Ended(); })) return -1;
-        DWORD code = 0;
-        GetExitCodeProcess(pi.hProcess, &code);
-        return (int)code;
-    }
-    ~cEditorProcess() {
-        if (!pi.hProcess) return;
-        if (!Ended()) TerminateProcess(pi.hProcess, 99);
-        WaitForSingleObject(pi.hProcess, 5000);
-        CloseHandle(pi.hProcess);
-        CloseHandle(pi.hThread);
     }
 };
 

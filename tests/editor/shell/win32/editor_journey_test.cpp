@@ -97,12 +97,7 @@ void MouseButton(DWORD flags) {
 
 void Key(WORD vk) {
     for (bool up : {false, true}) {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = vk;
-        in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
-        in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        SendInput(1, &in, sizeof in);
+        SendKey(vk, up);
         WaitFor([] { return false; }, 100);
     }
 }
@@ -129,33 +124,8 @@ bool Bring(HWND w) {
     }, 10000);
 }
 
-struct cProcess {
-    PROCESS_INFORMATION pi = {};
-    bool Start(const std::string& exe) {
-        std::string cmd = "\"" + exe + "\"";
-        STARTUPINFOA si = {};
-        si.cb = sizeof si;
-        return CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
-    }
-    bool Ended() { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }
-    int ExitCode(DWORD ms = 30000) {
-        if (!WaitFor([&] { return Ended(); }, ms)) return -1;
-        DWORD code = 0;
-        GetExitCodeProcess(pi.hProcess, &code);
-        return (int)code;
-    }
-    ~cProcess() {
-        if (!pi.hProcess) return;
-        if (!Ended()) TerminateProcess(pi.hProcess, 99);
-        WaitForSingleObject(pi.hProcess, 5000);
-        CloseHandle(pi.hProcess);
-        CloseHandle(pi.hThread);
-    }
-};
-
 // The running editor as the user sees it: its stage window, palette windows and dialogs.
-struct cEditor : cProcess {
-    DWORD Pid() const { return pi.dwProcessId; }
+struct cEditor : cStartedProcess {
     HWND Dialog(const char* caption, DWORD ms = 30000) {
         HWND w = nullptr;
         WaitFor([&] { return (w = FindProcessWindow(Pid(), "#32770", caption)) != nullptr || Ended(); }, ms);
@@ -191,22 +161,6 @@ bool EndNoticeMissed() {
            LogHas("Report_Editor.txt", "テストプレイ中のゲーム以外からの通知を無視しました");
 }
 
-// Runs a console program of the project and waits for it; its exit code (-1 when it could not
-// be started or did not end in time).
-int RunProgram(const std::string& exe, const std::string& args, DWORD ms = 60000) {
-    std::string cmd = "\"" + exe + "\" " + args;
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
-        return -1;
-    DWORD code = (DWORD)-1;
-    if (WaitForSingleObject(pi.hProcess, ms) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
-    else TerminateProcess(pi.hProcess, 99);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
-    return (int)code;
-}
 
 // The game the editor started for a test play, found by its window.
 struct cGame {

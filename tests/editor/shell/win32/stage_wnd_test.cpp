@@ -5,6 +5,7 @@
 #include "editor/shell/stage_wnd.h"
 #include "tests/common/bmp_builder.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 
 #include <string>
@@ -16,12 +17,7 @@ void Pump(int ms = 0) { PumpMessages(ms, true); }
 void Mouse(DWORD flags) { SendMouse(flags, true); }
 
 void Key(WORD vk, bool up) {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = vk;
-    in.ki.wScan = (WORD)MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
+    SendKey(vk, up);
     Pump(40);
 }
 

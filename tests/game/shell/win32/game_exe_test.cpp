@@ -21,33 +21,12 @@ std::string StarterDir() { return AssetPath("..\\starter"); }
 
 
 
-struct cGameProcess {
-    PROCESS_INFORMATION pi = {};
-    bool Start(const std::string& args, int show) {
-        std::string cmd = "\"" + GameExe() + "\"" + (args.empty() ? "" : " " + args);
-        STARTUPINFOA si = {};
-        si.cb = sizeof si;
-        si.dwFlags = STARTF_USESHOWWINDOW;
-        si.wShowWindow = (WORD)show;
-        return CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi) != 0;
-    }
+struct cGameProcess : cStartedProcess {
+    bool Start(const std::string& args, int show) { return cStartedProcess::Start(GameExe(), args, show); }
     HWND Window(const char* cls = "Brenvale4", const char* caption = nullptr) {
-        HWND w = nullptr;
-        WaitFor([&] { return (w = FindProcessWindow(pi.dwProcessId, cls, caption)) != nullptr || Ended(); });
-        return w;
+        return cStartedProcess::Window(cls, caption);
     }
-    bool Ended() { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }
-    // Exit code once it has ended (or -1 after the time-out, when it is ended by force).
-    int Wait(DWORD ms = 20000) {
-        if (!WaitFor([&] { return Ended(); }, ms)) {
-            TerminateProcess(pi.hProcess, 99);
-            WaitForSingleObject(pi.hProcess, 5000);
-            return -1;
-        }
-        DWORD code = 0;
-        GetExitCodeProcess(pi.hProcess, &code);
-        return (int)code;
-    }
+    int Wait(DWORD ms = 20000) { return ExitCode(ms); }
     // Answers every error box with OK until the program has ended; its exit code (-1 after the
     // time-out).
     int WaitPressingOk(DWORD ms = 20000) {
@@ -57,13 +36,6 @@ struct cGameProcess {
             return Ended();
         }, ms);
         return Wait(1000);
-    }
-    ~cGameProcess() {
-        if (!pi.hProcess) return;
-        if (!Ended()) TerminateProcess(pi.hProcess, 99);
-        WaitForSingleObject(pi.hProcess, 5000);
-        CloseHandle(pi.hProcess);
-        CloseHandle(pi.hThread);
     }
 };
 
@@ -316,14 +288,9 @@ double Match(HWND w, int x0, int y0, int width, int height, const cBitmapColours
     return all ? (double)same / all : 0;
 }
 
-void SendKey(WORD key) {
+void PressKey(WORD key) {
     for (bool up : {false, true}) {
-        INPUT in = {};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = key;
-        in.ki.wScan = (WORD)MapVirtualKeyA(key, MAPVK_VK_TO_VSC);
-        in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        SendInput(1, &in, sizeof in);
+        SendKey(key, up);
         Sleep(150);
     }
 }
@@ -375,7 +342,7 @@ TEST_F(GameExeTest, TitleAfterStartUpAndTheWorldMapOfANewStory) {
     ASSERT_TRUE(WaitFor([&] {
         if (mapShown()) return true;
         SetForegroundWindow(w);
-        SendKey('Z');
+        PressKey('Z');
         Sleep(1000);
         return mapShown();
     }, 30000)) << Match(w, 320, 224, 32, 32, chips, 32, 32);
@@ -383,25 +350,6 @@ TEST_F(GameExeTest, TitleAfterStartUpAndTheWorldMapOfANewStory) {
     PostMessageA(w, WM_CLOSE, 0, 0);
     EXPECT_EQ(0, game.Wait());
 }
-
-namespace {
-// Runs a console program of the project and waits for it; its exit code (-1 when it could not
-// be started or did not end in time).
-int RunProgram(const std::string& exe, const std::string& args, DWORD ms = 60000) {
-    std::string cmd = "\"" + exe + "\" " + args;
-    STARTUPINFOA si = {};
-    si.cb = sizeof si;
-    PROCESS_INFORMATION pi = {};
-    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
-        return -1;
-    DWORD code = (DWORD)-1;
-    if (WaitForSingleObject(pi.hProcess, ms) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
-    else TerminateProcess(pi.hProcess, 99);
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
-    return (int)code;
-}
-}  // namespace
 
 // The starter played by the script that the headless runner plays natively: a new story through
 // every story stage to the game clear, the challenge world to its end and the title again. The

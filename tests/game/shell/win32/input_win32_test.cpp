@@ -4,6 +4,7 @@
 #include "game/shell/input_source.h"
 #include "game/shell/key_config.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -22,15 +23,6 @@ void PumpFor(int ms) {
         }
         Sleep(5);
     } while ((int)(end - GetTickCount()) > 0);
-}
-
-void SendKey(WORD key, bool up) {
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = key;
-    in.ki.wScan = (WORD)MapVirtualKeyA(key, MAPVK_VK_TO_VSC);
-    in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &in, sizeof in);
 }
 
 class InputWin32Test : public ScratchTest {
