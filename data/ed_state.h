@@ -167,4 +167,12 @@ public:
                            const cVector<cEdBlock>& sBlock, const cVector<cEdChara>& sChara,
                            const cVector<cEdItem>& sItem, int flags);
     static void RelinkLayers(cVector<cEdBlock>& block, cVector<cEdChara>& chara, cVector<cEdItem>& item, int flags);
+
+private:
+    // Undo (from the undo ring to the redo ring) and redo (the other way round).
+    void StepBack(cVector<cVector<cEdBlock>>& fromBlock, cVector<cVector<cEdChara>>& fromChara,
+                         cVector<cVector<cEdItem>>& fromItem, cVector<int32_t>& fromFlags, int32_t& fromCount,
+                         cVector<cVector<cEdBlock>>& toBlock, cVector<cVector<cEdChara>>& toChara,
+                         cVector<cVector<cEdItem>>& toItem, cVector<int32_t>& toFlags, int32_t& toCount,
+                         cVector<cEdBlock>& block, cVector<cEdChara>& chara, cVector<cEdItem>& item);
 };

@@ -17,20 +17,41 @@ uint64_t MachineFreeMem() {
     return m.availPhys > 0 ? (uint64_t)m.availPhys : 0;
 }
 
+// Calls f(i) for every cell of the live stage's grid that lies below n, row by row.
+template <class F>
+void ForCells(size_t n, F f) {
+    const cEdStage* stage = LiveStage();
+    const size_t width = (size_t)std::max(stage->m_nWidth, 0);
+    for (int row = 0; row < stage->m_nHeight; row++) {
+        const size_t first = (size_t)stage->CellIndex(0, row);
+        if (first >= n) break;  // rows only go up
+        const size_t end = std::min(n, first + width);
+        for (size_t i = first; i < end; i++) f(i);
+    }
+}
+
+// A walk over a layer reads one chip from each record, a cache line apart: the lines a few
+// cells ahead are asked for early, so that the memory works on many of them at once.
+template <class T>
+inline void Ahead(const cVector<T>& a, const cVector<T>& b, size_t i, size_t n) {
+    constexpr size_t kAhead = 16;
+    if (i + kAhead < n) {
+        __builtin_prefetch(&a[i + kAhead].m_nGraphic);
+        __builtin_prefetch(&b[i + kAhead].m_nGraphic);
+    }
+}
+
 // Occupied cells are copied whole; for an empty one only the destination's chip is cleared.
-// Cells beyond either layer (a layer of another shape) are left alone.
+// Cells beyond either layer (a layer of another shape) are left alone. A destination cell
+// that is empty already is not written: most of a stage is air.
 template <class T>
 void CopyLayer(cVector<T>& dst, const cVector<T>& src) {
-    const cEdStage* stage = LiveStage();
     const size_t n = std::min(dst.size(), src.size());
-    for (int row = 0; row < stage->m_nHeight; row++) {
-        for (int col = 0; col < stage->m_nWidth; col++) {
-            const size_t i = (size_t)stage->CellIndex(col, row);
-            if (i >= n) continue;
-            if (src[i].m_nGraphic != 0) dst[i] = src[i];
-            else dst[i].m_nGraphic = 0;
-        }
-    }
+    ForCells(n, [&](size_t i) {
+        Ahead(src, dst, i, n);
+        if (src[i].m_nGraphic != 0) dst[i] = src[i];
+        else if (dst[i].m_nGraphic != 0) dst[i].m_nGraphic = 0;
+    });
 }
 
 template <class T>
@@ -39,11 +60,50 @@ void RelinkLayer(cVector<T>& layer) {
         if (r.m_nGraphic != 0) r.ApplyInherit();
 }
 
+// The restore of an undo or redo in one pass over the layer: the current layer takes the
+// snapshot's cells as a copy would (an empty snapshot cell only clears the chip) and is
+// relinked, and the snapshot's buffer is left holding the layer as it was before, ready to be
+// the other ring's newest entry. A cell occupied in the snapshot changes place with the
+// current cell instead of being copied: no record is built or copied for it.
+template <class T>
+void ExchangeLayer(cVector<T>& cur, cVector<T>& snap) {
+    const size_t n = std::min(cur.size(), snap.size());
+    ForCells(n, [&](size_t i) {
+        Ahead(cur, snap, i, n);
+        T& c = cur[i];
+        T& s = snap[i];
+        if (s.m_nGraphic != 0) {
+            std::swap(c, s);
+            c.ApplyInherit();
+        } else if (c.m_nGraphic != 0) {
+            s = c;
+            c.m_nGraphic = 0;
+        }
+    });
+}
+
 template <class T>
 void ShapeRing(cVector<cVector<T>>& ring, int levels, size_t cells) {
+    // Copies of one record, with room for what a snapshot copies into them: a snapshot then
+    // allocates nothing.
     ring.assign((size_t)levels, cVector<T>());
-    for (auto& e : ring) e.resize(cells);
+    const T blank;
+    for (auto& e : ring) e.assign(cells, blank);
 }
+
+// Entry last moves to the front and entries 0 .. last - 1 one place back: the ring's shift
+// without copying any layer.
+template <class T>
+void RotateBack(cVector<T>& ring, int last) {
+    std::rotate(ring.begin(), ring.begin() + last, ring.begin() + last + 1);
+}
+
+// The front entry moves to place last and entries 1 .. last one place forward.
+template <class T>
+void RotateFront(cVector<T>& ring, int last) {
+    std::rotate(ring.begin(), ring.begin() + 1, ring.begin() + last + 1);
+}
+
 }  // namespace
 
 uint64_t cEdState::UndoSize(int pitch, int height) {
@@ -109,12 +169,14 @@ int cEdState::PushSnapshot(int flags, cVector<cVector<cEdBlock>>& ringBlock, cVe
                                  (int)ringItem.size()});
     if (levels <= 0 || g_bEdTestPlay) return 1;
     count = std::clamp(count, 0, levels);
-    for (int n = count - 1; n >= 0; n--) {
-        if (n + 1 >= levels) continue;  // the oldest entry falls off a full ring
-        flagRing[n + 1] = flagRing[n];
-        CopyLayers(ringBlock[n + 1], ringChara[n + 1], ringItem[n + 1], ringBlock[n], ringChara[n], ringItem[n],
-                   flagRing[n]);
-    }
+    // Entries 0 .. count - 1 move one place back (the oldest falls off a full ring); the
+    // entry that falls off, or the first unused one, takes the new snapshot.
+    for (int n = count - 1; n >= 0; n--)
+        if (n + 1 < levels) flagRing[n + 1] = flagRing[n];
+    const int last = std::min(count, levels - 1);
+    RotateBack(ringBlock, last);
+    RotateBack(ringChara, last);
+    RotateBack(ringItem, last);
     flagRing[0] = flags;
     CopyLayers(ringBlock[0], ringChara[0], ringItem[0], block, chara, item, flags);
     if (count < levels) count++;
@@ -126,34 +188,61 @@ void cEdState::PushUndo(int flags, cVector<cEdBlock>& block, cVector<cEdChara>& 
     m_nRedoCount = 0;
 }
 
-void cEdState::Undo(cVector<cEdBlock>& block, cVector<cEdChara>& chara, cVector<cEdItem>& item) {
-    const int levels = UndoLevels();
-    if (levels <= 0 || m_nUndoCount <= 0) return;
-    m_nUndoCount = std::min(m_nUndoCount, levels);
-    const int flags = m_vUndoFlags[0];
-    PushSnapshot(flags, m_vRedoBlock, m_vRedoChara, m_vRedoItem, block, chara, item, m_nRedoCount, m_vRedoFlags);
-    CopyLayers(block, chara, item, m_vUndoBlock[0], m_vUndoChara[0], m_vUndoItem[0], flags);
-    RelinkLayers(block, chara, item, flags);
-    for (int i = 1; i < m_nUndoCount; i++) {
-        m_vUndoFlags[i - 1] = m_vUndoFlags[i];
-        CopyLayers(m_vUndoBlock[i - 1], m_vUndoChara[i - 1], m_vUndoItem[i - 1], m_vUndoBlock[i], m_vUndoChara[i],
-                   m_vUndoItem[i], m_vUndoFlags[i]);
+// The newest entry of one ring goes back into the layers, and the layers as they were become
+// the newest entry of the other ring (unless a test play runs: then nothing is kept).
+void cEdState::StepBack(cVector<cVector<cEdBlock>>& fromBlock, cVector<cVector<cEdChara>>& fromChara,
+                        cVector<cVector<cEdItem>>& fromItem, cVector<int32_t>& fromFlags, int32_t& fromCount,
+                        cVector<cVector<cEdBlock>>& toBlock, cVector<cVector<cEdChara>>& toChara,
+                        cVector<cVector<cEdItem>>& toItem, cVector<int32_t>& toFlags, int32_t& toCount,
+                        cVector<cEdBlock>& block, cVector<cEdChara>& chara, cVector<cEdItem>& item) {
+    const int levels = std::min({(int)fromFlags.size(), (int)fromBlock.size(), (int)fromChara.size(),
+                                 (int)fromItem.size()});
+    if (levels <= 0 || fromCount <= 0) return;
+    fromCount = std::min(fromCount, levels);
+    const int flags = fromFlags[0];
+    const int toLevels = std::min({(int)toFlags.size(), (int)toBlock.size(), (int)toChara.size(),
+                                   (int)toItem.size()});
+    // The exchange needs the layers and the entries of one shape (a resized stage whose store
+    // is not built again yet takes the plain copy).
+    const bool same = block.size() == fromBlock[0].size() && chara.size() == fromChara[0].size() &&
+                      item.size() == fromItem[0].size();
+    if (toLevels > 0 && !g_bEdTestPlay && same) {
+        // The other ring's shift, then the exchange: the entry's buffer holds the layers as
+        // they were and changes place with the other ring's free front entry.
+        toCount = std::clamp(toCount, 0, toLevels);
+        for (int n = toCount - 1; n >= 0; n--)
+            if (n + 1 < toLevels) toFlags[n + 1] = toFlags[n];
+        const int last = std::min(toCount, toLevels - 1);
+        RotateBack(toBlock, last);
+        RotateBack(toChara, last);
+        RotateBack(toItem, last);
+        toFlags[0] = flags;
+        if (flags & kLayerBlock) ExchangeLayer(block, fromBlock[0]);
+        if (flags & kLayerChara) ExchangeLayer(chara, fromChara[0]);
+        if (flags & kLayerItem) ExchangeLayer(item, fromItem[0]);
+        std::swap(fromBlock[0], toBlock[0]);
+        std::swap(fromChara[0], toChara[0]);
+        std::swap(fromItem[0], toItem[0]);
+        if (toCount < toLevels) toCount++;
+    } else {
+        PushSnapshot(flags, toBlock, toChara, toItem, block, chara, item, toCount, toFlags);
+        CopyLayers(block, chara, item, fromBlock[0], fromChara[0], fromItem[0], flags);
+        RelinkLayers(block, chara, item, flags);
     }
-    m_nUndoCount--;
+    // This ring moves towards the front; its old front entry is free.
+    for (int i = 1; i < fromCount; i++) fromFlags[i - 1] = fromFlags[i];
+    RotateFront(fromBlock, fromCount - 1);
+    RotateFront(fromChara, fromCount - 1);
+    RotateFront(fromItem, fromCount - 1);
+    fromCount--;
+}
+
+void cEdState::Undo(cVector<cEdBlock>& block, cVector<cEdChara>& chara, cVector<cEdItem>& item) {
+    StepBack(m_vUndoBlock, m_vUndoChara, m_vUndoItem, m_vUndoFlags, m_nUndoCount, m_vRedoBlock, m_vRedoChara,
+             m_vRedoItem, m_vRedoFlags, m_nRedoCount, block, chara, item);
 }
 
 void cEdState::Redo(cVector<cEdBlock>& block, cVector<cEdChara>& chara, cVector<cEdItem>& item) {
-    const int levels = (int)m_vRedoFlags.size();
-    if (levels <= 0 || m_nRedoCount <= 0) return;
-    m_nRedoCount = std::min(m_nRedoCount, levels);
-    const int flags = m_vRedoFlags[0];
-    PushSnapshot(flags, m_vUndoBlock, m_vUndoChara, m_vUndoItem, block, chara, item, m_nUndoCount, m_vUndoFlags);
-    CopyLayers(block, chara, item, m_vRedoBlock[0], m_vRedoChara[0], m_vRedoItem[0], flags);
-    RelinkLayers(block, chara, item, flags);
-    for (int i = 1; i < m_nRedoCount; i++) {
-        m_vRedoFlags[i - 1] = m_vRedoFlags[i];
-        CopyLayers(m_vRedoBlock[i - 1], m_vRedoChara[i - 1], m_vRedoItem[i - 1], m_vRedoBlock[i], m_vRedoChara[i],
-                   m_vRedoItem[i], m_vRedoFlags[i]);
-    }
-    m_nRedoCount--;
+    StepBack(m_vRedoBlock, m_vRedoChara, m_vRedoItem, m_vRedoFlags, m_nRedoCount, m_vUndoBlock, m_vUndoChara,
+             m_vUndoItem, m_vUndoFlags, m_nUndoCount, block, chara, item);
 }

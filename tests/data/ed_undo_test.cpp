@@ -212,6 +212,86 @@ TEST_F(EdUndoTest, RingOfAnotherShapeStaysInBounds) {
     EXPECT_EQ(Block(19, 0).m_nGraphic, 1);
 }
 
+// Undo and redo give back every cell of every layer exactly, on a stage wider than the
+// default (rows of a wider pitch), in place: the layers keep their storage.
+TEST_F(EdUndoTest, UndoAndRedoGiveBackEveryCellExactly) {
+    ASSERT_TRUE(stage.SetSize(96, 40, 0, 0));
+    Init(3);
+    struct LAYERS {
+        cVector<cEdBlock> block;
+        cVector<cEdChara> chara;
+        cVector<cEdItem> item;
+    };
+    auto take = [&] { return LAYERS{stage.m_vBlock, stage.m_vChara, stage.m_vItem}; };
+    auto same = [&](const LAYERS& want, const char* when) {
+        int bad = 0;
+        auto check = [&](const auto& got, const auto& exp) {
+            ASSERT_EQ(got.size(), exp.size());
+            for (size_t i = 0; i < got.size(); i++)
+                if (got[i].m_nGraphic != exp[i].m_nGraphic || got[i] != exp[i] || got[i].m_szName != exp[i].m_szName)
+                    bad++;
+        };
+        check(stage.m_vBlock, want.block);
+        check(stage.m_vChara, want.chara);
+        check(stage.m_vItem, want.item);
+        EXPECT_EQ(bad, 0) << when;
+    };
+    const cEdBlock* storage = stage.m_vBlock.data();
+    // The lower half bricks, a few characters with flows and long names, items here and there.
+    cEdBlock brick;
+    brick.m_nGraphic = 4;
+    for (int y = 20; y < 40; y++)
+        for (int x = 0; x < 96; x++) {
+            brick.m_nFrame = (int16_t)(x % 7);
+            Block(x, y) = brick;
+        }
+    for (int x = 3; x < 96; x += 9) {
+        cEdChara& c = Chara(x, 19);
+        c.m_nGraphic = (int16_t)(1 + x % 5);
+        c.m_szName = "a character with a name longer than a short string";
+        c.m_vFlow.resize(2);
+        stage.m_vItem[(size_t)stage.CellIndex(x + 1, 10)].m_nGraphic = 6;
+    }
+    std::vector<LAYERS> states{take()};
+    // Four edits of different layers; the ring of three keeps the last three.
+    Push(kLayerAll);
+    for (int x = 0; x < 96; x++) Block(x, 12).m_nGraphic = 2;  // a pen stroke
+    Chara(3, 19).m_nGraphic = 0;                                // a character rubbed out
+    states.push_back(take());
+    Push(kLayerBlock);
+    for (int y = 20; y < 40; y++)
+        for (int x = 0; x < 48; x++) Block(x, y).m_nGraphic = 0;  // half the floor cleared
+    states.push_back(take());
+    Push(kLayerChara | kLayerItem);
+    Chara(12, 19).m_szName = "renamed";
+    stage.m_vItem[(size_t)stage.CellIndex(50, 30)].m_nGraphic = 7;
+    states.push_back(take());
+    Push(kLayerAll);
+    Block(95, 39).m_nGraphic = 0;
+    Chara(30, 19).m_vFlow.clear();
+    states.push_back(take());
+    ASSERT_EQ(s.m_nUndoCount, 3);
+    for (int i = 3; i >= 1; i--) {
+        Undo();
+        same(states[(size_t)i], "undo");
+    }
+    Undo();  // nothing left
+    same(states[1], "undo with an empty ring");
+    for (int i = 2; i <= 4; i++) {
+        Redo();
+        same(states[(size_t)i], "redo");
+    }
+    EXPECT_EQ(s.m_nUndoCount, 3);
+    EXPECT_EQ(s.m_nRedoCount, 0);
+    EXPECT_EQ(stage.m_vBlock.data(), storage);
+    // A cell the undo empties keeps the rest of its record; only its chip is cleared.
+    Undo();
+    EXPECT_EQ(Block(95, 39).m_nGraphic, 4);
+    Redo();
+    EXPECT_EQ(Block(95, 39).m_nGraphic, 0);
+    EXPECT_EQ(Block(95, 39).m_nFrame, 95 % 7);
+}
+
 class cCountingHost : public cEdStateHost {
 public:
     std::vector<int> shown;

@@ -271,8 +271,9 @@ int IdleStep() {
             if (f && f->m_hSheet && !f->m_vPage.empty()) f->PaintCurrent();
     }
     links.DatabaseTick();
+    // A hidden palette is not seen: it paints itself when it is shown again.
     for (cEdPaletteWnd* p : palettes)
-        if (p) p->OnPaint();
+        if (p && p->m_hWnd && IsWindowVisible(p->m_hWnd)) p->OnPaint();
     return 1;
 }
 

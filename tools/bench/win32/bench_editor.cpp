@@ -398,6 +398,7 @@ int MeasurePen() {
     timeBeginPeriod(1);
     DLG_CLASS::SetDialogScrollIds(1008, 1009);
     g_CheckedAction = eCheckedAction::DestroyMain;
+    const double start = Seconds();
     if (!StartLogs("Report_Editor.txt", "EC_Editor.txt") || !RegisterRootClass(g_hinstance) || !InitApp()) {
         fprintf(stderr, "bench_editor: the editor did not start in this process\n");
         return 1;
@@ -406,6 +407,8 @@ int MeasurePen() {
     int rc = 1;
     cEdStageWnd* wnd = g_lpEdStageWnd;
     if (wnd && wnd->m_hWnd && g_EdState.m_bStageOpen && g_Stage.m_nWidth == s_nPenSize) {
+        printf("Editor start with the %dx%d stage opened (its layers and undo store): %.2f s\n", s_nPenSize,
+               s_nPenSize, Seconds() - start);
         SetForegroundWindow(wnd->m_hWnd);
         Pump(500);
         // The brick picked from the common block palette with a click.
@@ -452,6 +455,18 @@ int MeasurePen() {
         SendKey(VK_CONTROL, true);
         undo += Pump(100);
         const int left = BlocksOnRow(row, brick) - before;
+        // Where those steps' time goes, each part called directly: the undo store's own work
+        // (a snapshot and its undo leave the stage as it is) and the painting.
+        auto timed = [](auto f) {
+            const double t0 = Seconds();
+            f();
+            return Seconds() - t0;
+        };
+        const double partPush = timed([] { g_EdState.PushUndo(kLayerAll, g_Stage.m_vBlock, g_Stage.m_vChara, g_Stage.m_vItem); });
+        const double partUndo = timed([] { g_EdState.Undo(g_Stage.m_vBlock, g_Stage.m_vChara, g_Stage.m_vItem); });
+        const double partView = timed([&] { wnd->OnPaint(); });
+        const double partPalettes = timed([&] { wnd->RedrawPalettes(); });
+        const double partIdle = timed([] { IdleStep(); });
 
         double sum = 0;
         for (double m : moves.v) sum += m;
@@ -465,6 +480,9 @@ int MeasurePen() {
         printf("  button up                                  %7.2f ms\n", release * 1e3);
         printf("  undo (Ctrl+Z)                              %7.2f ms%s\n", undo * 1e3, undo > kFrame ? "  over a frame" : "");
         printf("  cells painted %d, left after the undo %d, undo levels used %d\n", painted, left, undoAfter - undoBefore);
+        printf("  parts: snapshot of all layers %.2f ms, its undo %.2f ms, view painted %.2f ms,\n"
+               "         palettes and view painted %.2f ms, idle step %.2f ms\n",
+               partPush * 1e3, partUndo * 1e3, partView * 1e3, partPalettes * 1e3, partIdle * 1e3);
         rc = painted > 0 && left == 0 ? 0 : 1;
         if (rc) fprintf(stderr, "bench_editor: the stroke or its undo did not reach the stage\n");
     } else {
