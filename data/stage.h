@@ -219,6 +219,13 @@ private:
 
 // The broken-file repair of a stage file below data\stg4\ (path relative, beginning ".\").
 int CheckStageFile(const char* path);
+// Whether a stage file is whole: 1 complete, 0 broken (a version with the trailer, without it),
+// -1 not a stage file that can be judged (missing, unreadable, newer than this program). Of
+// the file, or of its bytes already read whole.
+int StageFileState(const char* path);
+int StageFileState(const std::vector<uint8_t>& bytes);
+// The game's report of a broken stage file: an error box, and the game closes.
+void ReportBrokenStage(const char* path);
 // The game's check: a broken stage file is reported and the game closes; 0 then, else 1.
 int CheckStageTrailer(const char* path);
 // Loads a stage file into g_Stage on a worker thread; 1 on success.

@@ -333,24 +333,6 @@ namespace {
 
 constexpr int kTrailerFrom = 174;  // files from this version on are checked for the trailer
 
-// 1 complete, 0 broken (version 174 or later without the trailer), -1 not a stage file that
-// can be judged (missing, unreadable, newer than this program).
-int StageFileState(const char* path) {
-    cThreadFileWork work;
-    FILE* fp = PlatFileOpen(path, "rb");
-    if (!fp) return -1;
-    setvbuf(fp, nullptr, _IONBF, 0);  // two ints: no buffer to fill
-    int32_t version = 0, trailer = 0;
-    int state = -1;
-    if (fread(&version, 4, 1, fp) == 1 && version <= kDataVersion) {
-        if (version < kTrailerFrom) state = 1;
-        else state = (fseek(fp, -4, SEEK_END) == 0 && ftell(fp) >= 4 && fread(&trailer, 4, 1, fp) == 1 &&
-                      trailer == kStageTrailer) ? 1 : 0;
-    }
-    fclose(fp);
-    return state;
-}
-
 bool SameLetters(const char* a, const char* b, size_t n) {
     for (size_t i = 0; i < n; i++) {
         char x = a[i], y = b[i];
@@ -409,6 +391,34 @@ void ReportNotRestored(const char* path) {
 
 }  // namespace
 
+int StageFileState(const char* path) {
+    cThreadFileWork work;
+    FILE* fp = PlatFileOpen(path, "rb");
+    if (!fp) return -1;
+    setvbuf(fp, nullptr, _IONBF, 0);  // two ints: no buffer to fill
+    int32_t version = 0, trailer = 0;
+    int state = -1;
+    if (fread(&version, 4, 1, fp) == 1 && version <= kDataVersion) {
+        if (version < kTrailerFrom) state = 1;
+        else state = (fseek(fp, -4, SEEK_END) == 0 && ftell(fp) >= 4 && fread(&trailer, 4, 1, fp) == 1 &&
+                      trailer == kStageTrailer) ? 1 : 0;
+    }
+    fclose(fp);
+    return state;
+}
+
+int StageFileState(const std::vector<uint8_t>& bytes) {
+    int32_t version = 0, trailer = 0;
+    if (bytes.size() < 4) return -1;
+    memcpy(&version, bytes.data(), 4);
+    if (version > kDataVersion) return -1;
+    if (version < kTrailerFrom) return 1;
+    // As the file's own check: the trailer is the last four bytes, after at least the header.
+    if (bytes.size() < 8) return 0;
+    memcpy(&trailer, bytes.data() + bytes.size() - 4, 4);
+    return trailer == kStageTrailer ? 1 : 0;
+}
+
 int CheckStageFile(const char* path) {
     if (!path) return 1;
     if (StageFileState(path) != 0) return 1;
@@ -437,10 +447,14 @@ int CheckStageFile(const char* path) {
     return 1;
 }
 
+void ReportBrokenStage(const char* path) {
+    ErrorBoxf("ステージファイル %s が破損しています！", path ? path : "");
+    Platform().PostCloseMainWindow();
+}
+
 int CheckStageTrailer(const char* path) {
     if (!path || StageFileState(path) != 0) return 1;
-    ErrorBoxf("ステージファイル %s が破損しています！", path);
-    Platform().PostCloseMainWindow();
+    ReportBrokenStage(path);
     return 0;
 }
 

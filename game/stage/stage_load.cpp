@@ -8,13 +8,32 @@
 
 #include <string>
 
+namespace {
+
+// The trailer check of the file the last LoadStageProc read (StageFileState); the loader
+// thread has ended before it is looked at.
+int s_nFileState = -1;
+
+}  // namespace
+
 unsigned LoadStageProc(void* arg) {
     cEdStage* stage = arg ? (cEdStage*)arg : &g_StageData;
     // Ending the thread waits for the read instead of cutting it off.
     cThreadFileWork work;
     stage->m_bLoaded = 0;
-    cFileStream* fp = cDataRecord::FileOpenRead(g_StageData.m_strPath.c_str());
-    if (!fp) return 0;
+    const char* path = g_StageData.m_strPath.c_str();
+    cFileStream* fp = cDataRecord::FileOpenRead(path);
+    if (!fp) {
+        // Not read whole: the file itself is judged, as a refused read leaves it.
+        s_nFileState = StageFileState(path);
+        return 0;
+    }
+    // The trailer is checked on the bytes read, not by opening the file again.
+    s_nFileState = StageFileState(fp->Bytes());
+    if (s_nFileState == 0) {
+        delete fp;  // never read: the last read's completeness stays as it was
+        return 0;
+    }
     stage->Read(fp);
     const bool whole = !fp->Bad();
     cDataRecord::FileClose(fp);
@@ -33,7 +52,7 @@ int LoadStageFile(const char* name, int bResolveNewest, cEdStage* pTarget) {
     }
     ToRelativePath(path);
     live.m_strPath = path;
-    if (!CheckStageTrailer(live.m_strPath.c_str())) return 0;
+    const int32_t wasLoaded = live.m_bLoaded;
     live.m_bLoaded = 0;
 
     // The file goes into a stage of its own, whose records inherit from its own palette, and
@@ -46,6 +65,12 @@ int LoadStageFile(const char* name, int bResolveNewest, cEdStage* pTarget) {
     }
     if (!ended) {
         ECLogf("msg.message == WM_QUIT");
+        return 0;
+    }
+    if (s_nFileState == 0) {
+        // A broken file is refused before its records are read; the last load's flag stays.
+        live.m_bLoaded = wasLoaded;
+        ReportBrokenStage(live.m_strPath.c_str());
         return 0;
     }
     if (!loaded.m_bLoaded) {

@@ -20,7 +20,8 @@ extern cThread thLoad;
 // pTarget stay as they were.
 int LoadStageFile(const char* name, int bResolveNewest, cEdStage* pTarget);
 // Reads the file of g_StageData.m_strPath into the stage given (g_StageData when null); sets
-// its m_bLoaded and returns nonzero when the file was read whole.
+// its m_bLoaded and returns nonzero when the file was read whole. A broken file (its trailer
+// missing) is not read; LoadStageFile reports it.
 unsigned LoadStageProc(void* arg);
 // Runs LoadStageProc for the stage: on thLoad on Windows while the calling thread's messages
 // are dispatched, on the calling thread natively. false when a quit request ended the wait (it

@@ -730,6 +730,36 @@ TEST_F(StageRepairTest, TheGameReportsABrokenFileAndCloses) {
     EXPECT_EQ(CheckStageTrailer("data\\stg4\\missing.stg4_646"), 1);
 }
 
+TEST_F(StageRepairTest, TheBytesReadAreJudgedAsTheFileIs) {
+    auto withVersion = [](std::vector<uint8_t> b, int32_t v) {
+        memcpy(b.data(), &v, 4);
+        return b;
+    };
+    const std::vector<uint8_t> trailerOnly = withVersion({0, 0, 0, 0, 0, 0, 0, 0}, kDataVersion);
+    std::vector<uint8_t> lastEight(m_Good.end() - 8, m_Good.end());
+    struct Case { const char* name; std::vector<uint8_t> bytes; int state; };
+    const Case cases[] = {
+        {"complete", m_Good, 1},
+        {"broken", m_Broken, 0},
+        {"old, without a trailer", withVersion(m_Broken, 173), 1},
+        {"newer than this program", withVersion(m_Good, kDataVersion + 1), -1},
+        {"empty", {}, -1},
+        {"too short for a header", {1, 2, 3}, -1},
+        {"a header alone", withVersion({0, 0, 0, 0}, kDataVersion), 0},
+        {"a header and three bytes", withVersion({0, 0, 0, 0, 0, 0, 0}, kDataVersion), 0},
+        {"a header and the trailer", withVersion(lastEight, kDataVersion), 1},
+        {"a header and another int", trailerOnly, 0},
+    };
+    for (auto& c : cases) {
+        SCOPED_ROW(c.name);
+        PutFile("data\\stg4\\a.stg4_646", c.bytes);
+        EXPECT_EQ(StageFileState("data\\stg4\\a.stg4_646"), c.state);
+        EXPECT_EQ(StageFileState(c.bytes), c.state);
+    }
+    EXPECT_EQ(StageFileState("data\\stg4\\missing.stg4_646"), -1);
+    EXPECT_TRUE(m_Plat.boxes.empty());
+}
+
 // --- threaded load
 
 TEST_F(StageRepairTest, ThreadedLoadReplacesTheStageWhenReadWhole) {
