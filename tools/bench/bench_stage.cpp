@@ -56,17 +56,20 @@ void PlainWrite(const char* path, const std::vector<uint8_t>& bytes) {
     fclose(fp);
 }
 
-// The game's load for play: the trailer check, the placed records read into a flat stage of
-// its own (whose records inherit from its own palette), the hero check, and the hand-over to
-// the live stage and its pristine settings.
+// The game's load for play: the file read once, the trailer check on its bytes, the placed
+// records read into a flat stage of its own (whose records inherit from its own palette), the
+// hero check, and the hand-over to the live stage and its pristine settings.
 cEdStage s_Live(kStageFlat), s_Pristine(kStageFlat);
 bool PlayLoad(const char* path) {
-    if (!CheckStageTrailer(path)) return false;
     cEdStage loaded(kStageFlat);
     {
         cLiveStageScope scope(&loaded);
         cFileStream* fp = cDataRecord::FileOpenRead(path);
         if (!fp) return false;
+        if (StageFileState(fp->Bytes()) == 0) {
+            delete fp;
+            return false;
+        }
         loaded.Read(fp);
         const bool whole = !fp->Bad();
         cDataRecord::FileClose(fp);
