@@ -29,6 +29,26 @@ HWND FindProcessWindow(DWORD pid, const char* cls, const char* caption) {
     return f.found;
 }
 
+HWND FindVisibleWindow(const std::function<bool(HWND, DWORD, const char*)>& match) {
+    struct Find {
+        const std::function<bool(HWND, DWORD, const char*)>* match;
+        HWND found;
+    } f = {&match, nullptr};
+    EnumWindows(
+        [](HWND w, LPARAM lp) -> BOOL {
+            Find* f = (Find*)lp;
+            DWORD p = 0;
+            GetWindowThreadProcessId(w, &p);
+            char name[64] = {};
+            GetClassNameA(w, name, sizeof name);
+            if (!IsWindowVisible(w) || !(*f->match)(w, p, name)) return TRUE;
+            f->found = w;
+            return FALSE;
+        },
+        (LPARAM)&f);
+    return f.found;
+}
+
 bool WaitFor(const std::function<bool()>& cond, DWORD ms) {
     const DWORD start = GetTickCount();
     while (!cond()) {

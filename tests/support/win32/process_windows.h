@@ -9,6 +9,9 @@
 // The top-level window of a class (and, when given, a caption) that belongs to a process; null
 // when none.
 HWND FindProcessWindow(DWORD pid, const char* cls, const char* caption = nullptr);
+// The first visible top-level window of which match (the window, its process, its class) holds;
+// null when none.
+HWND FindVisibleWindow(const std::function<bool(HWND, DWORD, const char*)>& match);
 // Waits until the condition holds, dispatching this thread's messages; false after ms.
 bool WaitFor(const std::function<bool()>& cond, DWORD ms = 30000);
 // Sends one real key press or release through the system's input queue.

@@ -44,48 +44,14 @@ std::string Caption(HWND w) {
 
 // A visible top-level window of a process whose class is cls and whose caption passes the test.
 HWND FindWindowOf(DWORD pid, const char* cls, const std::function<bool(const std::string&)>& caption) {
-    struct Find {
-        DWORD pid;
-        const char* cls;
-        const std::function<bool(const std::string&)>* caption;
-        HWND found;
-    } f = {pid, cls, &caption, nullptr};
-    EnumWindows(
-        [](HWND w, LPARAM lp) -> BOOL {
-            Find* f = (Find*)lp;
-            DWORD p = 0;
-            GetWindowThreadProcessId(w, &p);
-            char name[64] = {};
-            GetClassNameA(w, name, sizeof name);
-            if (p != f->pid || strcmp(name, f->cls) || !IsWindowVisible(w)) return TRUE;
-            if (!(*f->caption)(Caption(w))) return TRUE;
-            f->found = w;
-            return FALSE;
-        },
-        (LPARAM)&f);
-    return f.found;
+    return FindVisibleWindow([&](HWND w, DWORD p, const char* c) { return p == pid && !strcmp(c, cls) && caption(Caption(w)); });
 }
 
 // The game's window: of the window class both programs use, in another process than the editor.
 HWND FindGameWindow(DWORD editorPid) {
-    struct Find {
-        DWORD editor;
-        HWND found;
-    } f = {editorPid, nullptr};
-    EnumWindows(
-        [](HWND w, LPARAM lp) -> BOOL {
-            Find* f = (Find*)lp;
-            DWORD p = 0;
-            GetWindowThreadProcessId(w, &p);
-            char name[64] = {};
-            GetClassNameA(w, name, sizeof name);
-            if (p == f->editor || p == GetCurrentProcessId() || strcmp(name, "Brenvale4") || !IsWindowVisible(w))
-                return TRUE;
-            f->found = w;
-            return FALSE;
-        },
-        (LPARAM)&f);
-    return f.found;
+    return FindVisibleWindow([&](HWND, DWORD p, const char* c) {
+        return p != editorPid && p != GetCurrentProcessId() && !strcmp(c, "Brenvale4");
+    });
 }
 
 void MouseButton(DWORD flags) {

@@ -14,6 +14,7 @@
 #include "editor/shell/win32/game_program.h"
 #include "tests/common/bmp_builder.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -54,7 +55,8 @@ void Pump(int ms = 0) {
     } while ((int)(end - GetTickCount()) > 0);
 }
 
-bool WaitFor(const std::function<bool()>& cond, DWORD ms = 30000) {
+// Waits for the condition with this file's own pump.
+bool PumpUntil(const std::function<bool()>& cond, DWORD ms = 30000) {
     const DWORD start = GetTickCount();
     while (!cond()) {
         if (GetTickCount() - start > ms) return false;
@@ -117,28 +119,9 @@ private:
     std::thread m_Thread;
 };
 
-// The top-level window of a class that belongs to a process (null when none).
-HWND FindProcessWindow(DWORD pid, const char* cls) {
-    struct sFind {
-        DWORD pid;
-        const char* cls;
-        HWND found;
-    } f = {pid, cls, nullptr};
-    EnumWindows(
-        [](HWND w, LPARAM lp) -> BOOL {
-            auto* f = (sFind*)lp;
-            DWORD p = 0;
-            GetWindowThreadProcessId(w, &p);
-            char name[64] = {};
-            GetClassNameA(w, name, sizeof name);
-            if (p == f->pid && !strcmp(name, f->cls) && IsWindowVisible(w)) {
-                f->found = w;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        (LPARAM)&f);
-    return f.found;
+// The visible top-level window of a class that belongs to a process (null when none).
+HWND VisibleWindow(DWORD pid, const char* cls) {
+    return FindVisibleWindow([&](HWND, DWORD p, const char* c) { return p == pid && !strcmp(c, cls); });
 }
 
 // The share of the window's client area (every 8th pixel each way) that shows the colour.
@@ -461,19 +444,19 @@ TEST_F(StageFilesWndTest, TestPlayOfTheStageStartsTheRealGame) {
         const DWORD pid = g_dwEdGameProcessId;
         ASSERT_NE(pid, 0u);
         HWND game = nullptr;
-        ASSERT_TRUE(WaitFor([&] { return (game = FindProcessWindow(pid, "Brenvale4")) != nullptr; }));
+        ASSERT_TRUE(PumpUntil([&] { return (game = VisibleWindow(pid, "Brenvale4")) != nullptr; }));
         // The game runs only while its window is active, as it is when a user starts it.
         SetForegroundWindow(game);
         // No question of the game's (a second copy, a missing file) gets in the way.
         std::string shown;
-        EXPECT_TRUE(WaitFor([&] {
+        EXPECT_TRUE(PumpUntil([&] {
             if (IsWindowVisible(game)) shown += Dominant(game) + "\n";
             return ColourShare(game, colour) > 0.5;
         })) << " want " << std::hex << colour << " shown " << shown;
-        EXPECT_EQ(FindProcessWindow(pid, "#32770"), nullptr);
+        EXPECT_EQ(VisibleWindow(pid, "#32770"), nullptr);
         PostMessageA(game, WM_CLOSE, 0, 0);
         // The game's end notice ends the test play.
-        EXPECT_TRUE(WaitFor([&] { return g_bEdTestPlay == 0; }));
+        EXPECT_TRUE(PumpUntil([&] { return g_bEdTestPlay == 0; }));
         EXPECT_FALSE(ReportHas("通知をせずに"));
     }
     EXPECT_EQ(Mark("data\\stg4\\tp.stg4_646"), Mark("data\\stg4\\stage1.stg4_646"));
@@ -500,14 +483,14 @@ TEST_F(StageFilesWndTest, TestPlayOfAStandinGame) {
     EXPECT_EQ(g_dwEdGameProcessId, pid);
     EXPECT_TRUE(plat->boxes.empty());
     // The game's end is noticed without the notice.
-    EXPECT_TRUE(WaitFor([] { return g_bEdTestPlay == 0; }, 20000));
+    EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
     EXPECT_TRUE(ReportHas("通知をせずに"));
     EXPECT_EQ(g_EdState.UndoLevels(), 4);
 
     // The whole game: the stand-in gets no parameter and its notice is accepted.
     wnd->TestPlay(TRUE);
     ASSERT_EQ(g_bEdTestPlay, 1);
-    EXPECT_TRUE(WaitFor([] { return g_bEdTestPlay == 0; }, 20000));
+    EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
     int silent = 0;
     for (auto& l : ReportLines()) silent += l.find("通知をせずに") != std::string::npos;
     EXPECT_EQ(silent, 1);

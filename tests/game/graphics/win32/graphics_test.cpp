@@ -36,6 +36,14 @@ protected:
         DDSetTransmit(255, 0, 255);
         DDFill(&g_BackBuffer, 1);
     }
+    // Two 4×4 sheets, a red and a blue one, for the sprite-batch cases.
+    void MakeRedAndBlue(DDSURFACEDATA& sa, DDSURFACEDATA& sb) {
+        cPicture a(4, 4, kRed), b(4, 4, kBlue);
+        PutBitmap24("a.bmp", a);
+        PutBitmap24("b.bmp", b);
+        ASSERT_EQ(0, DDCreateSurfaceFromFile(&sa, "a.bmp", 1, 32, 0, DTMEMORYTYPE_VIDEO_RT, nullptr, 0, 0, 0, FALSE));
+        ASSERT_EQ(0, DDCreateSurfaceFromFile(&sb, "b.bmp", 1, 32, 0, DTMEMORYTYPE_VIDEO_RT, nullptr, 0, 0, 0, FALSE));
+    }
 };
 
 TEST_P(DrawTest, StartsInWindowMode) {
@@ -272,12 +280,8 @@ TEST_P(DrawTest, FillBatchDrawsInCallOrder) {
 }
 
 TEST_P(DrawTest, SortedSpriteBatchDrawsBySource) {
-    cPicture a(4, 4, kRed), b(4, 4, kBlue);
-    PutBitmap24("a.bmp", a);
-    PutBitmap24("b.bmp", b);
     DDSURFACEDATA sa{}, sb{};
-    ASSERT_EQ(0, DDCreateSurfaceFromFile(&sa, "a.bmp", 1, 32, 0, DTMEMORYTYPE_VIDEO_RT, nullptr, 0, 0, 0, FALSE));
-    ASSERT_EQ(0, DDCreateSurfaceFromFile(&sb, "b.bmp", 1, 32, 0, DTMEMORYTYPE_VIDEO_RT, nullptr, 0, 0, 0, FALSE));
+    ASSERT_NO_FATAL_FAILURE(MakeRedAndBlue(sa, sb));
     DDBeginSpriteBatch(TRUE);
     EXPECT_EQ(D3D() ? 100000 : 0, DDFindBatchTexture(&sa));
     EXPECT_EQ(D3D() ? 200000 : 0, DDFindBatchTexture(&sb));
@@ -296,12 +300,8 @@ TEST_P(DrawTest, SortedSpriteBatchDrawsBySource) {
 }
 
 TEST_P(DrawTest, SpriteBatchKeepsCallOrder) {
-    cPicture a(4, 4, kRed), b(4, 4, kBlue);
-    PutBitmap24("a.bmp", a);
-    PutBitmap24("b.bmp", b);
     DDSURFACEDATA sa{}, sb{};
-    ASSERT_EQ(0, DDCreateSurfaceFromFile(&sa, "a.bmp", 1, 32, 0, DTMEMORYTYPE_VIDEO_RT, nullptr, 0, 0, 0, FALSE));
-    ASSERT_EQ(0, DDCreateSurfaceFromFile(&sb, "b.bmp", 1, 32, 0, DTMEMORYTYPE_VIDEO_RT, nullptr, 0, 0, 0, FALSE));
+    ASSERT_NO_FATAL_FAILURE(MakeRedAndBlue(sa, sb));
     DDBeginSpriteBatch(FALSE);
     DDBlt(&g_BackBuffer, 10, 220, 4, 4, &sa, 0, 0, kBltTransmit);
     DDFillRect(&g_BackBuffer, 10, 220, 2, 2, 4);  // over the copy queued before it
