@@ -3,7 +3,10 @@
 
 #include <cstring>
 
-int CountDigits(uint32_t value) {
+namespace {
+// Division towards zero: a negative value counts as its absolute value, INT32_MIN included.
+template <class T>
+int Digits(T value) {
     int n = 0;
     do {
         value /= 10;
@@ -11,16 +14,11 @@ int CountDigits(uint32_t value) {
     } while (value != 0 && n < 10);
     return n;
 }
+}  // namespace
 
-int CountDigits(int32_t value) {
-    // Division towards zero: a negative value counts as its absolute value, INT32_MIN included.
-    int n = 0;
-    do {
-        value /= 10;
-        n++;
-    } while (value != 0 && n < 10);
-    return n;
-}
+int CountDigits(uint32_t value) { return Digits(value); }
+
+int CountDigits(int32_t value) { return Digits(value); }
 
 int CountDigits(int16_t value) { return CountDigits((int32_t)value); }
 

@@ -148,3 +148,7 @@ private:
 
 // The current stage editor window; null while it is being rebuilt.
 extern cEdStageWnd* g_lpEdStageWnd;
+
+// The stage window's keys pressed in one of its tool windows act on the stage window; true when
+// the command was one of them.
+bool ForwardStageKey(cEdStageWnd* stage, WPARAM wParam, LPARAM lParam);

@@ -4,6 +4,7 @@
 #include "common/edit_text.h"
 #include "common/log.h"
 #include "common/paths.h"
+#include "common/text_helpers.h"
 #include "data/file_name.h"
 
 #include <algorithm>
@@ -168,31 +169,10 @@ int SaveRanking(cRankFile& file, int category, const char* stageFile) {
 
 // --- texts
 
-int DigitCount(int n) {
-    long long v = std::llabs((long long)n);
-    int d = 1;
-    while (v >= 10) {
-        v /= 10;
-        d++;
-    }
-    return d;
-}
+int DigitCount(int n) { return CountDigits((int32_t)n); }
 
 void NumberToText(std::string& out, int value, int minDigits, bool zeroFill, bool plus) {
-    const int n = DigitCount(value);
-    const int width = (minDigits <= 0 || minDigits < n) ? n : minDigits;
-    unsigned long long v = (unsigned long long)std::llabs((long long)value);
-    std::string digits((size_t)width, '0');
-    for (int i = width - 1; i >= 0; i--) {
-        digits[(size_t)i] = (char)('0' + v % 10);
-        v /= 10;
-    }
-    if (!zeroFill) {
-        for (size_t i = 0; i + 1 < digits.size() && digits[i] == '0'; i++) digits[i] = ' ';
-    }
-    if (value < 0) out = "-" + digits;
-    else if (plus) out = "+" + digits;
-    else out = digits;
+    IntToStr(out, (int32_t)value, minDigits, zeroFill, plus);
 }
 
 void TimeToText(std::string& out, int time) {

@@ -54,18 +54,7 @@ void cEdGroupWnd::OnPaint() {
 void cEdGroupWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     DLG_CLASS::OnCommand(wParam, lParam);
     if (!CheckCommand(wParam)) return;
-    switch (LOWORD(wParam)) {
-    case IDK_NEW:
-    case IDK_OPEN:
-    case IDK_SAVE:
-    case IDK_TESTPLAY:
-    case IDK_REDO:
-    case IDK_UNDO:
-    case IDK_TESTPLAY_GAME:
-        if (m_lpStageWnd && m_lpStageWnd->m_hWnd) SendMessageA(m_lpStageWnd->m_hWnd, WM_COMMAND, wParam, lParam);
-        break;
-    default: break;  // the buttons only show the groups
-    }
+    ForwardStageKey(m_lpStageWnd, wParam, lParam);  // the buttons only show the groups
 }
 
 int cEdGroupWnd::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -366,16 +366,8 @@ void cEdPaletteWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     const bool selected = st.m_nEditPalette == m_bStage && st.m_nEditIndex >= 0 && st.m_nEditIndex < GetCount();
     const int n = st.m_nEditIndex;
     bool changed = false, brush = true;
+    if (ForwardStageKey(m_lpStageWnd, wParam, lParam)) return;
     switch (id) {
-    case IDK_NEW:
-    case IDK_OPEN:
-    case IDK_SAVE:
-    case IDK_TESTPLAY:
-    case IDK_REDO:
-    case IDK_UNDO:
-    case IDK_TESTPLAY_GAME:
-        if (m_lpStageWnd && m_lpStageWnd->m_hWnd) SendMessageA(m_lpStageWnd->m_hWnd, WM_COMMAND, wParam, lParam);
-        return;
     case IDM_PLT_PEN:
     case IDM_PLT_LINE:
     case IDM_PLT_RECT:

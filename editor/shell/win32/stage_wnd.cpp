@@ -138,6 +138,21 @@ cEdStageWnd::~cEdStageWnd() {
     Destroy();
 }
 
+bool ForwardStageKey(cEdStageWnd* stage, WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+    case IDK_NEW:
+    case IDK_OPEN:
+    case IDK_SAVE:
+    case IDK_TESTPLAY:
+    case IDK_REDO:
+    case IDK_UNDO:
+    case IDK_TESTPLAY_GAME:
+        if (stage && stage->m_hWnd) SendMessageA(stage->m_hWnd, WM_COMMAND, wParam, lParam);
+        return true;
+    default: return false;
+    }
+}
+
 void cEdStageWnd::OnInit(WPARAM wParam, LPARAM lParam) {
     DLG_CLASS::OnInit(wParam, lParam);
     HICON icon = (HICON)LoadImageA(m_hInst, MAKEINTRESOURCEA(IDI_EDITOR), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),

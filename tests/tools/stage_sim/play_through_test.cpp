@@ -7,6 +7,7 @@
 #include "game/shell/scene_mgr.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
+#include "tests/tools/stage_sim/sim_fixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -55,17 +56,7 @@ std::vector<std::string> PlayToClear(const std::vector<TRACE>& lines, size_t& fr
     return out;
 }
 
-class PlayThroughTest : public ScratchTest {
-protected:
-    void SetUp() override {
-        ScratchTest::SetUp();
-        const fs::path starter = AssetPath("../starter");
-        ASSERT_TRUE(fs::exists(starter / "default")) << starter;
-        fs::create_directories("proj");
-        fs::copy(starter / "bmp", "proj/bmp", fs::copy_options::recursive);
-        fs::copy(starter / "default", "proj/data", fs::copy_options::recursive);
-    }
-};
+using PlayThroughTest = StarterProjectTest;
 
 TEST_F(PlayThroughTest, StarterFromTheTitleThroughTheStoryAndTheChallengeAndItsReplays) {
     const std::vector<INPUTHOLD> script = Script("through.txt");

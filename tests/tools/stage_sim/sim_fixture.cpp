@@ -9,13 +9,18 @@
 
 namespace fs = std::filesystem;
 
-void StarterSimTest::SetUp() {
+void StarterProjectTest::SetUp() {
     ScratchTest::SetUp();
     const fs::path starter = AssetPath("../starter");
     ASSERT_TRUE(fs::exists(starter / "default")) << starter;
     fs::create_directories("proj");
     fs::copy(starter / "bmp", "proj/bmp", fs::copy_options::recursive);
     fs::copy(starter / "default", "proj/data", fs::copy_options::recursive);
+}
+
+void StarterSimTest::SetUp() {
+    StarterProjectTest::SetUp();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(m_Palette.Load("proj/data/CommonPalette.cplt4"), 1);
     ASSERT_GT(m_Palette.m_vChara.size(), 1u);
     // Three lives in free play, so that a death shows in the trace.

@@ -14,7 +14,13 @@
 // Map dots of a stage cell's first dot (the run-time map has 10 cells of margin).
 constexpr int Dot(int cell) { return (cell + 10) * 32; }
 
-class StarterSimTest : public ScratchTest {
+// A scratch project "proj" holding the starter's pictures and its template data as data\.
+class StarterProjectTest : public ScratchTest {
+protected:
+    void SetUp() override;
+};
+
+class StarterSimTest : public StarterProjectTest {
 protected:
     void SetUp() override;
 

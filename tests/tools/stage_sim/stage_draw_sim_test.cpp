@@ -10,6 +10,7 @@
 #include "game/stage/block_map.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
+#include "tests/tools/stage_sim/sim_fixture.h"
 
 #include <filesystem>
 
@@ -17,17 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class StageDrawSimTest : public ScratchTest {
-protected:
-    void SetUp() override {
-        ScratchTest::SetUp();
-        const fs::path starter = AssetPath("../starter");
-        ASSERT_TRUE(fs::exists(starter / "default")) << starter;
-        fs::create_directories("proj");
-        fs::copy(starter / "bmp", "proj/bmp", fs::copy_options::recursive);
-        fs::copy(starter / "default", "proj/data", fs::copy_options::recursive);
-    }
-};
+using StageDrawSimTest = StarterProjectTest;
 
 TEST_F(StageDrawSimTest, StarterStageFrameThroughTheRecorder) {
     SIMOPTIONS opt;

@@ -12,6 +12,7 @@
 #include "game/shell/replay.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
+#include "tests/tools/stage_sim/sim_fixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -40,16 +41,8 @@ LINE ParseLine(const std::string& s) {
     return l;
 }
 
-class StageSimTest : public ScratchTest {
+class StageSimTest : public StarterProjectTest {
 protected:
-    void SetUp() override {
-        ScratchTest::SetUp();
-        const fs::path starter = AssetPath("../starter");
-        ASSERT_TRUE(fs::exists(starter / "default")) << starter;
-        fs::create_directories("proj");
-        fs::copy(starter / "bmp", "proj/bmp", fs::copy_options::recursive);
-        fs::copy(starter / "default", "proj/data", fs::copy_options::recursive);
-    }
 
     // A stage of 20 x 15 cells with the hero at cell (3, 10) on a row of blocks, written by the
     // data model.

@@ -11,7 +11,6 @@
 #include "editor/shell/group_wnd.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
-#include "tests/common/bmp_builder.h"
 #include "tests/support/test_support.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 
@@ -71,27 +70,13 @@ protected:
 
     void SetUp() override {
         ScratchTest::SetUp();
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
-        InitCommonControlsEx(&icc);
-        main = CreateWindowExA(0, "STATIC", "root", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
+        main = CreateOwnerWindow();
         ASSERT_NE(main, nullptr);
         plat = new cTestPlatform;
         plat->main = main;
         DLG_CLASS::SetDialogScrollIds(IDC_STAGE_HSCROLL, IDC_STAGE_VSCROLL);
-        CreateDirectoryA("e_bmp", nullptr);
         CreateDirectoryA("e_data", nullptr);
-        struct Strip { const char* file; int images; } strips[] = {{"e_bmp/ToolBar_Palette.bmp", 3},
-                                                                  {"e_bmp/ToolBar_TestPlay.bmp", 2},
-                                                                  {"e_bmp/ToolBar_Pen.bmp", 5},
-                                                                  {"e_bmp/ToolBar_PltEdit.bmp", 2}};
-        for (const Strip& s : strips) {
-            BmpSpec spec;
-            spec.bpp = 24;
-            spec.height = 15;
-            spec.width = 16 * s.images;
-            PutFile(s.file, MakeBMP(spec, [](int x, int) { return (uint32_t)x * 0x030303; }));
-        }
+        PutToolBarStrips();
         oldLists = g_CommonPaletteLists;
         g_CommonPaletteLists = {&g_CommonPalette.m_vBlock, &g_CommonPalette.m_vChara, &g_CommonPalette.m_vItem};
         EditConfig.Init();

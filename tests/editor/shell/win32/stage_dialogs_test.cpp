@@ -5,7 +5,6 @@
 #include "editor/shell/globals.h"
 #include "editor/shell/stage_dialogs.h"
 #include "editor/shell/stage_wnd.h"
-#include "tests/common/bmp_builder.h"
 #include "tests/support/test_support.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 
@@ -79,22 +78,12 @@ protected:
 
     void SetUp() override {
         ScratchTest::SetUp();
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
-        InitCommonControlsEx(&icc);
-        main = CreateWindowExA(0, "STATIC", "root", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
+        main = CreateOwnerWindow();
         plat = new cTestPlatform;
         plat->main = main;
         plat->answer = mb::IdYes;
         CreateDirectoryA("e_data", nullptr);
-        CreateDirectoryA("e_bmp", nullptr);
-        BmpSpec spec;
-        spec.bpp = 24;
-        spec.height = 15;
-        spec.width = 48;
-        PutFile("e_bmp/ToolBar_Palette.bmp", MakeBMP(spec, [](int x, int) { return (uint32_t)x * 0x050505; }));
-        spec.width = 32;
-        PutFile("e_bmp/ToolBar_TestPlay.bmp", MakeBMP(spec, [](int x, int) { return (uint32_t)x * 0x070707; }));
+        PutToolBarStrips();
         g_Stage = cEdStage();
         g_EdState.Reset();
         s_nFree = 1ull << 40;

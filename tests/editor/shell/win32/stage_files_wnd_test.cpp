@@ -12,7 +12,7 @@
 #include "editor/shell/stage_wnd.h"
 #include "editor/shell/win32/editor_main.h"
 #include "editor/shell/win32/game_program.h"
-#include "tests/common/bmp_builder.h"
+#include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/process_windows.h"
 
@@ -200,14 +200,7 @@ protected:
         plat = new cTestPlatform;
         plat->main = root;
         DLG_CLASS::SetDialogScrollIds(IDC_STAGE_HSCROLL, IDC_STAGE_VSCROLL);
-        CreateDirectoryA("e_bmp", nullptr);
-        BmpSpec spec;
-        spec.bpp = 24;
-        spec.height = 15;
-        spec.width = 48;
-        PutFile("e_bmp/ToolBar_Palette.bmp", MakeBMP(spec, [](int x, int) { return (uint32_t)x * 0x050505; }));
-        spec.width = 32;
-        PutFile("e_bmp/ToolBar_TestPlay.bmp", MakeBMP(spec, [](int x, int) { return (uint32_t)x * 0x070707; }));
+        PutToolBarStrips();
         for (const char* f : {"data", "data\\stg4", "data\\work"}) CreateDirectoryA(f, nullptr);
         InitEditorGlobals();
         g_Stage = cEdStage();

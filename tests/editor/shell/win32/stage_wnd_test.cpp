@@ -3,7 +3,6 @@
 #include "editor/shell/app/stage_wnd_res.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/stage_wnd.h"
-#include "tests/common/bmp_builder.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/process_windows.h"
 #include "tests/editor/shell/win32/wnd_input.h"
@@ -43,22 +42,12 @@ protected:
 
     void SetUp() override {
         ScratchTest::SetUp();
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
-        InitCommonControlsEx(&icc);
-        main = CreateWindowExA(0, "STATIC", "root", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
+        main = CreateOwnerWindow();
         ASSERT_NE(main, nullptr);
         plat = new cTestPlatform;
         plat->main = main;
         DLG_CLASS::SetDialogScrollIds(IDC_STAGE_HSCROLL, IDC_STAGE_VSCROLL);
-        CreateDirectoryA("e_bmp", nullptr);
-        BmpSpec spec;
-        spec.bpp = 24;
-        spec.height = 15;
-        spec.width = 48;
-        PutFile("e_bmp/ToolBar_Palette.bmp", MakeBMP(spec, [](int x, int) { return (uint32_t)x * 0x050505; }));
-        spec.width = 32;
-        PutFile("e_bmp/ToolBar_TestPlay.bmp", MakeBMP(spec, [](int x, int) { return (uint32_t)x * 0x070707; }));
+        PutToolBarStrips();
         g_Stage = cEdStage();
         g_EdState.Reset();
         g_EdCursor.Reset();

@@ -1,8 +1,13 @@
-// The message pump, real mouse input and the stage window of the editor's window tests.
+// The message pump, real mouse input, the stage window and the set-up shared by the editor's
+// window tests.
 #include "tests/editor/shell/win32/wnd_input.h"
 
 #include "editor/shell/app/stage_wnd_res.h"
 #include "editor/shell/stage_wnd.h"
+#include "tests/common/bmp_builder.h"
+#include "tests/support/test_support.h"
+
+#include <commctrl.h>
 
 void PumpMessages(int ms, bool bUpdate) {
     DWORD end = GetTickCount() + (DWORD)ms;
@@ -39,4 +44,29 @@ cEdStageWnd* ShowStageWnd() {
     SetActiveWindow(wnd->m_hWnd);
     PumpMessages(100, false);
     return wnd;
+}
+
+HWND CreateOwnerWindow() {
+    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&icc);
+    return CreateWindowExA(0, "STATIC", "root", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr),
+                           nullptr);
+}
+
+void PutToolBarStrips() {
+    CreateDirectoryA("e_bmp", nullptr);
+    struct Strip {
+        const char* file;
+        int images;
+    } strips[] = {{"e_bmp/ToolBar_Palette.bmp", 3},
+                  {"e_bmp/ToolBar_TestPlay.bmp", 2},
+                  {"e_bmp/ToolBar_Pen.bmp", 5},
+                  {"e_bmp/ToolBar_PltEdit.bmp", 2}};
+    for (const Strip& s : strips) {
+        BmpSpec spec;
+        spec.bpp = 24;
+        spec.height = 15;
+        spec.width = 16 * s.images;
+        PutFile(s.file, MakeBMP(spec, [](int x, int) { return (uint32_t)x * 0x030303; }));
+    }
 }

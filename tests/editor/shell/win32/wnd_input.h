@@ -1,4 +1,5 @@
-// The message pump, real mouse input and the stage window of the editor's window tests.
+// The message pump, real mouse input, the stage window and the set-up shared by the editor's
+// window tests.
 #pragma once
 #include <windows.h>
 
@@ -11,3 +12,7 @@ void PumpMessages(int ms, bool bUpdate);
 void SendMouse(DWORD flags, bool bUpdate);
 // The stage window, modeless with its tool windows, made the active window.
 cEdStageWnd* ShowStageWnd();
+// Common controls initialised and a hidden pop-up window that stands for the program's main window.
+HWND CreateOwnerWindow();
+// The tool-bar strips the stage and palette windows load from e_bmp\.
+void PutToolBarStrips();
