@@ -1,7 +1,7 @@
 // Writes bitmap files for the tests: any depth, rows padded to four bytes, bottom-up unless
 // asked otherwise. Pixels are palette indices (8 bits and less) or 0xRRGGBB values.
 #pragma once
-#include "tests/support/test_support.h"
+#include "tests/support/bytes.h"
 
 #include <cstdint>
 #include <functional>

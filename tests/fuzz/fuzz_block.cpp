@@ -1,11 +1,6 @@
 // Reads block palette records of any version from arbitrary bytes and writes them again.
 #include "tests/fuzz/fuzz_palette.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    WriteDefaultSeed<cEdBlock>(*argc, *argv, "seed_Block.dat");
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return FuzzPaletteRecords(data, size, &PALETTE_LISTS::pBlock);
 }

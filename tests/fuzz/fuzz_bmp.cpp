@@ -15,10 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> image(stride * l.height), mask(stride * l.height);
     cPixelView img{image.data(), l.width, l.height, l.bpp, stride};
     cPixelView msk{mask.data(), l.width, l.height, l.bpp, stride};
-    // Mirror cells taken from the reserved header bytes, so the fuzzer varies them too.
-    int32_t cw = data[6] % 9, ch = data[7] % 9;
+    // Mirror cells and the mask (bit 7 of byte 6) taken from the reserved header bytes, so the
+    // fuzzer varies them too.
+    int32_t cw = (data[6] & 0x7F) % 9, ch = data[7] % 9;
     g_TransIndex = data[8];
     g_ColorKey = (uint32_t)data[9] << 8;
-    FillFromBMP(data, l, img, (size & 1) ? msk : cPixelView{}, cw, ch);
+    FillFromBMP(data, l, img, (data[6] & 0x80) ? msk : cPixelView{}, cw, ch);
     return 0;
 }

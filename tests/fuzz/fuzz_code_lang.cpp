@@ -35,7 +35,9 @@ void Reset(cCharaBase& c, int id) {
 
 }  // namespace
 
+// Byte 0: unlimited lives (bit 0) and a target (bit 1); the rest is the statement.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
     static cQuietPlatform plat;
     static cScStage* stage = [] {
         SetPlatform(&plat);
@@ -45,13 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_lpStage = stage;
     stage->m_vStageVars.assign(256, 0);
     g_Play.m_vCommonVars.assign(256, 0);
-    g_Play.m_nLives = size & 1 ? kUnlimitedLives : 3;
+    g_Play.m_nLives = data[0] & 1 ? kUnlimitedLives : 3;
     Player.resize(1);
     Reset(Player[0], 1);
     Reset(my, 2);
     Reset(tg, 3);
-    my.m_lpTarget = size & 2 ? &tg : nullptr;
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    my.m_lpTarget = data[0] & 2 ? &tg : nullptr;
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     RunCode(text.c_str(), &my);
     return 0;
 }

@@ -1,16 +1,12 @@
 // Reads a common-variable name file from arbitrary bytes.
 #include "common/platform.h"
 #include "data/var_name.h"
-
-#include <unistd.h>
+#include "tests/fuzz/fuzz_seed.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::string path = "/tmp/fuzz_gval_" + std::to_string(getpid());
-    FILE* fp = fopen(path.c_str(), "wb");
-    if (!fp) return 0;
-    fwrite(data, 1, size, fp);
-    fclose(fp);
+    const char* path = FuzzScratchFile("fuzz_gval_info", data, size);
+    if (!path) return 0;
     cVector<cEdVarName> list;
-    LoadGValInfo(list, path.c_str());
+    LoadGValInfo(list, path);
     return 0;
 }

@@ -1,5 +1,5 @@
-// Shared body of the palette record fuzz targets: records of one kind read one after another
-// from arbitrary bytes of any version, inheriting from a small common palette and from the
+// Shared body of the palette record fuzz targets: byte 0 bit 0 chooses the game's form of the
+// flows, then records of one kind of any version are read one after another, inheriting from a small common palette and from the
 // records read before them as their stage palette, then checked and written again.
 #pragma once
 #include "data/database.h"
@@ -13,9 +13,9 @@
 
 template <class T>
 int FuzzPaletteRecords(const uint8_t* data, size_t size, cVector<T>* PALETTE_LISTS::*list) {
-    if (size < 4) return 0;
+    if (size < 5) return 0;
     int32_t version;
-    memcpy(&version, data, 4);
+    memcpy(&version, data + 1, 4);
     if (version > kDataVersion) return 0;
 
     static cVector<cEdBlock> commonBlock(3);
@@ -44,10 +44,10 @@ int FuzzPaletteRecords(const uint8_t* data, size_t size, cVector<T>* PALETTE_LIS
     g_StagePaletteLists = {&stageBlock, &stageChara, &stageItem};
     g_StagePaletteLists.*list = &read;
     g_pfnPaletteSize = PaletteListSize;
-    g_TestPlayFlows.bGame = size & 1;
+    g_TestPlayFlows.bGame = data[0] & 1;
 
     g_nFileVersion = version;
-    cFileStream fs(data + 4, size - 4, "fuzz");
+    cFileStream fs(data + 5, size - 5, "fuzz");
     while (fs.Left() > 0 && !fs.Bad() && read.size() < 64) {
         T r;
         r.Read(&fs);

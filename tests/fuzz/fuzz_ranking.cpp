@@ -6,11 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    WriteDefaultSeed<cRankFile>(*argc, *argv, "seed_ranking.rkg");
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return FuzzVersioned(data, size, [&](cFileStream& in, cFileStream& out) {
         cRankFile f;

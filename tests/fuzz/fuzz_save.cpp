@@ -8,28 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-// A play state with one entry in every list, as the seed.
-struct cSeedPlay : cPlayData {
-    cSeedPlay() {
-        SetStageScore("data\\stg4\\cave.", 100);
-        m_vChallenge.resize(2);
-        m_vStock[0].m_Chara.m_vFlow.resize(1);
-    }
-};
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    g_System.m_nWorldCount = 2;
-    WriteDefaultSeed<cSeedPlay>(*argc, *argv, "seed_Story01.dat");
-    return 0;
-}
-
+// Byte 0 modulo 5 is the number of worlds of the system data; then the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    g_System.m_nWorldCount = (int)(size % 5);
-    return FuzzVersioned(data, size, [](cFileStream& in, cFileStream& out) {
+    return FuzzModeVersioned(data, size, [](uint8_t mode, cFileStream& in, cFileStream& out) {
+        g_System.m_nWorldCount = mode % 5;
         cPlayData p;
         p.Read(&in);
         if (p.m_vStockValid.size() < (size_t)kStockCount || p.m_vStock.empty() ||

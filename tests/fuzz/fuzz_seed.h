@@ -1,31 +1,14 @@
-// Puts the file that a default record writes into the fuzz corpus folder, so that the fuzzer
-// starts from a valid file instead of from nothing.
+// Input forms shared by the fuzz targets and the seed maker (make_fuzz_seeds) that writes
+// their starting corpus at build time.
 #pragma once
 #include "common/record.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
-
-template <class T>
-void WriteDefaultSeed(int argc, char** argv, const char* name) {
-    for (int i = argc - 1; i > 0; i--) {
-        struct stat st;
-        if (argv[i][0] == '-' || stat(argv[i], &st) != 0 || !S_ISDIR(st.st_mode)) continue;
-        T record;
-        cFileStream out("unused");
-        out.WriteInt(g_nDataVersion);
-        record.Write(&out);
-        std::string path = std::string(argv[i]) + "/" + name;
-        if (FILE* fp = fopen(path.c_str(), "wb")) {
-            fwrite(out.Bytes().data(), 1, out.Bytes().size(), fp);
-            fclose(fp);
-        }
-        return;
-    }
-}
+#include <unistd.h>
 
 // Takes the version header from the first four bytes of a fuzz input (an input too short, or
 // newer than the program, is not a file the readers ever get) and calls f with a stream over the
@@ -43,6 +26,15 @@ int FuzzVersioned(const uint8_t* data, size_t size, F f) {
     return 0;
 }
 
+// Targets with modes: byte 0 chooses the mode, the rest is the file as its writer saved it
+// (version header first). f gets the mode byte as well.
+template <class F>
+int FuzzModeVersioned(const uint8_t* data, size_t size, F f) {
+    if (size < 1) return 0;
+    const uint8_t mode = data[0];
+    return FuzzVersioned(data + 1, size - 1, [&](cFileStream& in, cFileStream& out) { f(mode, in, out); });
+}
+
 // Reads one record of class T and writes it again.
 template <class T>
 int FuzzRecord(const uint8_t* data, size_t size) {
@@ -51,4 +43,20 @@ int FuzzRecord(const uint8_t* data, size_t size) {
         r.Read(&in);
         r.Write(&out);
     });
+}
+
+// Writes the input into a scratch file of the current folder (CTest runs each target in a
+// folder of its own) and returns its name; the process id keeps parallel jobs apart, and the
+// file goes when the process ends.
+inline const char* FuzzScratchFile(const char* target, const uint8_t* data, size_t size) {
+    static std::string path;
+    if (path.empty()) {
+        path = std::string(target) + "_" + std::to_string(getpid()) + ".tmp";
+        atexit([] { remove(path.c_str()); });
+    }
+    FILE* fp = fopen(path.c_str(), "wb");
+    if (!fp) return nullptr;
+    fwrite(data, 1, size, fp);
+    fclose(fp);
+    return path.c_str();
 }

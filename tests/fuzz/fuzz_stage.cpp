@@ -10,38 +10,20 @@
 #include <cstdint>
 #include <cstring>
 
-namespace {
-
-// A small stage with one record of each kind placed, as the seed.
-struct cSeedStage : cEdStage {
-    cSeedStage() {
-        m_vBlock[33].m_nGraphic = 1;
-        m_vChara[34].m_nGraphic = 2;
-        m_vItem[34].m_nGraphic = 3;
-        m_vChara[40].m_nGraphic = 4;
-        m_vChara[40].m_nControl = 0;
-        m_vPltChara.resize(3);
-        m_vPltChara[2].m_vFlow.resize(1);
-    }
-};
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    WriteDefaultSeed<cSeedStage>(*argc, *argv, "seed_Stage.stg4_646");
-    return 0;
-}
-
+// Byte 0 chooses the reader (modulo 3: the editor's grid, the game's flat lists, a stage palette
+// file) and, divided by 3, its flags (bit 0 removes CR, bits 1 and 2 the anchor of the grid's
+// resize); the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 4) return 0;
+    if (size < 5) return 0;
+    const int reader = data[0] % 3, flags = data[0] / 3;
     int32_t version;
-    memcpy(&version, data, 4);
+    memcpy(&version, data + 1, 4);
     if (version > kDataVersion) return 0;
     // Keep the runs short: the grid of a large stage takes its time however small the file.
-    if (size >= 24) {
+    if (size >= 25) {
         int32_t width, height;
-        memcpy(&width, data + 8, 4);
-        memcpy(&height, data + 20, 4);
+        memcpy(&width, data + 9, 4);
+        memcpy(&height, data + 21, 4);
         if ((int64_t)width * height > 64 * 64) return 0;
     }
 
@@ -55,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static cVector<cEdChara> commonChara(3);
     static cVector<cEdItem> commonItem(3);
     g_CommonPaletteLists = {&commonBlock, &commonChara, &commonItem};
-    g_bRemoveCR = size & 2 ? 1 : 0;
+    g_bRemoveCR = flags & 1;
 
     g_nFileVersion = version;
-    cFileStream fs(data + 4, size - 4, "fuzz");
+    cFileStream fs(data + 5, size - 5, "fuzz");
     cFileStream out("unused");
-    switch (size % 3) {
+    switch (reader) {
     case 0: {
         cEdStage s;
         cLiveStageScope live(&s);
@@ -69,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             s.m_vItem.size() != s.m_vBlock.size() || s.m_nWidth > s.m_nPitch)
             __builtin_trap();
         s.RemoveExtraHeroes();
-        s.SetSize(1 + (int)(size % 40), 1 + (int)(size / 7 % 30), (int)(size & 1), (int)(size >> 1 & 1));
+        s.SetSize(1 + (int)(size % 40), 1 + (int)(size / 7 % 30), flags >> 1 & 1, flags >> 2 & 1);
         s.Write(&out);
         break;
     }
@@ -86,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     default: {
         cEdStage s;
         cLiveStageScope live(&s);
-        s.ReadPalette(&fs, size & 4);
+        s.ReadPalette(&fs, flags & 1);
         s.Validate();
         s.Write(&out);
         break;

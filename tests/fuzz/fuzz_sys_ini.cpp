@@ -3,22 +3,21 @@
 #include "data/system.h"
 #include "game/shell/sys_ini.h"
 
-#include <cstring>
-#include <string>
-#include <unistd.h>
+#include "tests/fuzz/fuzz_seed.h"
 
+#include <cstring>
+
+// Byte 0 modulo 12 is the number of key records; the rest is the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::string path = "/tmp/fuzz_sys_ini_" + std::to_string(getpid());
+    if (size < 1) return 0;
     static cEdSystem sys;
-    FILE* fp = fopen(path.c_str(), "wb");
-    if (!fp) return 0;
-    fwrite(data, 1, size, fp);
-    fclose(fp);
+    const char* path = FuzzScratchFile("fuzz_sys_ini", data + 1, size - 1);
+    if (!path) return 0;
     cVector<cEdSysIniKey> keys = sys.m_vIniKey;
-    if (size > 0) keys.resize(data[0] % 12);
+    keys.resize(data[0] % 12);
     SYSINIDATA ini;
     memset(&ini, 0, sizeof ini);
-    LoadSysIni(path.c_str(), ini, keys);
+    LoadSysIni(path, ini, keys);
     if (strnlen(ini.FreeStage, sizeof ini.FreeStage) == sizeof ini.FreeStage) __builtin_trap();
     return 0;
 }

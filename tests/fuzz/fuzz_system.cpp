@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <cstring>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    WriteDefaultSeed<cEdSystem>(*argc, *argv, "seed_System.dat");
-    return 0;
-}
-
+// Byte 0 bit 0: reading removes CR; then the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    g_bRemoveCR = size & 1;
-    return FuzzRecord<cEdSystem>(data, size);
+    return FuzzModeVersioned(data, size, [](uint8_t mode, cFileStream& in, cFileStream& out) {
+        g_bRemoveCR = mode & 1;
+        cEdSystem r;
+        r.Read(&in);
+        r.Write(&out);
+        g_bRemoveCR = 0;
+    });
 }

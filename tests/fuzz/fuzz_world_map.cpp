@@ -7,19 +7,15 @@
 #include <cstdint>
 #include <cstring>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    WriteDefaultSeed<cEdWorldMap>(*argc, *argv, "seed_WorldMap.dat");
-    return 0;
-}
-
+// Byte 0 bit 0: reading removes CR; then the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 4) return 0;
+    if (size < 5) return 0;
     int32_t version;
-    memcpy(&version, data, 4);
+    memcpy(&version, data + 1, 4);
     if (version > kDataVersion) return 0;
     g_nFileVersion = version;
-    g_bRemoveCR = size & 1;
-    cFileStream fs(data + 4, size - 4, "fuzz");
+    g_bRemoveCR = data[0] & 1;
+    cFileStream fs(data + 5, size - 5, "fuzz");
     cEdWorldMap m;
     m.Read(&fs);
     // Every cell the size allows must lie in the grid.
@@ -32,5 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     m.Clamp();
     cFileStream out("unused");
     m.Write(&out);
+    g_bRemoveCR = 0;
     return 0;
 }

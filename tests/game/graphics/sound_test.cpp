@@ -1,6 +1,7 @@
 // Sound-effect arithmetic and the WAVE chunk walk over file images in memory.
 #include "game/graphics/ds_sound.h"
 #include "tests/game/graphics/wave_builder.h"
+#include "tests/support/test_support.h"
 
 namespace {
 bool ReadImage(const std::vector<uint8_t>& image, WAVEDATA* out) {

@@ -1,6 +1,6 @@
 // WAVE file images for the sound tests: chunks of any id and size, a plain PCM file.
 #pragma once
-#include "tests/support/test_support.h"
+#include "tests/support/bytes.h"
 
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "game/graphics/font.h"
 #include "game/graphics/native/null_renderer.h"
 #include "tests/game/graphics/wave_builder.h"
+#include "tests/support/test_support.h"
 
 #include <cstring>
 

@@ -3,6 +3,7 @@
 #include "game/graphics/ds_sound.h"
 #include "common/log.h"
 #include "tests/game/graphics/wave_builder.h"
+#include "tests/support/test_support.h"
 
 #include <windows.h>
 #include <mmsystem.h>
