@@ -15,10 +15,12 @@
 #include "data/flow_tables.h"
 #include "data/move.h"
 #include "data/palette_lists.h"
+#include "data/prj_option.h"
 #include "data/shot.h"
 #include "data/stage.h"
 #include "data/system.h"
 #include "data/var_name.h"
+#include "data/world_map.h"
 #include "game/shell/play_data.h"
 #include "game/shell/ranking.h"
 #include "game/shell/replay.h"
@@ -96,6 +98,34 @@ Blob AtVersion(int version, F f) {
     Blob b = Versioned(f);
     g_nDataVersion = current;
     return b;
+}
+
+// Older layouts that the readers upgrade: each record written as a file of that version stores it.
+constexpr int kOldVersions[] = {150, 218, 500};
+
+// A record loaded from a file of the template data.
+template <class T>
+void LoadTemplate(T& r, const std::string& rel) {
+    const std::string path = (fs::path(g_Scratch) / "default" / rel).string();
+    if (!r.Load(path.c_str())) {
+        fprintf(stderr, "make_fuzz_seeds: cannot read %s\n", path.c_str());
+        exit(1);
+    }
+}
+
+// A database list of the template, as it is and in the older layouts.
+template <class T>
+void DatabaseSeeds(int i) {
+    const std::string rel = "database/" + starter::tpl::LeafName(DatabaseFileName(i));
+    const Blob file = TemplateFile(rel);
+    Put("fuzz_database", "list" + std::to_string(i), Prefixed((uint8_t)i, file));
+    Put("fuzz_database", "list" + std::to_string(i) + "_cr", Prefixed((uint8_t)(130 + i), file));
+    cVector<T> list;
+    const std::string path = (fs::path(g_Scratch) / "default" / rel).string();
+    LoadRecordListFile(list, path.c_str());
+    for (int v : kOldVersions)
+        Put("fuzz_database", "list" + std::to_string(i) + "_v" + std::to_string(v),
+            Prefixed((uint8_t)i, AtVersion(v, [&](cFileStream& out) { WriteRecordList(&out, list); })));
 }
 
 Blob TextBlob(uint8_t mode, const std::string& text) {
@@ -192,6 +222,11 @@ void PaletteSeeds(const char* target, cVector<T>& templateList) {
     mine[2].m_nInheritKind = 2;
     mine[2].m_nInheritIndex = 1;
     mine[2].m_vCondition = AllConditions();
+    for (int v : kOldVersions) {
+        Put(target, "template_v" + std::to_string(v), Prefixed(0, AtVersion(v, [&](cFileStream& out) {
+                for (size_t i = 0; i < templateList.size() && i < 12; i++) templateList[i].Write(&out);
+            })));
+    }
     for (int game = 0; game < 2; game++) {
         const uint8_t mode = (uint8_t)game;
         const std::string form = game ? "_game" : "_editor";
@@ -206,11 +241,16 @@ void PaletteSeeds(const char* target, cVector<T>& templateList) {
 
 void DataSeeds(cEdCommonPalette& pal) {
     // database lists (byte 0: list, bit 7 removes CR)
-    for (int i = 0; i < kDatabaseLists; i++) {
-        Blob file = TemplateFile("database/" + starter::tpl::LeafName(DatabaseFileName(i)));
-        Put("fuzz_database", "list" + std::to_string(i), Prefixed((uint8_t)i, file));
-        Put("fuzz_database", "list" + std::to_string(i) + "_cr", Prefixed((uint8_t)(130 + i), file));
-    }
+    DatabaseSeeds<cEdAnimeSet>(0);
+    DatabaseSeeds<cEdAnime>(1);
+    DatabaseSeeds<cEdBmpCharaExc>(2);
+    DatabaseSeeds<cEdSwordType>(3);
+    DatabaseSeeds<cEdEffect>(4);
+    DatabaseSeeds<cEdCharaEffect>(5);
+    DatabaseSeeds<cEdScrEffect>(6);
+    DatabaseSeeds<cEdPicture>(7);
+    DatabaseSeeds<cEdSound>(8);
+    DatabaseSeeds<cEdBgm>(9);
     // project options (byte 0 odd) and the common palette (even)
     Put("fuzz_prj_option", "option", Prefixed(1, TemplateFile(Leaf(FN_PRJ_OPTION_DEF))));
     Put("fuzz_prj_option", "common_palette", Prefixed(0, TemplateFile("CommonPalette.cplt4")));
@@ -219,6 +259,19 @@ void DataSeeds(cEdCommonPalette& pal) {
         const std::string suffix = cr ? "_cr" : "";
         Put("fuzz_system", "system" + suffix, Prefixed(cr, TemplateFile(Leaf(FN_SYSTEM_DEF))));
         Put("fuzz_world_map", "world_map" + suffix, Prefixed(cr, TemplateFile(Leaf(FN_WORLD_MAP_DEF))));
+    }
+    cEdPrjOption option;
+    LoadTemplate(option, Leaf(FN_PRJ_OPTION_DEF));
+    cEdSystem sys;
+    LoadTemplate(sys, Leaf(FN_SYSTEM_DEF));
+    cEdWorldMap map;
+    LoadTemplate(map, Leaf(FN_WORLD_MAP_DEF));
+    for (int v : kOldVersions) {
+        const std::string at = "_v" + std::to_string(v);
+        Put("fuzz_prj_option", "option" + at, Prefixed(1, AtVersion(v, [&](cFileStream& out) { option.Write(&out); })));
+        Put("fuzz_prj_option", "common_palette" + at, Prefixed(0, AtVersion(v, [&](cFileStream& out) { pal.Write(&out); })));
+        Put("fuzz_system", "system" + at, Prefixed(0, AtVersion(v, [&](cFileStream& out) { sys.Write(&out); })));
+        Put("fuzz_world_map", "world_map" + at, Prefixed(0, AtVersion(v, [&](cFileStream& out) { map.Write(&out); })));
     }
     Put("fuzz_gval_info", "names", TemplateFile(Leaf(FN_GVAL_INFO_DEF)));
     cVector<cEdVarName> names(3);
@@ -235,6 +288,8 @@ void DataSeeds(cEdCommonPalette& pal) {
     // conditions, flows and commands, movements and shots
     cConditionList conds = AllConditions();
     Put("fuzz_condition", "all_kinds", Versioned([&](cFileStream& out) { WriteConditionList(conds, &out); }));
+    for (int v : kOldVersions)
+        Put("fuzz_condition", "all_kinds_v" + std::to_string(v), AtVersion(v, [&](cFileStream& out) { WriteConditionList(conds, &out); }));
     cFlowList flows = SomeFlows();
     cCommandList commands = AllCommands();
     cFlowList charaFlows;
@@ -259,14 +314,30 @@ void DataSeeds(cEdCommonPalette& pal) {
             }));
     }
     // The movements and shots of the template's characters.
+    for (int v : kOldVersions) {
+        Put("fuzz_flow", "all_kinds_v" + std::to_string(v), AtVersion(v, [&](cFileStream& out) {
+                const uint8_t editor = 0;
+                out.WriteBytes(&editor, 1);
+                WriteFlowList(flows, &out);
+                WriteCommandList(commands, &out);
+            }));
+    }
     int moves = 0, shots = 0;
     for (auto& chara : pal.m_vChara) {
         for (auto& f : chara.m_vFlow) {
             for (auto& c : f.m_Commands) {
-                if (c.m_pMove && moves < 6)
-                    Put("fuzz_move", "template" + std::to_string(moves++), Versioned([&](cFileStream& out) { c.m_pMove->Write(&out); }));
-                if (c.m_pShot && shots < 6)
-                    Put("fuzz_shot", "template" + std::to_string(shots++), Versioned([&](cFileStream& out) { c.m_pShot->Write(&out); }));
+                if (c.m_pMove && moves < 6) {
+                    const std::string name = "template" + std::to_string(moves++);
+                    Put("fuzz_move", name, Versioned([&](cFileStream& out) { c.m_pMove->Write(&out); }));
+                    for (int v : kOldVersions)
+                        Put("fuzz_move", name + "_v" + std::to_string(v), AtVersion(v, [&](cFileStream& out) { c.m_pMove->Write(&out); }));
+                }
+                if (c.m_pShot && shots < 6) {
+                    const std::string name = "template" + std::to_string(shots++);
+                    Put("fuzz_shot", name, Versioned([&](cFileStream& out) { c.m_pShot->Write(&out); }));
+                    for (int v : kOldVersions)
+                        Put("fuzz_shot", name + "_v" + std::to_string(v), AtVersion(v, [&](cFileStream& out) { c.m_pShot->Write(&out); }));
+                }
             }
         }
     }
@@ -331,6 +402,9 @@ void StageSeeds(cEdCommonPalette& pal) {
             s.PutCharaAt(column + 1 < s.m_nWidth ? column + 1 : 0, row, hero);
         }
         Put("fuzz_stage", "grid_palette_heroes", Prefixed(3 * 2, Versioned([&](cFileStream& out) { s.Write(&out); })));
+
+        for (int v : kOldVersions)
+            Put("fuzz_stage", "grid_v" + std::to_string(v), Prefixed(0, AtVersion(v, [&](cFileStream& out) { s.Write(&out); })));
 
         const Blob flat = Versioned([&](cFileStream& out) { cEdStage::WriteTwoObject(&out, s, s); });
         Put("fuzz_stage", "flat", Prefixed(1, flat));
@@ -423,6 +497,12 @@ void CodeSeeds() {
     for (const char* s : statements) {
         Put("fuzz_code_lang", "statement" + std::to_string(i), TextBlob((uint8_t)(i % 4), s));
         i++;
+    }
+    // The statements whose result depends on the lives and the target, with every flag.
+    for (uint8_t flags = 0; flags < 4; flags++) {
+        const std::string suffix = "_flags" + std::to_string(flags);
+        Put("fuzz_code_lang", "life" + suffix, TextBlob(flags, "life = life - 1"));
+        Put("fuzz_code_lang", "target" + suffix, TextBlob(flags, "tg.hp = tg.sp / 2"));
     }
 }
 
