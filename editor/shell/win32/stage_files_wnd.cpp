@@ -24,8 +24,9 @@ std::string Filter(const char* desc, const std::string& pattern) {
 
 class cWndStageFileHost : public cStageFileHost {
 public:
+    // wnd may be null (no stage window): then only the data takes part.
     explicit cWndStageFileHost(cEdStageWnd* wnd) : cStageFileHost(g_EdState, g_Stage), m_pWnd(wnd) {}
-    WndHandle Owner() override { return m_pWnd->m_hWnd; }
+    WndHandle Owner() override { return m_pWnd ? m_pWnd->m_hWnd : nullptr; }
     BOOL AskSavePath(char* path) override {
         const std::string ext = CurrentStageExt();
         char desc[64];
@@ -38,7 +39,18 @@ public:
         MessagePopup(m_pWnd, &g_WndList, text, caption, m_pWnd, 1, 1);
     }
     void ClosePopup() override { MessagePopupClose(); }
-    void ResetUndo() override { m_pWnd->ResetUndo(); }
+    void ResetUndo() override {
+        if (m_pWnd) m_pWnd->ResetUndo();
+        else cStageFileHost::ResetUndo();
+    }
+    void UndoChanged() override {
+        if (!m_pWnd || !m_pWnd->m_hWnd) return;
+        m_pWnd->UpdateUndoMenu();
+        m_pWnd->UpdateUndoButtons();
+    }
+    void Activate() override {
+        if (m_pWnd && m_pWnd->m_hWnd) SetActiveWindow(m_pWnd->m_hWnd);
+    }
     int OldVersionChoice() override { return g_PrjOption.m_nStageMigration; }
     int SaveCommonPalette() override { return g_CommonPalette.Save(g_FileName[FN_COMMON_PALETTE].c_str()); }
 
@@ -63,26 +75,14 @@ void StopWatch() {
     s_dwGamePid = 0;
 }
 
-// The game ended without a notice the editor accepted: the test play ends here as it would on
-// the notice.
-void EndSilentTestPlay() {
-    ReportLog("ゲームが終了の通知をせずに終了しました");
-    if (!g_EdState.m_strStagePath.empty())
-        g_EdState.InitUndo(g_Stage.m_nUndoLevels, g_Stage.m_nPitch, g_Stage.m_nHeight);
-    if (g_lpEdStageWnd && g_lpEdStageWnd->m_hWnd) {
-        g_lpEdStageWnd->UpdateUndoMenu();
-        g_lpEdStageWnd->UpdateUndoButtons();
-        SetActiveWindow(g_lpEdStageWnd->m_hWnd);
-    }
-    g_bEdTestPlay = 0;
-    g_dwEdGameProcessId = 0;
-}
-
 void CALLBACK WatchGame(HWND, UINT, UINT_PTR, DWORD) {
     if (!s_hGame || WaitForSingleObject(s_hGame, 0) != WAIT_OBJECT_0) return;
     const DWORD pid = s_dwGamePid;
     StopWatch();
-    if (g_bEdTestPlay && g_dwEdGameProcessId == pid) EndSilentTestPlay();
+    if (!g_bEdTestPlay || g_dwEdGameProcessId != pid) return;
+    // The game ended without a notice the editor accepted: the test play ends as on the notice.
+    ReportLog("ゲームが終了の通知をせずに終了しました");
+    cEdStageWnd::OnTestPlayEnd();
 }
 
 // A game that has reported its end may still be shutting down; the next one would find it
@@ -185,6 +185,12 @@ int cEdStageWnd::AskSave() {
 }
 
 void cEdStageWnd::CheckRenamed() { CheckStageRenamed(g_EdState, m_hWnd); }
+
+void cEdStageWnd::OnTestPlayEnd() {
+    cWndStageFileHost host(g_lpEdStageWnd);
+    EndTestPlay(host);
+    g_dwEdGameProcessId = 0;
+}
 
 void cEdStageWnd::TestPlay(BOOL wholeGame) {
     std::string exe;

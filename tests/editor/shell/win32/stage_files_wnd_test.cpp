@@ -273,6 +273,8 @@ protected:
         if (!s.Load(path)) return -1;
         return s.m_vBlock.CheckedAt(s.CellIndex(2, 2)).m_nGraphic;
     }
+    bool MenuEnabled(UINT id) { return !(GetMenuState(wnd->m_hMenu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)); }
+    bool ButtonEnabled(UINT id) { return SendMessageA(wnd->m_hToolBar, TB_ISBUTTONENABLED, id, 0) != 0; }
     static bool WorkEmpty() { return fs::is_empty("data\\work"); }
     std::string Path() { return g_EdState.m_strStagePath.c_str(); }
 };
@@ -494,4 +496,43 @@ TEST_F(StageFilesWndTest, TestPlayOfAStandinGame) {
     EXPECT_EQ(g_bEdTestPlay, 0);
     ASSERT_EQ(plat->boxes.size(), 1u);
     EXPECT_EQ(plat->boxes[0].text, "ゲームプログラムが見つかりません！");
+}
+
+// However the test play ends, undo and redo start empty again and their commands turn grey.
+TEST_F(StageFilesWndTest, EndOfATestPlayEmptiesUndoAndGreysItsCommands) {
+    g_PrjOption.m_bAutoGameProgram = 0;
+    g_PrjOption.m_szGameProgram = Standin().c_str();
+    struct Case {
+        const char* end;
+        const char* stage;  // the stand-in reads its end from the stage path
+    } cases[] = {
+        {"the game's notice", "data\\stg4\\played.stg4_646"},
+        {"no accepted notice", "data\\stg4\\nosender.stg4_646"},
+    };
+    OpenStage(cases[0].stage, 1, false);
+    Show();
+    for (auto& c : cases) {
+        SCOPED_ROW(c.end);
+        g_EdState.m_strStagePath = c.stage;
+        wnd->TestPlay(FALSE);
+        ASSERT_EQ(g_bEdTestPlay, 1);
+        // Undo and redo entries shown while the game runs.
+        g_EdState.m_nUndoCount = 2;
+        g_EdState.m_nRedoCount = 1;
+        wnd->UpdateUndoMenu();
+        wnd->UpdateUndoButtons();
+        for (UINT id : {IDM_UNDO, IDM_REDO}) {
+            ASSERT_TRUE(MenuEnabled(id)) << id;
+            ASSERT_TRUE(ButtonEnabled(id)) << id;
+        }
+        EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
+        EXPECT_EQ(g_EdState.m_nUndoCount, 0);
+        EXPECT_EQ(g_EdState.m_nRedoCount, 0);
+        EXPECT_EQ(g_EdState.UndoLevels(), 4);
+        for (UINT id : {IDM_UNDO, IDM_REDO}) {
+            EXPECT_FALSE(MenuEnabled(id)) << id;
+            EXPECT_FALSE(ButtonEnabled(id)) << id;
+        }
+    }
+    EXPECT_TRUE(plat->boxes.empty());
 }
