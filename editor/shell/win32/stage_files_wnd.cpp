@@ -58,18 +58,20 @@ private:
     cEdStageWnd* m_pWnd;
 };
 
-// The game started for the running test play, watched so that its end is noticed even when
-// it never sends its end notice.
+// The game started for the last test play: watched so that its end is noticed even when it
+// never sends its end notice, and kept until it is gone so that the next launch can wait for it.
 HANDLE s_hGame = nullptr;
 DWORD s_dwGamePid = 0;
 UINT_PTR s_nWatchTimer = 0;
 constexpr UINT kWatchMs = 250;
-// How long a launch waits for the previous game, which has reported its end, to be gone.
-constexpr DWORD kPreviousGameMs = 5000;
 
-void StopWatch() {
+void StopTimer() {
     if (s_nWatchTimer) KillTimer(nullptr, s_nWatchTimer);
     s_nWatchTimer = 0;
+}
+
+void StopWatch() {
+    StopTimer();
     if (s_hGame) CloseHandle(s_hGame);
     s_hGame = nullptr;
     s_dwGamePid = 0;
@@ -85,24 +87,42 @@ void CALLBACK WatchGame(HWND, UINT, UINT_PTR, DWORD) {
     cEdStageWnd::OnTestPlayEnd();
 }
 
-// A game that has reported its end may still be shutting down; the next one would find it
-// running and ask to end it.
-void WaitPreviousGame() {
-    if (!s_hGame) return;
-    if (WaitForSingleObject(s_hGame, kPreviousGameMs) != WAIT_OBJECT_0) ReportLog("前回のゲームがまだ終了していません");
+// Waits for the process to end; meanwhile the editor's windows paint and the messages other
+// programs send are answered, while the user's input waits. FALSE when it still runs after ms.
+BOOL WaitProcessEnd(HANDLE process, DWORD ms) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const DWORD spent = GetTickCount() - start;
+        const DWORD r = MsgWaitForMultipleObjects(1, &process, FALSE, spent < ms ? ms - spent : 0,
+                                                  QS_PAINT | QS_SENDMESSAGE);
+        if (r == WAIT_OBJECT_0) return TRUE;
+        if (r != WAIT_OBJECT_0 + 1) return FALSE;
+        // Sent messages are handled inside PeekMessage.
+        MSG m;
+        while (PeekMessageA(&m, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageA(&m);
+        if (GetTickCount() - start >= ms) return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    }
+}
+
+// A game that has reported its end may still be closing; the next one would find it running
+// and ask the user whether to end it. FALSE when it is still there after g_dwEdGameCloseMs.
+BOOL WaitPreviousGame() {
+    if (!s_hGame) return TRUE;
+    // Its test play is over: only its end matters now.
+    StopTimer();
+    if (!WaitProcessEnd(s_hGame, g_dwEdGameCloseMs)) {
+        ReportLog("前回のゲームがまだ終了していません");
+        return FALSE;
+    }
     StopWatch();
+    return TRUE;
 }
 
 BOOL LaunchGame(const std::string& exe, const std::string& param) {
-    WaitPreviousGame();
-    if (!StartGameProgram(exe.c_str(), param.c_str())) return FALSE;
+    HANDLE process = nullptr;
+    if (!StartGameProgram(exe.c_str(), param.c_str(), &process)) return FALSE;
+    s_hGame = process;
     s_dwGamePid = g_dwEdGameProcessId;
-    s_hGame = OpenProcess(SYNCHRONIZE, FALSE, s_dwGamePid);
-    if (!s_hGame) {
-        ReportLog("ゲームのプロセス %lu を見張れません (%lu)", (unsigned long)s_dwGamePid, (unsigned long)GetLastError());
-        s_dwGamePid = 0;
-        return TRUE;
-    }
     s_nWatchTimer = SetTimer(nullptr, 0, kWatchMs, WatchGame);
     return TRUE;
 }
@@ -203,6 +223,12 @@ void cEdStageWnd::TestPlay(BOOL wholeGame) {
     const int ready = PrepareTestPlay(host, wholeGame, param);
     UpdateCaption();
     if (!ready) return;
+    if (!WaitPreviousGame()) {
+        g_bEdTestPlay = 0;
+        MesBox(m_hWnd, "前回のテストプレイのゲームがまだ終了していません！\nゲームが終了してから、もう一度実行してください。",
+               "エラー", mb::Ok | mb::IconError);
+        return;
+    }
     if (!LaunchGame(exe, param)) {
         g_bEdTestPlay = 0;
         MesBox(g_hwnd, "ゲームプログラムが呼び出せません！", "エラー", mb::Ok | mb::IconError);

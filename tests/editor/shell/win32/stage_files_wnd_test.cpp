@@ -536,3 +536,74 @@ TEST_F(StageFilesWndTest, EndOfATestPlayEmptiesUndoAndGreysItsCommands) {
     }
     EXPECT_TRUE(plat->boxes.empty());
 }
+
+// The next test play right after one whose game has sent its end notice but is still closing:
+// the editor waits for that process and answers other programs meanwhile, so the new game does
+// not find it running; a game that does not close in time is said so, and nothing starts.
+TEST_F(StageFilesWndTest, NextTestPlayWaitsForThePreviousGameToClose) {
+    g_PrjOption.m_bAutoGameProgram = 0;
+    g_PrjOption.m_szGameProgram = Standin().c_str();
+    HANDLE go = CreateEventA(nullptr, TRUE, FALSE, "game_standin_go");
+    ASSERT_NE(go, nullptr);
+    // Whatever fails, no stand-in stays and the editor waits as long as before.
+    struct cRestore {
+        HANDLE go;
+        DWORD ms;
+        ~cRestore() {
+            SetEvent(go);
+            CloseHandle(go);
+            g_dwEdGameCloseMs = ms;
+        }
+    } restore = {go, g_dwEdGameCloseMs};
+    OpenStage("data\\stg4\\linger.stg4_646", 1, false);  // the stand-in stays after its notice
+    Show();
+    const DWORD access = SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION;
+    // A test play whose game has sent its end notice and still runs; its process.
+    auto playEnded = [&] {
+        wnd->TestPlay(FALSE);
+        HANDLE p = g_dwEdGameProcessId ? OpenProcess(access, FALSE, g_dwEdGameProcessId) : nullptr;
+        EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
+        EXPECT_EQ(WaitForSingleObject(p, 0), (DWORD)WAIT_TIMEOUT);
+        return p;
+    };
+
+    HANDLE first = playEnded();
+    ASSERT_NE(first, nullptr);
+    bool answered = false;
+    std::thread closer([&] {
+        // Once the next launch has begun, the editor is asked something before the game goes.
+        const DWORD start = GetTickCount();
+        while (!*(volatile int32_t*)&g_bEdTestPlay && GetTickCount() - start < 20000) Sleep(5);
+        answered = SendMessageTimeoutA(wnd->m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 3000, nullptr) != 0;
+        SetEvent(go);
+    });
+    wnd->TestPlay(FALSE);
+    closer.join();
+    EXPECT_TRUE(answered);
+    ASSERT_EQ(g_bEdTestPlay, 1);
+    EXPECT_EQ(WaitForSingleObject(first, 0), (DWORD)WAIT_OBJECT_0);
+    HANDLE second = OpenProcess(access, FALSE, g_dwEdGameProcessId);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
+    EXPECT_EQ(WaitForSingleObject(second, 20000), (DWORD)WAIT_OBJECT_0);
+    DWORD code = 99;
+    GetExitCodeProcess(second, &code);
+    EXPECT_EQ(code, 0u) << "3: the second game found the first one running";
+    EXPECT_TRUE(plat->boxes.empty());
+    CloseHandle(first);
+    CloseHandle(second);
+
+    // A game that stays too long.
+    ResetEvent(go);
+    g_dwEdGameCloseMs = 300;
+    HANDLE stays = playEnded();
+    ASSERT_NE(stays, nullptr);
+    wnd->TestPlay(FALSE);
+    EXPECT_EQ(g_bEdTestPlay, 0);
+    EXPECT_EQ(g_dwEdGameProcessId, 0u);
+    ASSERT_EQ(plat->boxes.size(), 1u);
+    EXPECT_NE(plat->boxes[0].text.find("まだ終了していません"), std::string::npos) << plat->boxes[0].text;
+    SetEvent(go);
+    EXPECT_EQ(WaitForSingleObject(stays, 20000), (DWORD)WAIT_OBJECT_0);
+    CloseHandle(stays);
+}
