@@ -15,9 +15,14 @@ esac
 out="$top/build/windows"
 play="$out/starter"
 # The editor finds the game of a test play beside itself; both load Vox.dll from their folder.
+# The copies are stripped: the debug information stays in the build tree, out of the project.
 for f in editor/shell/editor.exe game/shell/game.exe game/shell/Vox.dll; do
   [ -f "$out/$f" ] || { echo "run.sh: $out/$f was not built" >&2; exit 1; }
-  ln -f "$out/$f" "$play/" 2>/dev/null || cp -f "$out/$f" "$play/"
+  copy="$play/$(basename "$f")"
+  [ "$copy" -nt "$out/$f" ] && continue
+  # A copy of an earlier run may be a hard link to the build's file, which strip would change.
+  rm -f "$copy"
+  x86_64-w64-mingw32-strip -o "$copy" "$out/$f"
 done
 prog="$play/$which.exe"
 log=Report_Game.txt
@@ -41,13 +46,39 @@ if [ ! -d data ]; then
   echo "run.sh: copying default/ to data/ (the programs offer this on their first start)"
   cp -r default data
 fi
+# A new Wine prefix takes most of a minute to make: it is made before the program starts, and
+# the seconds count from the moment the program's window shows.
+[ -f "$B4_WINEPREFIX/.b4-ready" ] || echo "run.sh: preparing the Wine prefix $B4_WINEPREFIX"
+"$top/scripts/wine-prefix.sh" "$B4_WINEPREFIX"
 "$top/scripts/wine-run.sh" "$prog" "$@" &
 gpid=$!
+
+# A viewable top-level window of the program (Wine names its class after the .exe) on the screen.
+shown() {
+  local id info
+  for id in $(xwininfo -root -children 2>/dev/null | grep -i "(\"$which\.exe\" " | awk '{print $1}'); do
+    info=$(xwininfo -id "$id" 2>/dev/null) || continue
+    grep -q 'Map State: IsViewable' <<<"$info" || continue
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
+         END {exit !(w > 50 && h > 50 && x < 1280 && y < 1024 && x + w > 0 && y + h > 0)}' <<<"$info" && return 0
+  done
+  return 1
+}
+waited=0
+until shown; do
+  kill -0 $gpid 2>/dev/null || break
+  if [ $waited -ge 1200 ]; then
+    echo "run.sh: no window of the $which after 120 s"
+    break
+  fi
+  sleep 0.1
+  waited=$((waited + 1))
+done
 secs=${B4_RUN_SECONDS:-15}
 for _ in $(seq "$secs"); do kill -0 $gpid 2>/dev/null || break; sleep 1; done
 if kill -0 $gpid 2>/dev/null; then
   xwd -root -display "$disp" | xwdtopnm 2>/dev/null | pnmtopng > "$play/$which-screenshot.png"
-  echo "run.sh: screenshot after ${secs} s: $play/$which-screenshot.png (log: $play/$log)"
+  echo "run.sh: screenshot ${secs} s after the window showed: $play/$which-screenshot.png (log: $play/$log)"
 else
   wait $gpid || echo "run.sh: the $which ended with exit code $?"
   echo "run.sh: log: $play/$log"

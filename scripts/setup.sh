@@ -6,7 +6,7 @@ pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev googletest
       wine wine64 xvfb xauth locales fonts-ipafont-gothic fonts-ipafont-mincho
       libstb-dev libvorbis-dev libogg-dev libfreetype-dev
       libgl1 libgl1-mesa-dri  # Wine's Direct3D draws through OpenGL (Mesa's software renderer)
-      x11-apps netpbm         # the screenshot run.sh takes without a display
+      x11-apps x11-utils netpbm  # run.sh without a display: the wait for the window, the screenshot
       ccache)                 # rebuilds of other checkouts reuse objects
 missing=()
 for p in "${pkgs[@]}"; do

@@ -250,3 +250,12 @@ int PrepareTestPlay(cStageFileHost& host, BOOL wholeGame, std::string& param) {
     }
     return 1;
 }
+
+void EndTestPlay(cStageFileHost& host) {
+    cEdState& st = host.m_State;
+    if (!st.m_strStagePath.empty())
+        st.InitUndo(host.m_Stage.m_nUndoLevels, host.m_Stage.m_nPitch, host.m_Stage.m_nHeight);
+    host.UndoChanged();
+    host.Activate();
+    g_bEdTestPlay = 0;
+}

@@ -30,6 +30,10 @@ public:
     virtual void ShowPopup(const char* text, const char* caption) {}
     virtual void ClosePopup() {}
     virtual void ResetUndo() { m_State.ClearUndo(); }
+    // The undo and redo commands follow the undo store.
+    virtual void UndoChanged() {}
+    // The stage window comes to the front again.
+    virtual void Activate() {}
     // The project options' old-version choice: 0 move aside, 2 delete, others keep.
     virtual int OldVersionChoice() = 0;
     // Writes data\CommonPalette.cplt4; 1 on success.
@@ -78,3 +82,6 @@ void CheckStageRenamed(const cEdState& state, WndHandle owner);
 // stage and its save. 1 with the game's parameter (the stage path, or empty for the whole game)
 // when the game is to be started; g_bEdTestPlay is then set.
 int PrepareTestPlay(cStageFileHost& host, BOOL wholeGame, std::string& param);
+// The end of a test play, on the game's end notice or on its end without one: the open stage's
+// undo store starts empty again, the undo commands follow it, and the next test play may start.
+void EndTestPlay(cStageFileHost& host);

@@ -87,6 +87,8 @@ public:
 
     // Stage files and test play.
     void TestPlay(BOOL wholeGame);
+    // The game of the test play has ended, by its notice or without one.
+    static void OnTestPlayEnd();
     int OpenStage();
     int SaveStage(BOOL overwrite);
     int AskSave();

@@ -11,6 +11,7 @@
 #include <cstring>
 
 DWORD g_dwEdGameProcessId = 0;
+DWORD g_dwEdGameCloseMs = 10000;
 
 namespace {
 // The configured programs the user allowed to start from outside the editor's and the
@@ -117,7 +118,7 @@ int FindGameProgram(std::string& path) {
     return 1;
 }
 
-BOOL StartGameProgram(const char* exe, const char* stage) {
+BOOL StartGameProgram(const char* exe, const char* stage, HANDLE* process) {
     std::string cmd = std::string("\"") + exe + "\"";
     if (stage && stage[0]) cmd += std::string(" ") + stage;
     STARTUPINFOA si = {};
@@ -131,7 +132,8 @@ BOOL StartGameProgram(const char* exe, const char* stage) {
     }
     g_dwEdGameProcessId = pi.dwProcessId;
     CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    if (process) *process = pi.hProcess;
+    else CloseHandle(pi.hProcess);
     return TRUE;
 }
 

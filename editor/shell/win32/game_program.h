@@ -9,6 +9,9 @@
 
 // Process id of the game started for the running test play; 0 when none was started.
 extern DWORD g_dwEdGameProcessId;
+// How long a test play waits for the game of the previous one, which has reported its end, to
+// close (milliseconds).
+extern DWORD g_dwEdGameCloseMs;
 
 // The game program's full path for a test play: the project options' program, or with the
 // automatic search on, the first game program in the editor's own folder. 1 on success, else
@@ -25,7 +28,8 @@ std::string ProgramFolder();
 
 // Starts the game shown (the game takes SW_SHOW for a test play) with the stage path as its
 // command line (empty: the whole game), in the current folder, and remembers the process.
-BOOL StartGameProgram(const char* exe, const char* stage);
+// process, when given, receives the game's process handle, which the caller closes.
+BOOL StartGameProgram(const char* exe, const char* stage, HANDLE* process = nullptr);
 
 // The integer after the first "=" of a text file; 0 when the file cannot be opened.
 int ReadIniInt(const char* path, int* value);

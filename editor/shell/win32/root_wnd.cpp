@@ -171,12 +171,7 @@ BOOL cEdRootWnd::OnCopyData(WPARAM wParam, const COPYDATASTRUCT* cd) {
         return FALSE;
     }
     if (cd->dwData != 0) return TRUE;  // 1: the game has started; nothing to do
-    // The test play ended.
-    if (!g_EdState.m_strStagePath.empty())
-        g_EdState.InitUndo(g_Stage.m_nUndoLevels, g_Stage.m_nPitch, g_Stage.m_nHeight);
-    if (m_lpStageWnd && m_lpStageWnd->m_hWnd) SetActiveWindow(m_lpStageWnd->m_hWnd);
-    g_bEdTestPlay = 0;
-    g_dwEdGameProcessId = 0;
+    cEdStageWnd::OnTestPlayEnd();
     return TRUE;
 }
 

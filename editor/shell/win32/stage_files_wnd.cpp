@@ -24,8 +24,9 @@ std::string Filter(const char* desc, const std::string& pattern) {
 
 class cWndStageFileHost : public cStageFileHost {
 public:
+    // wnd may be null (no stage window): then only the data takes part.
     explicit cWndStageFileHost(cEdStageWnd* wnd) : cStageFileHost(g_EdState, g_Stage), m_pWnd(wnd) {}
-    WndHandle Owner() override { return m_pWnd->m_hWnd; }
+    WndHandle Owner() override { return m_pWnd ? m_pWnd->m_hWnd : nullptr; }
     BOOL AskSavePath(char* path) override {
         const std::string ext = CurrentStageExt();
         char desc[64];
@@ -38,7 +39,18 @@ public:
         MessagePopup(m_pWnd, &g_WndList, text, caption, m_pWnd, 1, 1);
     }
     void ClosePopup() override { MessagePopupClose(); }
-    void ResetUndo() override { m_pWnd->ResetUndo(); }
+    void ResetUndo() override {
+        if (m_pWnd) m_pWnd->ResetUndo();
+        else cStageFileHost::ResetUndo();
+    }
+    void UndoChanged() override {
+        if (!m_pWnd || !m_pWnd->m_hWnd) return;
+        m_pWnd->UpdateUndoMenu();
+        m_pWnd->UpdateUndoButtons();
+    }
+    void Activate() override {
+        if (m_pWnd && m_pWnd->m_hWnd) SetActiveWindow(m_pWnd->m_hWnd);
+    }
     int OldVersionChoice() override { return g_PrjOption.m_nStageMigration; }
     int SaveCommonPalette() override { return g_CommonPalette.Save(g_FileName[FN_COMMON_PALETTE].c_str()); }
 
@@ -46,63 +58,71 @@ private:
     cEdStageWnd* m_pWnd;
 };
 
-// The game started for the running test play, watched so that its end is noticed even when
-// it never sends its end notice.
+// The game started for the last test play: watched so that its end is noticed even when it
+// never sends its end notice, and kept until it is gone so that the next launch can wait for it.
 HANDLE s_hGame = nullptr;
 DWORD s_dwGamePid = 0;
 UINT_PTR s_nWatchTimer = 0;
 constexpr UINT kWatchMs = 250;
-// How long a launch waits for the previous game, which has reported its end, to be gone.
-constexpr DWORD kPreviousGameMs = 5000;
 
-void StopWatch() {
+void StopTimer() {
     if (s_nWatchTimer) KillTimer(nullptr, s_nWatchTimer);
     s_nWatchTimer = 0;
+}
+
+void StopWatch() {
+    StopTimer();
     if (s_hGame) CloseHandle(s_hGame);
     s_hGame = nullptr;
     s_dwGamePid = 0;
-}
-
-// The game ended without a notice the editor accepted: the test play ends here as it would on
-// the notice.
-void EndSilentTestPlay() {
-    ReportLog("ゲームが終了の通知をせずに終了しました");
-    if (!g_EdState.m_strStagePath.empty())
-        g_EdState.InitUndo(g_Stage.m_nUndoLevels, g_Stage.m_nPitch, g_Stage.m_nHeight);
-    if (g_lpEdStageWnd && g_lpEdStageWnd->m_hWnd) {
-        g_lpEdStageWnd->UpdateUndoMenu();
-        g_lpEdStageWnd->UpdateUndoButtons();
-        SetActiveWindow(g_lpEdStageWnd->m_hWnd);
-    }
-    g_bEdTestPlay = 0;
-    g_dwEdGameProcessId = 0;
 }
 
 void CALLBACK WatchGame(HWND, UINT, UINT_PTR, DWORD) {
     if (!s_hGame || WaitForSingleObject(s_hGame, 0) != WAIT_OBJECT_0) return;
     const DWORD pid = s_dwGamePid;
     StopWatch();
-    if (g_bEdTestPlay && g_dwEdGameProcessId == pid) EndSilentTestPlay();
+    if (!g_bEdTestPlay || g_dwEdGameProcessId != pid) return;
+    // The game ended without a notice the editor accepted: the test play ends as on the notice.
+    ReportLog("ゲームが終了の通知をせずに終了しました");
+    cEdStageWnd::OnTestPlayEnd();
 }
 
-// A game that has reported its end may still be shutting down; the next one would find it
-// running and ask to end it.
-void WaitPreviousGame() {
-    if (!s_hGame) return;
-    if (WaitForSingleObject(s_hGame, kPreviousGameMs) != WAIT_OBJECT_0) ReportLog("前回のゲームがまだ終了していません");
+// Waits for the process to end; meanwhile the editor's windows paint and the messages other
+// programs send are answered, while the user's input waits. FALSE when it still runs after ms.
+BOOL WaitProcessEnd(HANDLE process, DWORD ms) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const DWORD spent = GetTickCount() - start;
+        const DWORD r = MsgWaitForMultipleObjects(1, &process, FALSE, spent < ms ? ms - spent : 0,
+                                                  QS_PAINT | QS_SENDMESSAGE);
+        if (r == WAIT_OBJECT_0) return TRUE;
+        if (r != WAIT_OBJECT_0 + 1) return FALSE;
+        // Sent messages are handled inside PeekMessage.
+        MSG m;
+        while (PeekMessageA(&m, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) DispatchMessageA(&m);
+        if (GetTickCount() - start >= ms) return WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    }
+}
+
+// A game that has reported its end may still be closing; the next one would find it running
+// and ask the user whether to end it. FALSE when it is still there after g_dwEdGameCloseMs.
+BOOL WaitPreviousGame() {
+    if (!s_hGame) return TRUE;
+    // Its test play is over: only its end matters now.
+    StopTimer();
+    if (!WaitProcessEnd(s_hGame, g_dwEdGameCloseMs)) {
+        ReportLog("前回のゲームがまだ終了していません");
+        return FALSE;
+    }
     StopWatch();
+    return TRUE;
 }
 
 BOOL LaunchGame(const std::string& exe, const std::string& param) {
-    WaitPreviousGame();
-    if (!StartGameProgram(exe.c_str(), param.c_str())) return FALSE;
+    HANDLE process = nullptr;
+    if (!StartGameProgram(exe.c_str(), param.c_str(), &process)) return FALSE;
+    s_hGame = process;
     s_dwGamePid = g_dwEdGameProcessId;
-    s_hGame = OpenProcess(SYNCHRONIZE, FALSE, s_dwGamePid);
-    if (!s_hGame) {
-        ReportLog("ゲームのプロセス %lu を見張れません (%lu)", (unsigned long)s_dwGamePid, (unsigned long)GetLastError());
-        s_dwGamePid = 0;
-        return TRUE;
-    }
     s_nWatchTimer = SetTimer(nullptr, 0, kWatchMs, WatchGame);
     return TRUE;
 }
@@ -186,6 +206,12 @@ int cEdStageWnd::AskSave() {
 
 void cEdStageWnd::CheckRenamed() { CheckStageRenamed(g_EdState, m_hWnd); }
 
+void cEdStageWnd::OnTestPlayEnd() {
+    cWndStageFileHost host(g_lpEdStageWnd);
+    EndTestPlay(host);
+    g_dwEdGameProcessId = 0;
+}
+
 void cEdStageWnd::TestPlay(BOOL wholeGame) {
     std::string exe;
     if (!FindGameProgram(exe)) {
@@ -197,6 +223,12 @@ void cEdStageWnd::TestPlay(BOOL wholeGame) {
     const int ready = PrepareTestPlay(host, wholeGame, param);
     UpdateCaption();
     if (!ready) return;
+    if (!WaitPreviousGame()) {
+        g_bEdTestPlay = 0;
+        MesBox(m_hWnd, "前回のテストプレイのゲームがまだ終了していません！\nゲームが終了してから、もう一度実行してください。",
+               "エラー", mb::Ok | mb::IconError);
+        return;
+    }
     if (!LaunchGame(exe, param)) {
         g_bEdTestPlay = 0;
         MesBox(g_hwnd, "ゲームプログラムが呼び出せません！", "エラー", mb::Ok | mb::IconError);

@@ -273,6 +273,8 @@ protected:
         if (!s.Load(path)) return -1;
         return s.m_vBlock.CheckedAt(s.CellIndex(2, 2)).m_nGraphic;
     }
+    bool MenuEnabled(UINT id) { return !(GetMenuState(wnd->m_hMenu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)); }
+    bool ButtonEnabled(UINT id) { return SendMessageA(wnd->m_hToolBar, TB_ISBUTTONENABLED, id, 0) != 0; }
     static bool WorkEmpty() { return fs::is_empty("data\\work"); }
     std::string Path() { return g_EdState.m_strStagePath.c_str(); }
 };
@@ -494,4 +496,114 @@ TEST_F(StageFilesWndTest, TestPlayOfAStandinGame) {
     EXPECT_EQ(g_bEdTestPlay, 0);
     ASSERT_EQ(plat->boxes.size(), 1u);
     EXPECT_EQ(plat->boxes[0].text, "ゲームプログラムが見つかりません！");
+}
+
+// However the test play ends, undo and redo start empty again and their commands turn grey.
+TEST_F(StageFilesWndTest, EndOfATestPlayEmptiesUndoAndGreysItsCommands) {
+    g_PrjOption.m_bAutoGameProgram = 0;
+    g_PrjOption.m_szGameProgram = Standin().c_str();
+    struct Case {
+        const char* end;
+        const char* stage;  // the stand-in reads its end from the stage path
+    } cases[] = {
+        {"the game's notice", "data\\stg4\\played.stg4_646"},
+        {"no accepted notice", "data\\stg4\\nosender.stg4_646"},
+    };
+    OpenStage(cases[0].stage, 1, false);
+    Show();
+    for (auto& c : cases) {
+        SCOPED_ROW(c.end);
+        g_EdState.m_strStagePath = c.stage;
+        wnd->TestPlay(FALSE);
+        ASSERT_EQ(g_bEdTestPlay, 1);
+        // Undo and redo entries shown while the game runs.
+        g_EdState.m_nUndoCount = 2;
+        g_EdState.m_nRedoCount = 1;
+        wnd->UpdateUndoMenu();
+        wnd->UpdateUndoButtons();
+        for (UINT id : {IDM_UNDO, IDM_REDO}) {
+            ASSERT_TRUE(MenuEnabled(id)) << id;
+            ASSERT_TRUE(ButtonEnabled(id)) << id;
+        }
+        EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
+        EXPECT_EQ(g_EdState.m_nUndoCount, 0);
+        EXPECT_EQ(g_EdState.m_nRedoCount, 0);
+        EXPECT_EQ(g_EdState.UndoLevels(), 4);
+        for (UINT id : {IDM_UNDO, IDM_REDO}) {
+            EXPECT_FALSE(MenuEnabled(id)) << id;
+            EXPECT_FALSE(ButtonEnabled(id)) << id;
+        }
+    }
+    EXPECT_TRUE(plat->boxes.empty());
+}
+
+// The next test play right after one whose game has sent its end notice but is still closing:
+// the editor waits for that process and answers other programs meanwhile, so the new game does
+// not find it running; a game that does not close in time is said so, and nothing starts.
+TEST_F(StageFilesWndTest, NextTestPlayWaitsForThePreviousGameToClose) {
+    g_PrjOption.m_bAutoGameProgram = 0;
+    g_PrjOption.m_szGameProgram = Standin().c_str();
+    HANDLE go = CreateEventA(nullptr, TRUE, FALSE, "game_standin_go");
+    ASSERT_NE(go, nullptr);
+    // Whatever fails, no stand-in stays and the editor waits as long as before.
+    struct cRestore {
+        HANDLE go;
+        DWORD ms;
+        ~cRestore() {
+            SetEvent(go);
+            CloseHandle(go);
+            g_dwEdGameCloseMs = ms;
+        }
+    } restore = {go, g_dwEdGameCloseMs};
+    OpenStage("data\\stg4\\linger.stg4_646", 1, false);  // the stand-in stays after its notice
+    Show();
+    const DWORD access = SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION;
+    // A test play whose game has sent its end notice and still runs; its process.
+    auto playEnded = [&] {
+        wnd->TestPlay(FALSE);
+        HANDLE p = g_dwEdGameProcessId ? OpenProcess(access, FALSE, g_dwEdGameProcessId) : nullptr;
+        EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
+        EXPECT_EQ(WaitForSingleObject(p, 0), (DWORD)WAIT_TIMEOUT);
+        return p;
+    };
+
+    HANDLE first = playEnded();
+    ASSERT_NE(first, nullptr);
+    bool answered = false;
+    std::thread closer([&] {
+        // Once the next launch has begun, the editor is asked something before the game goes.
+        const DWORD start = GetTickCount();
+        while (!*(volatile int32_t*)&g_bEdTestPlay && GetTickCount() - start < 20000) Sleep(5);
+        answered = SendMessageTimeoutA(wnd->m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 3000, nullptr) != 0;
+        SetEvent(go);
+    });
+    wnd->TestPlay(FALSE);
+    closer.join();
+    EXPECT_TRUE(answered);
+    ASSERT_EQ(g_bEdTestPlay, 1);
+    EXPECT_EQ(WaitForSingleObject(first, 0), (DWORD)WAIT_OBJECT_0);
+    HANDLE second = OpenProcess(access, FALSE, g_dwEdGameProcessId);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
+    EXPECT_EQ(WaitForSingleObject(second, 20000), (DWORD)WAIT_OBJECT_0);
+    DWORD code = 99;
+    GetExitCodeProcess(second, &code);
+    EXPECT_EQ(code, 0u) << "3: the second game found the first one running";
+    EXPECT_TRUE(plat->boxes.empty());
+    CloseHandle(first);
+    CloseHandle(second);
+
+    // A game that stays too long.
+    ResetEvent(go);
+    g_dwEdGameCloseMs = 300;
+    HANDLE stays = playEnded();
+    ASSERT_NE(stays, nullptr);
+    wnd->TestPlay(FALSE);
+    EXPECT_EQ(g_bEdTestPlay, 0);
+    EXPECT_EQ(g_dwEdGameProcessId, 0u);
+    ASSERT_EQ(plat->boxes.size(), 1u);
+    EXPECT_NE(plat->boxes[0].text.find("まだ終了していません"), std::string::npos) << plat->boxes[0].text;
+    SetEvent(go);
+    EXPECT_EQ(WaitForSingleObject(stays, 20000), (DWORD)WAIT_OBJECT_0);
+    CloseHandle(stays);
 }
