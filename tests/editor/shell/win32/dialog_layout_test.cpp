@@ -5,6 +5,7 @@
 #include "editor/shell/win32/game_program.h"
 #include "tests/support/test_support.h"
 
+#include <gmock/gmock.h>
 #include <windows.h>
 #include <commctrl.h>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-// ---- the rules, in pixels
+// ---- the rules, in pixels (no template or control is excepted from them)
 
 constexpr int kScreenWidth = 800, kScreenHeight = 600;
 // Room a check box or radio button keeps for its box before the text.
@@ -307,9 +308,31 @@ std::vector<int> CheckProgram(const std::string& path) {
     return ids;
 }
 
-TEST(DialogLayout, EveryTemplateOfBothPrograms) {
+void InitControls() {
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
+}
+
+// The test's own template 9001 holds one fault of each kind.
+TEST(DialogLayout, FindsEachKindOfFault) {
+    InitControls();
+    HMODULE self = GetModuleHandleW(nullptr);
+    HRSRC info = FindResourceW(self, MAKEINTRESOURCEW(9001), (LPCWSTR)RT_DIALOG);
+    ASSERT_TRUE(info != nullptr);
+    const std::string faults = CheckTemplate(nullptr, LockResource(LoadResource(self, info)), SizeofResource(self, info));
+    const char* expected[] = {
+        "does not fit a 800x600 screen",
+        "label 9003: text",
+        "controls 9004 and 9005 overlap",
+        "check box 9006: text clipped",
+        "control 9007: outside the client area",
+        "tab order: 9002 goes back up to 9004",
+    };
+    for (const char* e : expected) EXPECT_THAT(faults, ::testing::HasSubstr(e));
+}
+
+TEST(DialogLayout, EveryTemplateOfBothPrograms) {
+    InitControls();
     EXPECT_FALSE(CheckProgram(ProgramFolder() + "editor.exe").empty());
     EXPECT_FALSE(CheckProgram(AssetPath("..\\game\\shell\\game.exe")).empty());
 }
