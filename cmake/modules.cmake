@@ -6,6 +6,18 @@
 # in the native builds. Tests: tests/<folder>/*.cpp, plus tests/<folder>/win32/*.cpp on Windows
 # and tests/<folder>/native/*.cpp in the native builds.
 # Under Wine every test program is one CTest entry: each Wine start costs about a second.
+# windres reports no included files: the resource scripts given are rebuilt whenever any resource
+# script or resource id header of the programs changes.
+function(b4_rc_depends)
+  file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/editor/*/app/*.rc ${CMAKE_SOURCE_DIR}/editor/*/app/*.h
+       ${CMAKE_SOURCE_DIR}/game/*/app/*.rc ${CMAKE_SOURCE_DIR}/game/*/app/*.h)
+  foreach(src ${ARGN})
+    if(src MATCHES "\\.rc$")
+      set_source_files_properties(${src} PROPERTIES OBJECT_DEPENDS "${scripts}")
+    endif()
+  endforeach()
+endfunction()
+
 function(b4_module name)
   cmake_parse_arguments(M "WINDOWS_ONLY" "" "DEPS;LIBS;TEST_LIBS" ${ARGN})
   if(M_WINDOWS_ONLY AND NOT WIN32)
@@ -19,6 +31,7 @@ function(b4_module name)
     file(GLOB plat CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/native/*.cpp)
   endif()
   add_library(${name} STATIC ${srcs} ${plat})
+  b4_rc_depends(${plat})
   target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_LIBS})
   set_property(GLOBAL APPEND PROPERTY B4_MODULES ${name})
 
@@ -37,6 +50,7 @@ function(b4_module name)
   if(tsrcs)
     set(tname test_${name})
     add_executable(${tname} ${tsrcs})
+    b4_rc_depends(${tsrcs})
     target_link_libraries(${tname} PRIVATE ${name} ${M_TEST_LIBS} b4_testmain gmock)
     if(WIN32)
       target_link_options(${tname} PRIVATE -mconsole)

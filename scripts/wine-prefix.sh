@@ -14,9 +14,12 @@ export WINEPREFIX="$prefix" WINEDEBUG=-all LC_ALL=ja_JP.UTF-8 WINEDLLOVERRIDES="
 reg=$(mktemp --suffix=.reg)
 {
   printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
-  for face in "ＭＳ ゴシック" "ＭＳ Ｐゴシック" "MS Gothic" "MS PGothic" "MS UI Gothic" "ＭＳ 明朝" "ＭＳ Ｐ明朝" "MS Mincho" "MS PMincho"; do
-    case "$face" in *明朝*|*Mincho*) target="IPAMincho";; *) target="IPAGothic";; esac
-    printf '"%s"="%s"\r\n' "$face" "$target"
+  # Proportional faces to proportional IPA fonts and fixed-width ones to fixed-width ones, so that
+  # text is measured as a Windows user sees it.
+  for pair in "ＭＳ ゴシック=IPAGothic" "MS Gothic=IPAGothic" "ＭＳ 明朝=IPAMincho" "MS Mincho=IPAMincho" \
+              "ＭＳ Ｐゴシック=IPAPGothic" "MS PGothic=IPAPGothic" "MS UI Gothic=IPAPGothic" \
+              "ＭＳ Ｐ明朝=IPAPMincho" "MS PMincho=IPAPMincho"; do
+    printf '"%s"="%s"\r\n' "${pair%%=*}" "${pair#*=}"
   done
   # No window manager runs on the test display: unmanaged windows are not waited for (two
   # seconds each) when they are hidden or destroyed.
