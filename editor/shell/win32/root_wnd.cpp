@@ -5,6 +5,7 @@
 #include "common/message_box.h"
 #include "common/platform.h"
 #include "data/stage.h"
+#include "editor/shell/app/editor_dialogs.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/stage_wnd.h"
 #include "editor/shell/win32/editor_main.h"
@@ -178,7 +179,7 @@ BOOL cEdRootWnd::OnCopyData(WPARAM wParam, const COPYDATASTRUCT* cd) {
 void cEdRootWnd::CreateStageWnd() {
     if (g_EdState.m_pHost == (cEdStateHost*)m_lpStageWnd) g_EdState.m_pHost = nullptr;
     SafeDelete(m_lpStageWnd);
-    m_lpStageWnd = new (std::nothrow) cEdStageWnd(104, this, 1, &g_WndList);
+    m_lpStageWnd = new (std::nothrow) cEdStageWnd(IDD_STAGE_WND, this, 1, &g_WndList);
     if (!m_lpStageWnd) {
         OutOfMemory();
         return;

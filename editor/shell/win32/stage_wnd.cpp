@@ -8,7 +8,7 @@
 #include "data/inherit.h"
 #include "editor/database/editor_frames.h"
 #include "editor/palettes/data_frames.h"
-#include "editor/shell/app/stage_wnd_res.h"
+#include "editor/shell/app/editor_dialogs.h"
 #include "editor/shell/chip_draw.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/group_wnd.h"
@@ -260,12 +260,13 @@ void cEdStageWnd::CreateToolWnds() {
     for (auto& p : plts) {
         if (!p.slot) {
             SafeDelete(m_lpGroupWnd);
-            if (!Create(m_lpGroupWnd, new (std::nothrow) cEdGroupWnd(271, this, &g_WndList))) return;
+            if (!Create(m_lpGroupWnd, new (std::nothrow) cEdGroupWnd(IDD_GROUP_WND, this, &g_WndList))) return;
             m_lpGroupWnd->Create(visible(1, WP_GROUP));
             continue;
         }
         SafeDelete(*p.slot);
-        if (!Create(*p.slot, new (std::nothrow) cEdPaletteWnd(103, this, p.stage, p.layer, &g_WndList))) return;
+        if (!Create(*p.slot, new (std::nothrow) cEdPaletteWnd(IDD_PALETTE_WND, this, p.stage, p.layer, &g_WndList)))
+            return;
         (*p.slot)->Create(visible(p.layer, p.pos));
     }
 }
@@ -642,7 +643,7 @@ void cEdStageWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (id) {
     case IDK_NEW:
     case IDM_NEW: {
-        if (!Create(m_lpNewStageDlg, new (std::nothrow) cEdNewStageDlg(247, this, 1, &g_WndList))) break;
+        if (!Create(m_lpNewStageDlg, new (std::nothrow) cEdNewStageDlg(IDD_NEW_STAGE, this, 1, &g_WndList))) break;
         int r = m_lpNewStageDlg->DoModal(4);
         SafeDelete(m_lpNewStageDlg);
         if (r == 1) {
@@ -730,7 +731,8 @@ void cEdStageWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
         break;
     case IDM_SAVE_STAGE_PALETTE: SaveStagePalette(); break;
     case IDM_STAGE_OPTION:
-        if (!Create(m_lpStageOptionDlg, new (std::nothrow) cEdStageOptionDlg(195, this, 1, &g_WndList))) break;
+        if (!Create(m_lpStageOptionDlg, new (std::nothrow) cEdStageOptionDlg(IDD_STAGE_OPTION, this, 1, &g_WndList)))
+            break;
         m_lpStageOptionDlg->DoModal(0);
         SafeDelete(m_lpStageOptionDlg);
         // A new number of undo levels empties the ring.

@@ -1,10 +1,10 @@
 // The start-up question: draw with Direct3D or DirectDraw, and whether to ask again.
 #pragma once
 #include "common/win32/dlg_class.h"
+#include "game/shell/app/game_res.h"
 
 #include <vector>
 
-constexpr int IDD_BOOT = 103;
 constexpr int IDC_BOOT_START = 1000, IDC_BOOT_CANCEL = 1001, IDC_BOOT_D3D = 1002, IDC_BOOT_DDRAW = 1003,
               IDC_BOOT_NODIALOG = 1004, IDC_BOOT_PICTURE = 1075;
 

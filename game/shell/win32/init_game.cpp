@@ -74,6 +74,8 @@ bool RunBootDialog() {
     }
     int r = dlg->DoModal(0);
     delete dlg;
+    // Without the dialog the start-up goes on with the settings read.
+    if (r == -1) ReportLogEC("描画モード選択ダイアログ(%d)を開けません！", IDD_BOOT);
     return r != 0;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 // The ranking name-entry dialog, at a fixed place over the game screen.
 #include "game/shell/win32/name_dlg.h"
+#include "common/log.h"
 #include "common/message_box.h"
 
 #include <new>
@@ -81,7 +82,8 @@ int RunNameDialog(WND_CLASS* parent, cWndList* list, std::string* target, bool b
     const int result = dlg->DoModal(0);
     delete dlg;
     if (result == -1) {
-        ResourceError();
+        // The play goes on and its results are registered under the name held.
+        ReportLogEC("名前入力ダイアログ(%d)を開けません！", IDD_NAME);
         return 0;
     }
     return result;

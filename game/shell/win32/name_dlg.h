@@ -2,10 +2,10 @@
 // which results enter the rankings; it edits the string it is bound to in place.
 #pragma once
 #include "common/win32/dlg_class.h"
+#include "game/shell/app/game_res.h"
 
 #include <string>
 
-constexpr int IDD_NAME = 102;
 constexpr int IDC_NAME_OK = 1000, IDC_NAME_CANCEL = 1001, IDC_NAME_EDIT = 1003, IDC_NAME_PICTURE = 1075;
 constexpr int kNameChars = 3;
 

@@ -1,5 +1,5 @@
 // Driving other programs from a test: finding their windows, waiting for them, real key input,
-// running a console program.
+// running a console program, looking into its resources.
 #include "tests/support/win32/process_windows.h"
 
 #include <cstring>
@@ -82,6 +82,18 @@ int RunProgram(const std::string& exe, const std::string& args, DWORD ms) {
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
     return (int)code;
+}
+
+std::vector<int> MissingDialogs(const std::string& exe, const std::vector<int>& ids) {
+    // Loaded as an image of resources only: nothing of the program runs.
+    HMODULE h = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE);
+    if (!h) return ids;
+    std::vector<int> missing;
+    for (int id : ids)
+        if (!FindResourceA(h, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(5)))  // RT_DIALOG
+            missing.push_back(id);
+    FreeLibrary(h);
+    return missing;
 }
 
 bool cStartedProcess::Start(const std::string& exe, const std::string& args, int show) {

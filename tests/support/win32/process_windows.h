@@ -1,10 +1,11 @@
 // Driving other programs from a test: finding their windows, waiting for them, real key input,
-// running a console program.
+// running a console program, looking into its resources.
 #pragma once
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The top-level window of a class (and, when given, a caption) that belongs to a process; null
 // when none.
@@ -19,6 +20,9 @@ void SendKey(WORD vk, bool up);
 // Runs a console program and waits for it; its exit code (-1 when it could not be started or did
 // not end in time).
 int RunProgram(const std::string& exe, const std::string& args, DWORD ms = 60000);
+// The ids of which a program file carries no dialog template (all of them when the file cannot
+// be loaded).
+std::vector<int> MissingDialogs(const std::string& exe, const std::vector<int>& ids);
 
 // A program started by a test or a benchmark; ended by force at destruction when still running.
 struct cStartedProcess {

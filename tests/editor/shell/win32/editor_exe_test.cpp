@@ -1,5 +1,6 @@
 // The editor program started in a copy of the starter project: one running copy, its report
 // log, the folders and data files it makes, and quitting through the root window.
+#include "editor/shell/app/editor_dialogs.h"
 #include "editor/shell/win32/game_program.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/process_windows.h"
@@ -8,7 +9,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -115,4 +118,11 @@ TEST_F(EditorExeTest, DecliningTheDefaultDataEndsQuietly) {
     EXPECT_EQ(ed.ExitCode(), 0);
     EXPECT_FALSE(fs::exists("data"));
     EXPECT_FALSE(fs::exists("e_data"));
+}
+
+// The program carries the template of every dialog its code opens.
+TEST(EditorResourcesTest, EditorExeCarriesEveryDialogItsCodeOpens) {
+    ASSERT_TRUE(fs::exists(EditorExe())) << EditorExe();
+    const std::vector<int> ids(std::begin(kEditorDialogs), std::end(kEditorDialogs));
+    EXPECT_EQ(std::vector<int>{}, MissingDialogs(EditorExe(), ids));
 }

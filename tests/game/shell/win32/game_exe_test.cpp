@@ -2,13 +2,21 @@
 // project: what it writes (logs, folders, files) and what its window shows.
 #include "common/dib_bitmap.h"
 #include "common/log.h"
+#include "data/file_name.h"
+#include "game/shell/app/game_res.h"
+#include "game/shell/option.h"
+#include "game/shell/ranking.h"
+#include "game/shell/win32/name_dlg.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/process_windows.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -422,5 +430,142 @@ TEST_F(GameExeTest, InputScriptThatCannotBeReadEndsTheStart) {
         ASSERT_TRUE(started);
         EXPECT_EQ(0, game.WaitPressingOk());
         EXPECT_TRUE(LogHas(std::string("入力スクリプト ") + script + " が読み込めません！"));
+    }
+}
+
+// The program carries the template of every dialog its code opens.
+TEST(GameResourcesTest, GameExeCarriesEveryDialogItsCodeOpens) {
+    ASSERT_TRUE(fs::exists(GameExe())) << GameExe();
+    const std::vector<int> ids(std::begin(kGameDialogs), std::end(kGameDialogs));
+    EXPECT_EQ(std::vector<int>{}, MissingDialogs(GameExe(), ids));
+}
+
+namespace {
+// The lines of through.txt up to its first clear, where it saves a replay with F1: F3 there
+// registers the play in the rankings instead.
+std::string FirstClearWithF3() {
+    std::string out;
+    for (const std::string& line : FileLines(SourcePath("tests/tools/stage_sim/play/through.txt").c_str())) {
+        int frame = 0;
+        char key[8] = {};
+        if (sscanf(line.c_str(), "%d %7s", &frame, key) == 2 && strcmp(key, "f1") == 0)
+            return out + std::to_string(frame) + " f3\n";
+        out += line + "\n";
+    }
+    return "";
+}
+
+// The name of the first used entry of the story rankings of stage 1, when every used entry
+// has that name; "" when there is none or the file cannot be read.
+std::string StoryRankName() {
+    std::string path;
+    cRankFile file;
+    if (!MakeRankingPath(path, 0, "stage1.") || !fs::exists(path) || !file.LoadFile(path.c_str())) return "";
+    std::string name;
+    for (const cRankTable& t : file.m_vTable)
+        for (const cRankEntry& e : t.m_vEntry) {
+            if (!e.m_bUsed) continue;
+            if (!name.empty() && name != e.m_strName.Str()) return "?";
+            name = e.m_strName.Str();
+        }
+    return name;
+}
+
+std::string OptionName() {
+    cOption option;
+    const char* path = g_FileName[FN_OPTION].Str();
+    if (!fs::exists(path) || !option.Load(path)) return "";
+    return option.m_strName;
+}
+}  // namespace
+
+// The ranking name entry of game.exe itself, played by script: F3 at the first story clear, and
+// the name item of the options (title entry 6, then its fifth item; back to the title after).
+// The dialog opens over the game, the name is typed on the keyboard and confirmed with Enter,
+// and the file the game writes holds it.
+TEST_F(GameExeTest, RankingNameIsTypedInTheDialogAndKept) {
+    struct Case {
+        const char* what;
+        std::string script;
+        std::function<std::string()> name;
+    } cases[] = {
+        {"first clear, F3", FirstClearWithF3(), StoryRankName},
+        {"options", "12 down\n14 down\n16 down\n18 down\n20 down\n22 z\n"
+                    "60 down\n62 down\n64 down\n66 down\n68 z\n80 down\n82 z\n", OptionName},
+    };
+    SetIni("Direct3D=0\r\nWindowMode=1\r\nExit\r\n");
+    for (const Case& c : cases) {
+        SCOPED_ROW(c.what);
+        ASSERT_FALSE(c.script.empty());
+        fs::remove_all("user_data");
+        PutFile("name.txt", std::vector<uint8_t>(c.script.begin(), c.script.end()));
+        const std::string script = (fs::current_path() / "name.txt").string();
+        SetEnvironmentVariableA("B4_INPUT_SCRIPT", script.c_str());
+        cGameProcess game;
+        const bool started = game.Start("", SW_SHOWNORMAL);
+        SetEnvironmentVariableA("B4_INPUT_SCRIPT", nullptr);
+        ASSERT_TRUE(started);
+        HWND w = game.Window();
+        ASSERT_TRUE(w != nullptr);
+
+        // Only the active game runs its frames: it is kept in front until the dialog is up (and
+        // never brought back over a window of its own, such as the dialog coming up).
+        auto keepInFront = [&] {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(GetForegroundWindow(), &pid);
+            if (pid != game.Pid()) SetForegroundWindow(w);
+        };
+        HWND dlg = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            dlg = FindProcessWindow(game.Pid(), "#32770");
+            if (dlg && GetDlgItem(dlg, IDC_NAME_EDIT) && IsWindowVisible(dlg)) return true;
+            if (game.Ended() || LogHas("を開けません")) return true;
+            keepInFront();
+            return false;
+        }, 120000)) << FileText("Report_Game.txt");
+        ASSERT_FALSE(game.Ended()) << FileText("Report_Game.txt");
+        ASSERT_FALSE(LogHas("を開けません")) << FileText("Report_Game.txt");
+        HWND edit = GetDlgItem(dlg, IDC_NAME_EDIT);
+        ASSERT_TRUE(edit != nullptr);
+
+        // The name shown is selected: typing replaces it.
+        auto editText = [&] {
+            // The edit keeps its text itself: asked for it, as GetWindowText does not across processes.
+            char text[16] = {};
+            DWORD_PTR len = 0;
+            SendMessageTimeoutA(edit, WM_GETTEXT, sizeof text, (LPARAM)text, SMTO_ABORTIFHUNG, 2000, &len);
+            return std::string(text);
+        };
+        // Keys reach the dialog once its thread has it active with the edit focused.
+        const DWORD tid = GetWindowThreadProcessId(dlg, nullptr);
+        ASSERT_TRUE(WaitFor([&] {
+            if (GetForegroundWindow() != dlg) SetForegroundWindow(dlg);
+            GUITHREADINFO gi = {};
+            gi.cbSize = sizeof gi;
+            return GetForegroundWindow() == dlg && GetGUIThreadInfo(tid, &gi) && gi.hwndActive == dlg &&
+                   gi.hwndFocus == edit;
+        }, 10000));
+        EXPECT_EQ("aaa", editText());  // the name held so far
+        std::string typed;
+        for (char ch : std::string("ren")) {
+            for (bool up : {false, true}) SendKey((WORD)toupper(ch), up);
+            typed += ch;
+            ASSERT_TRUE(WaitFor([&] { return editText() == typed; }, 5000)) << editText();
+        }
+        for (bool up : {false, true}) SendKey(VK_RETURN, up);
+        ASSERT_TRUE(WaitFor([&] { return !IsWindow(dlg); }, 5000));
+
+        // The game goes on and writes the name where it keeps it.
+        EXPECT_TRUE(WaitFor([&] {
+            keepInFront();
+            return c.name() == "ren";
+        }, 60000)) << c.name() << "\n" << FileText("Report_Game.txt");
+        EXPECT_FALSE(game.Ended());
+        PostMessageA(w, WM_CLOSE, 0, 0);
+        WaitFor([&] {
+            keepInFront();
+            return game.Ended();
+        });
+        EXPECT_EQ(0, game.Wait(1000));
     }
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 extern HWND g_hwnd;
 
@@ -159,6 +160,29 @@ TEST_F(NameDlgTest, OpensAtItsPlaceOverTheGameWindowOrTheScreen) {
         EXPECT_EQ(cursor.x, c.x + 80);
         EXPECT_EQ(cursor.y, c.y + 65);
     }
+}
+
+// A program without the template: the failure is logged and the game goes on (a close of the
+// main window here lost the play's ranking), the name unchanged.
+TEST_F(NameDlgTest, WithoutItsTemplateTheFailureIsLoggedAndTheGameGoesOn) {
+    struct cMainPlatform : cRecordingPlatform {
+        WndHandle MainWindow() override { return (WndHandle)g_hwnd; }
+    } platform;
+    // Dialogs come from the module of the main window: one with no dialogs at all.
+    HMODULE vox = LoadLibraryExA(AssetPath("..\\game\\shell\\Vox.dll").c_str(), nullptr,
+                                 LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(vox, nullptr);
+    SetWindowLongPtrA(m_Main.m_hWnd, GWLP_HINSTANCE, (LONG_PTR)vox);
+    const UINT_PTR safety = SetTimer(nullptr, 0, 5000, SafetyTimer);
+    std::string name = "abc";
+    EXPECT_EQ(RunNameDialog(&m_Main, &m_List, &name, true), 0);
+    KillTimer(nullptr, safety);
+    SetWindowLongPtrA(m_Main.m_hWnd, GWLP_HINSTANCE, (LONG_PTR)GetModuleHandleA(nullptr));
+    FreeLibrary(vox);
+    EXPECT_EQ(name, "abc");
+    EXPECT_EQ(platform.posts, 0);
+    EXPECT_TRUE(platform.boxes.empty());
+    EXPECT_EQ(ReportLines(), std::vector<std::string>{"名前入力ダイアログ(102)を開けません！"});
 }
 
 TEST_F(NameDlgTest, TheOptionsSceneEditsTheOptionsNameElseTheStageSceneItsOwn) {
