@@ -56,14 +56,7 @@ void Pump(int ms = 0) {
 }
 
 // Waits for the condition with this file's own pump.
-bool PumpUntil(const std::function<bool()>& cond, DWORD ms = 30000) {
-    const DWORD start = GetTickCount();
-    while (!cond()) {
-        if (GetTickCount() - start > ms) return false;
-        Pump(20);
-    }
-    return true;
-}
+bool PumpUntil(const std::function<bool()>& cond, DWORD ms = 30000) { return WaitFor(cond, ms, [] { Pump(); }); }
 
 // Confirms the file dialog of this thread with the caption once it is ready, after typing name
 // into its file-name box (when given).
