@@ -71,3 +71,5 @@ std::vector<std::string> FileLines(const char* path);
 
 // Names the row of a table test in its failures: SCOPED_ROW(i) or SCOPED_ROW(c.name).
 #define SCOPED_ROW(x) SCOPED_TRACE(::testing::Message() << "row " << (x))
+// The same for a row that carries its source line ({__LINE__, ...}): a failure points at the row.
+#define SCOPED_ROW_AT(line, x) ::testing::ScopedTrace b4_row_trace(__FILE__, (line), ::testing::Message() << "row " << (x))

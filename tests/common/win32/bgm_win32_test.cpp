@@ -2,6 +2,7 @@
 // playing through it.
 #include "common/bgm.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <windows.h>
 
@@ -56,8 +57,7 @@ TEST_F(BgmWin32Test, OggSlotPlaysThroughTheLibrary) {
     cVox* v = bgm.Vox().Object(1);
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->IsPlaying());
-    for (int i = 0; i < 300 && v->GetPosition() <= v->GetLength(); i++) Sleep(10);
-    EXPECT_GT(v->GetPosition(), v->GetLength());  // looping
+    EXPECT_TRUE(WaitFor([&] { return v->GetPosition() > v->GetLength(); }, 10000)) << v->GetPosition();  // looping
     EXPECT_TRUE(v->IsPlaying());
     bgm.Stop();
     EXPECT_FALSE(v->IsPlaying());

@@ -18,7 +18,9 @@ protected:
         SetForegroundWindow(d.m_hWnd);
         SetActiveWindow(d.m_hWnd);
         SetFocus(GetDlgItem(d.m_hWnd, IDC_SINGLE));
-        Pump(20);
+        EXPECT_TRUE(WaitFor([&] { return GetActiveWindow() == d.m_hWnd && GetFocus() == GetDlgItem(d.m_hWnd, IDC_SINGLE); },
+                            5000, [] { Pump(); }));
+        Pump();
     }
     // Feeds the hook one key as the system would (repeat count 1; bit 31 for a release).
     static void Hook(WPARAM key, bool up) { cHook::HookProc(HC_ACTION, key, up ? 0xC0000001 : 1); }
@@ -98,7 +100,7 @@ TEST_F(DialogTest, NestedCommandIsDroppedInADialog) {
         if (LOWORD(p->commands.back()) == IDC_BUTTON) nested = SendMessageA(p->m_hWnd, WM_COMMAND, IDC_OTHER, 0);
     };
     d.DoModeless(0, TRUE);
-    Pump(20);
+    Pump();
     d.commands.clear();  // focus notifications of the edits
     SendMessageA(d.m_hWnd, WM_COMMAND, IDC_BUTTON, 0);
     ASSERT_EQ(d.commands.size(), 1u);
@@ -175,11 +177,11 @@ TEST_F(DialogTest, HookIgnoresWindowsThatAreNotItsOwner) {
     cTestDlg d(IDD_TEST, &m_Main, 1, &g_WndList);
     d.DoModeless(0, TRUE);
     SetActiveWindow(g_hwnd);
-    Pump(20);
+    Pump();
     d.msgs.clear();
     m_Main.msgs.clear();
     Hook('Q', false);
-    Pump(20);
+    Pump();  // what the hook posted
     EXPECT_EQ(d.Count(WM_KEYDOWN, 'Q'), 0);
     for (auto& m : m_Main.msgs) EXPECT_NE(m.msg, (UINT)WM_KEYDOWN);
     d.Destroy();
@@ -228,7 +230,7 @@ TEST_F(DialogTest, ScrollKeysAndOwnScrollBars) {
         }
         d.msgs.clear();
         SendMessageA(d.m_hWnd, WM_KEYDOWN, VK_NEXT, 0);
-        Pump(20);
+        Pump();
         ASSERT_EQ(d.Count(WM_VSCROLL, SB_PAGEDOWN), 1);
         for (auto& m : d.msgs) {
             if (m.msg == WM_VSCROLL) {
@@ -240,7 +242,7 @@ TEST_F(DialogTest, ScrollKeysAndOwnScrollBars) {
             EXPECT_EQ(v.GetPos(), 10);
             SendMessageA(d.m_hWnd, WM_KEYDOWN, VK_UP, 0);
             SendMessageA(d.m_hWnd, WM_KEYDOWN, VK_END, 0);
-            Pump(20);
+            Pump();
             EXPECT_EQ(v.GetPos(), 9);
             EXPECT_EQ(d.Count(WM_HSCROLL, SB_PAGERIGHT), 1);
         }
@@ -262,7 +264,7 @@ TEST_F(DialogTest, ScrollBarControlSwallowsRightClicks) {
     EXPECT_EQ(bar.m_Ctrl.Scroll(-100), 0);
     d.msgs.clear();
     EXPECT_EQ(SendMessageA(h, WM_RBUTTONUP, 0, MAKELPARAM(3, 3)), 0);
-    Pump(20);
+    Pump();
     for (auto& m : d.msgs) EXPECT_NE(m.msg, (UINT)WM_CONTEXTMENU);
     // Edges of the control count as inside.
     RECT r;

@@ -2,83 +2,39 @@
 #include "common/file_dialog.h"
 #include "common/paths.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/dialog_driver.h"
 
 #include <windows.h>
-#include <commctrl.h>
-
-#include <thread>
 
 namespace {
 
-// Finds the first visible dialog of thread, types name into its file-name box (when given)
-// and presses OK (or Cancel).
-class cDialogDriver {
-public:
-    // selected: for a folder browser, the name of the folder the tree must show selected
-    // before the button is pressed.
-    cDialogDriver(DWORD thread, const char* name, int button, const char* selected = nullptr)
-        : m_nThread(thread), m_strName(name ? name : ""), m_bName(name != nullptr), m_nButton(button),
-          m_strSelected(selected ? selected : "") {
-        m_Thread = std::thread([this] { Run(); });
-    }
-    ~cDialogDriver() { Join(); }
-    void Join() {
-        if (m_Thread.joinable()) m_Thread.join();
-    }
-    bool found = false;
+// Answers the file dialog of this thread once it is ready: types name into its file-name box
+// (when given) and presses button.
+cDialogDriver Answer(const char* name, int button) {
+    const bool typing = name != nullptr;
+    const std::string typed = name ? name : "";
+    return cDialogDriver(
+        nullptr,
+        [=](HWND dlg) {
+            if (typing && !TypeFileName(dlg, typed)) return false;
+            PressButton(dlg, button);
+            return true;
+        },
+        FileDialogReady);
+}
 
-private:
-    static BOOL CALLBACK FindDialog(HWND wnd, LPARAM self) {
-        char cls[16] = "";
-        GetClassNameA(wnd, cls, sizeof cls);
-        if (lstrcmpA(cls, "#32770") == 0 && IsWindowVisible(wnd)) {
-            *(HWND*)self = wnd;
-            return FALSE;
-        }
-        return TRUE;
-    }
-    void Run() {
-        for (int i = 0; i < 1000 && !found; i++) {
-            HWND dlg = nullptr;
-            EnumThreadWindows(m_nThread, FindDialog, (LPARAM)&dlg);
-            if (!dlg) {
-                Sleep(10);
-                continue;
-            }
-            found = true;
-            Sleep(200);  // let the dialog finish its start-up (folder contents, selection)
-            // A folder browser selects its start folder from its start-up callback, which
-            // can come late on a busy machine: wait until the tree shows it.
-            for (int k = 0; k < 1500 && !m_strSelected.empty() && TreeSelection(dlg) != m_strSelected; k++) Sleep(10);
-            if (m_bName) {
-                // The file-name box: an edit, or the edit inside the file-name combo box.
-                HWND box = GetDlgItem(dlg, 0x47c);  // cmb13
-                if (!box) box = GetDlgItem(dlg, 0x480);  // edt1
-                SendMessageA(box, WM_SETTEXT, 0, (LPARAM)m_strName.c_str());
-            }
-            PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(m_nButton, BN_CLICKED), (LPARAM)GetDlgItem(dlg, m_nButton));
-        }
-    }
-    static std::string TreeSelection(HWND dlg) {
-        HWND tree = FindWindowExA(dlg, nullptr, "SysTreeView32", nullptr);
-        if (!tree) return "";
-        char text[MAX_PATH] = "";
-        TVITEMA item = {};
-        item.mask = TVIF_TEXT;
-        item.hItem = (HTREEITEM)SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CARET, 0);
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        if (!item.hItem || !SendMessageA(tree, TVM_GETITEMA, 0, (LPARAM)&item)) return "";
-        return text;
-    }
-
-    DWORD m_nThread;
-    std::string m_strName;
-    bool m_bName;
-    int m_nButton;
-    std::string m_strSelected;
-    std::thread m_Thread;
-};
+// Presses button in the folder browser of this thread once its tree shows the folder selected
+// (when given): the start folder is selected from the browser's start-up callback, which can come
+// late on a busy machine.
+cDialogDriver AnswerFolder(const std::string& selected, int button) {
+    return cDialogDriver(
+        nullptr,
+        [=](HWND dlg) {
+            PressButton(dlg, button);
+            return true;
+        },
+        [=](HWND dlg) { return (selected.empty() || TreeSelection(dlg) == selected) && DialogSettled(dlg); });
+}
 
 class FileDialogTest : public ScratchTest {
 protected:
@@ -94,21 +50,21 @@ protected:
 };
 
 TEST_F(FileDialogTest, OpenDialogAppendsEveryChosenFileAsAFullPath) {
-    struct Case { const char* typed; BOOL multi; std::vector<std::string> names; };
+    struct Case { int line; const char* typed; BOOL multi; std::vector<std::string> names; };
     Case cases[] = {
-        {"\"a.bmp\" \"b.bmp\" \"表.bmp\"", TRUE, {"a.bmp", "b.bmp", "表.bmp"}},
-        {"表.bmp", TRUE, {"表.bmp"}},
-        {"b.bmp", FALSE, {"b.bmp"}},
+        {__LINE__, "\"a.bmp\" \"b.bmp\" \"表.bmp\"", TRUE, {"a.bmp", "b.bmp", "表.bmp"}},
+        {__LINE__, "表.bmp", TRUE, {"表.bmp"}},
+        {__LINE__, "b.bmp", FALSE, {"b.bmp"}},
     };
     for (auto& c : cases) {
-        SCOPED_ROW(c.typed);
+        SCOPED_ROW_AT(c.line, c.typed);
         char buf[2048];
         memset(buf, 'x', sizeof buf);
         std::vector<std::string> list;
-        cDialogDriver driver(GetCurrentThreadId(), c.typed, IDOK);
+        cDialogDriver driver = Answer(c.typed, IDOK);
         BOOL ok = OpenFileDialog(nullptr, buf, sizeof buf, m_szBmp, "画像を開く", m_pFilter, "bmp", c.multi, &list);
         driver.Join();
-        ASSERT_TRUE(driver.found);
+        ASSERT_TRUE(driver.found) << driver.missed;
         EXPECT_TRUE(ok);
         std::vector<std::string> want;
         for (auto& n : c.names) want.push_back(std::string(m_szBmp) + "\\" + n);
@@ -120,32 +76,33 @@ TEST_F(FileDialogTest, OpenDialogAppendsEveryChosenFileAsAFullPath) {
     char buf[260];
     memset(buf, 'x', sizeof buf);
     std::vector<std::string> list;
-    cDialogDriver driver(GetCurrentThreadId(), nullptr, IDCANCEL);
+    cDialogDriver driver = Answer(nullptr, IDCANCEL);
     EXPECT_FALSE(OpenFileDialog(nullptr, buf, sizeof buf, m_szBmp, "画像を開く", m_pFilter, "bmp", TRUE, &list));
     driver.Join();
+    EXPECT_TRUE(driver.found) << driver.missed;
     EXPECT_TRUE(list.empty());
     EXPECT_EQ(buf[0], 0);
     EXPECT_EQ(buf[259], 0);
 }
 
 TEST_F(FileDialogTest, SaveDialogReturnsThePathAndKeepsTheOfferedName) {
-    struct Case { const char* typed; BOOL keepName; const char* offered; const char* want; };
+    struct Case { int line; const char* typed; BOOL keepName; const char* offered; const char* want; };
     Case cases[] = {
-        {"a.bmp", FALSE, "", "a.bmp"},
-        {"new.bmp", FALSE, "", "new.bmp"},
-        {nullptr, TRUE, "b.bmp", "b.bmp"},  // the offered name confirmed as it is
+        {__LINE__, "a.bmp", FALSE, "", "a.bmp"},
+        {__LINE__, "new.bmp", FALSE, "", "new.bmp"},
+        {__LINE__, nullptr, TRUE, "b.bmp", "b.bmp"},  // the offered name confirmed as it is
     };
     for (auto& c : cases) {
-        SCOPED_ROW(c.want);
+        SCOPED_ROW_AT(c.line, c.want);
         char buf[MAX_PATH];
         memset(buf, 'x', sizeof buf);
         snprintf(buf, sizeof buf, "%s", c.offered);
-        cDialogDriver driver(GetCurrentThreadId(), c.typed, IDOK);
+        cDialogDriver driver = Answer(c.typed, IDOK);
         g_bFileDialogD3D = 1;  // no overwrite question to answer
         BOOL ok = SaveFileDialog(nullptr, buf, m_szBmp, "保存", m_pFilter, "bmp", c.keepName);
         g_bFileDialogD3D = 0;
         driver.Join();
-        ASSERT_TRUE(driver.found);
+        ASSERT_TRUE(driver.found) << driver.missed;
         EXPECT_TRUE(ok);
         char name[MAX_PATH];
         strcpy(name, buf);
@@ -159,9 +116,10 @@ TEST_F(FileDialogTest, PaletteGuardRunsAroundTheDialog) {
     calls.clear();
     g_pfnFileDialogPalette = [](BOOL before) { calls.push_back(before); };
     char buf[MAX_PATH];
-    cDialogDriver driver(GetCurrentThreadId(), nullptr, IDCANCEL);
+    cDialogDriver driver = Answer(nullptr, IDCANCEL);
     EXPECT_FALSE(SaveFileDialog(nullptr, buf, m_szBmp, "保存", m_pFilter, "bmp", FALSE));
     driver.Join();
+    EXPECT_TRUE(driver.found) << driver.missed;
     g_pfnFileDialogPalette = nullptr;
     EXPECT_EQ(calls, (std::vector<BOOL>{TRUE, FALSE}));
 }
@@ -179,18 +137,19 @@ TEST_F(FileDialogTest, SelectFolderStartsAtTheGivenFolder) {
     SetCurrentDirectoryA(root);
     char out[MAX_PATH];
     memset(out, 'x', sizeof out);
-    cDialogDriver driver(GetCurrentThreadId(), nullptr, IDOK, folder + 3);
+    cDialogDriver driver = AnswerFolder(folder + 3, IDOK);
     BOOL ok = SelectFolder(nullptr, out, folder + 3, "フォルダを選んでください");
     driver.Join();
     SetCurrentDirectoryA(m_szCur);
     RemoveDirectoryA(folder);
-    ASSERT_TRUE(driver.found);
+    ASSERT_TRUE(driver.found) << driver.missed;
     EXPECT_TRUE(ok);
     EXPECT_EQ(lstrcmpiA(out, folder), 0) << out;
 
-    cDialogDriver cancel(GetCurrentThreadId(), nullptr, IDCANCEL);
+    cDialogDriver cancel = AnswerFolder("", IDCANCEL);
     EXPECT_FALSE(SelectFolder(nullptr, out, "bmp", "フォルダを選んでください"));
     cancel.Join();
+    EXPECT_TRUE(cancel.found) << cancel.missed;
     EXPECT_EQ(out[0], 0);
 }
 

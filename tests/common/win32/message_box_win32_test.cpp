@@ -2,57 +2,39 @@
 // presses a button, so the tests run unattended.
 #include "common/message_box.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/dialog_driver.h"
 
 #include <windows.h>
 
-#include <thread>
-
 namespace {
 
-// Waits for a message box with the caption, records what it shows, and presses button.
-class cBoxAnswerer {
-public:
-    cBoxAnswerer(const char* caption, int button) : m_strCaption(caption), m_nButton(button) {
-        m_Thread = std::thread([this] { Run(); });
-    }
-    ~cBoxAnswerer() { Join(); }
-    void Join() {
-        if (m_Thread.joinable()) m_Thread.join();
-    }
-    bool found = false;
+// Waits for a message box of this thread with the caption, records what it shows, and presses
+// button.
+struct cBoxAnswerer {
     std::string caption, text;
     HWND owner = nullptr;
     std::vector<int> buttons;
+    cDialogDriver driver;
+    cBoxAnswerer(const char* boxCaption, int button)
+        : driver(boxCaption, [this, button](HWND box) {
+              caption = WindowText(box);
+              owner = GetWindow(box, GW_OWNER);
+              EnumChildWindows(box, Collect, (LPARAM)this);
+              PressButton(box, button);
+              return true;
+          }) {}
+    void Join() { driver.Join(); }
 
 private:
-    void Run() {
-        for (int i = 0; i < 1000 && !found; i++) {
-            HWND box = FindWindowA("#32770", m_strCaption.c_str());
-            if (!box || !IsWindowVisible(box)) {
-                Sleep(10);
-                continue;
-            }
-            found = true;
-            char buf[1024] = "";
-            GetWindowTextA(box, buf, sizeof buf);
-            caption = buf;
-            owner = GetWindow(box, GW_OWNER);
-            EnumChildWindows(box, Collect, (LPARAM)this);
-            PostMessageA(box, WM_COMMAND, MAKEWPARAM(m_nButton, BN_CLICKED), (LPARAM)GetDlgItem(box, m_nButton));
-        }
-    }
     static BOOL CALLBACK Collect(HWND child, LPARAM self) {
         auto* me = (cBoxAnswerer*)self;
-        char cls[64] = "", buf[1024] = "";
+        char cls[64] = "";
         GetClassNameA(child, cls, sizeof cls);
-        GetWindowTextA(child, buf, sizeof buf);
-        if (lstrcmpiA(cls, "Static") == 0 && buf[0]) me->text = buf;
+        const std::string shown = WindowText(child);
+        if (lstrcmpiA(cls, "Static") == 0 && !shown.empty()) me->text = shown;
         if (lstrcmpiA(cls, "Button") == 0) me->buttons.push_back(GetDlgCtrlID(child));
         return TRUE;
     }
-    std::string m_strCaption;
-    int m_nButton;
-    std::thread m_Thread;
 };
 
 class MessageBoxWin32Test : public ScratchTest {
@@ -68,7 +50,7 @@ TEST_F(MessageBoxWin32Test, ErrorBoxIsASystemBoxWithTheErrorCaption) {
     cBoxAnswerer answer("エラー", IDOK);
     int got = ErrorBoxf("%s が見つかりません", "bmp\\表100%.bmp");
     answer.Join();
-    ASSERT_TRUE(answer.found);
+    ASSERT_TRUE(answer.driver.found) << answer.driver.missed;
     EXPECT_EQ(got, IDOK);
     EXPECT_EQ(answer.caption, "\x83\x47\x83\x89\x81\x5b");  // "エラー" in Shift-JIS
     EXPECT_EQ(answer.text, "bmp\\表100%.bmp が見つかりません");
@@ -76,14 +58,14 @@ TEST_F(MessageBoxWin32Test, ErrorBoxIsASystemBoxWithTheErrorCaption) {
 }
 
 TEST_F(MessageBoxWin32Test, ConfirmQuitAnswersYesOnlyForYes) {
-    struct Case { int button; BOOL want; };
-    Case cases[] = {{IDNO, FALSE}, {IDYES, TRUE}};
+    struct Case { int line; int button; BOOL want; };
+    Case cases[] = {{__LINE__, IDNO, FALSE}, {__LINE__, IDYES, TRUE}};
     for (auto& c : cases) {
-        SCOPED_ROW(c.button);
+        SCOPED_ROW_AT(c.line, c.button);
         cBoxAnswerer answer("終了確認", c.button);
         BOOL got = ConfirmQuit(nullptr);
         answer.Join();
-        ASSERT_TRUE(answer.found);
+        ASSERT_TRUE(answer.driver.found) << answer.driver.missed;
         EXPECT_EQ(got, c.want);
         EXPECT_EQ(answer.caption, "終了確認");
         // The static control may drop the closing line break.
@@ -107,7 +89,7 @@ TEST_F(MessageBoxWin32Test, WindowModeGameAndEditorUseTheSystemBoxOwnedByTheActi
     int got = MesBoxActive("続けますか？", "確認", MB_OKCANCEL);
     answer.Join();
     DestroyWindow(wnd);
-    ASSERT_TRUE(answer.found);
+    ASSERT_TRUE(answer.driver.found) << answer.driver.missed;
     EXPECT_EQ(got, IDCANCEL);
     EXPECT_EQ(answer.text, "続けますか？");
     EXPECT_EQ(answer.owner, active);

@@ -3,6 +3,7 @@
 #include "common/midi_stream.h"
 #include "tests/common/midi_builder.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -38,16 +39,6 @@ public:
     }
 };
 
-// Waits (up to 5 s) until cond holds; the stream thread works on its own time.
-template <class F>
-bool WaitFor(F cond) {
-    for (int i = 0; i < 500; i++) {
-        if (cond()) return true;
-        Sleep(10);
-    }
-    return cond();
-}
-
 // These tests play the part of the system: they send the stream thread its callbacks. With a
 // MIDI output present the real stream would send its own as well.
 class MidiStreamTest : public ScratchTest {
@@ -77,12 +68,15 @@ TEST_F(MidiStreamTest, CallbackOfABufferRefillsTheNextOne) {
     cTestStream s("long.mid");
     int before = s.Pos();
     s.Callback(0, 0);
-    ASSERT_TRUE(WaitFor([&] { return s.Pos() > before && s.Next() == 0; }));  // buffer 1 went out
+    ASSERT_TRUE(WaitFor([&] { return s.Pos() > before && s.Next() == 0; }, 5000));  // buffer 1 went out
     // Another header than the stream's own is not read.
     MIDIHDR stranger = {};
     int pos = s.Pos();
     ASSERT_TRUE(PostThreadMessageA(s.ThreadId(), MM_MOM_POSITIONCB, 0, (LPARAM)&stranger));
-    Sleep(100);
+    // The thread takes its messages in order: once a quit posted after it has ended the thread,
+    // the stranger has been seen.
+    ASSERT_TRUE(PostThreadMessageA(s.ThreadId(), WM_QUIT, 0, 0));
+    EXPECT_EQ(WaitForSingleObject(s.Thread(), 5000), (DWORD)WAIT_OBJECT_0);
     EXPECT_EQ(s.Pos(), pos);
 }
 
@@ -96,7 +90,7 @@ TEST_F(MidiStreamTest, EndEventStopsAndRewindsAndRestartsOnlyWhenLooping) {
         ASSERT_EQ(s.State(), cMidiStream::kPaused);
         s.Callback(0, s.LastEventOffset(0));
         int want = loop ? cMidiStream::kPlaying : cMidiStream::kStopped;
-        EXPECT_TRUE(WaitFor([&] { return s.State() == want; })) << s.State();
+        EXPECT_TRUE(WaitFor([&] { return s.State() == want; }, 5000)) << s.State();
         EXPECT_EQ(s.Looping(), loop);
     }
 }

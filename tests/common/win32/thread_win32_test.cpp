@@ -4,10 +4,12 @@
 #include "common/log.h"
 #include "common/thread.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <windows.h>
 
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -96,17 +98,31 @@ TEST_F(Win32ThreadTest, StartSuspendResumeExit) {
     ASSERT_NE(dup, nullptr);
 
     // The thread id takes messages once the worker has made its queue.
-    while (!PostThreadMessageA(th.m_dwThreadId, WM_APP, 0, 0)) Sleep(1);
-    while (st.apps == 0) Sleep(1);
+    ASSERT_TRUE(WaitFor([&] { return PostThreadMessageA(th.m_dwThreadId, WM_APP, 0, 0) != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return st.apps > 0; }));
 
     EXPECT_TRUE(th.Suspend());
-    Sleep(20);  // let a tick in flight finish
-    int frozen = st.ticks;
-    Sleep(100);
+    // A suspension takes hold later; reading the thread's registers waits until it has.
+    CONTEXT regs = {};
+    regs.ContextFlags = CONTEXT_CONTROL;
+    EXPECT_TRUE(GetThreadContext((HANDLE)th.m_hThread, &regs));
+    const int frozen = st.ticks;
+    // While a second thread goes round its own loop many times, the suspended one does not.
+    std::atomic<int> laps{0};
+    std::atomic<bool> stop{false};
+    std::thread witness([&] {
+        while (!stop) {
+            laps++;
+            Sleep(1);
+        }
+    });
+    EXPECT_TRUE(WaitFor([&] { return laps >= 50; }));
+    stop = true;
+    witness.join();
     EXPECT_EQ(st.ticks.load(), frozen);
 
     EXPECT_TRUE(th.Resume());
-    while (st.ticks <= frozen) Sleep(1);
+    EXPECT_TRUE(WaitFor([&] { return st.ticks > frozen; }));
 
     EXPECT_TRUE(th.Suspend());
     th.Exit();
@@ -126,7 +142,7 @@ TEST_F(Win32ThreadTest, DeafWorkerIsTerminated) {
     cThread th;
     ASSERT_TRUE(th.Start(DeafWorker, &st));
     HANDLE dup = Dup(th);
-    while (st.ticks == 0) Sleep(1);
+    ASSERT_TRUE(WaitFor([&] { return st.ticks > 0; }));
     DWORD t0 = GetTickCount();
     th.Exit();
     EXPECT_GE(GetTickCount() - t0, 150u);
@@ -145,7 +161,7 @@ TEST_F(Win32ThreadTest, SavingWorkerIsEndedBetweenFiles) {
         LoopState st;
         cThread th;
         ASSERT_TRUE(th.Start(SavingWorker, &st));
-        while (st.ticks < 3) Sleep(1);
+        ASSERT_TRUE(WaitFor([&] { return st.ticks >= 3; }));
         th.Exit();
         EXPECT_EQ(th.m_hThread, nullptr);
         // The last save is complete, and no temporary file is left over.

@@ -175,8 +175,8 @@ TEST_F(WinTest, PressSeenByExactlyOneMouseUpdate) {
     in.type = INPUT_MOUSE;
     in.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     SendInput(1, &in, sizeof in);
-    Pump(50);
-    if (!(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) GTEST_SKIP() << "no button state from SendInput here";
+    auto held = [] { return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0; };
+    if (!WaitFor(held, 2000, [] { Pump(); })) GTEST_SKIP() << "no button state from SendInput here";
     a.Update(7);
     b.Update(7);
     EXPECT_TRUE(a.bLPush);
@@ -186,7 +186,7 @@ TEST_F(WinTest, PressSeenByExactlyOneMouseUpdate) {
     EXPECT_FALSE(a.bLPush);
     in.mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(1, &in, sizeof in);
-    Pump(50);
+    EXPECT_TRUE(WaitFor([&] { return !held(); }, 2000, [] { Pump(); }));
     a.Update(7);
     EXPECT_TRUE(a.bLRelease);
     EXPECT_FALSE(a.bLHold);

@@ -30,6 +30,14 @@ protected:
     }
     static bool Fired(cChara& c, int flow) { return c.m_vRunFlow[(size_t)flow].m_bRunning != 0; }
     int Hit(cChara& c) { return m_Stage.HitBlockCharas(&c, g_CharaList); }
+    static std::string Contacts(const cCharaBase& c) {
+        std::string s;
+        if (c.m_bContactL) s += 'L';
+        if (c.m_bContactR) s += 'R';
+        if (c.m_bContactU) s += 'U';
+        if (c.m_bContactD) s += 'D';
+        return s;
+    }
 };
 }  // namespace
 
@@ -80,12 +88,20 @@ TEST_F(BlockCharaTest, AStandingRiderMovesWithItsBlockCharacter) {
 }
 
 TEST_F(BlockCharaTest, CrushedBetweenTwoBlockCharacters) {
-    for (int vertical = 0; vertical < 2; vertical++) {
+    // Squeezed sideways it is put under the first one and the side flags go; the corners it had
+    // between the two still crush it.
+    struct Case {
+        int line, vertical;
+        const char* contacts;  // the contact sides left: L, R, U, D
+    };
+    for (const Case& k : {Case{__LINE__, 0, ""}, Case{__LINE__, 1, "UD"}}) {
+        SCOPED_ROW_AT(k.line, k.vertical ? "above and below" : "left and right");
         g_CharaList.clear();
         cChara& c = Walker(5, 6);
         cChara& b1 = Block(5, 6);
         cChara& b2 = Block(5, 6);
         // Each overlaps one side of the walker by 3 dots; above and below they close in.
+        const bool vertical = k.vertical != 0;
         const double x1 = vertical ? c.m_dX : c.m_dX - 29, y1 = vertical ? c.m_dY - 29 : c.m_dY;
         const double x2 = vertical ? c.m_dX : c.m_dRight - 2, y2 = vertical ? c.m_dBottom - 2 : c.m_dY;
         MoveBy(b1, x1 - b1.m_dX, y1 - b1.m_dY);
@@ -96,10 +112,8 @@ TEST_F(BlockCharaTest, CrushedBetweenTwoBlockCharacters) {
         b2.m_dVy = vertical ? -2 : 0;
         b1.SavePosition();
         b2.SavePosition();
-        EXPECT_EQ(kStepHeroDied, Hit(c)) << (vertical ? "above and below" : "left and right");
-        // Squeezed sideways it is put under the first one and the side flags go; the corners
-        // it had between the two still crush it.
-        if (vertical) EXPECT_TRUE(c.m_bContactU && c.m_bContactD);
+        EXPECT_EQ(kStepHeroDied, Hit(c));
+        EXPECT_EQ(Contacts(c), k.contacts);
     }
 }
 
@@ -108,17 +122,23 @@ TEST_F(BlockCharaTest, FlyingCharactersByBlockContactMode) {
         int line, mode, result;
     } cases[] = {{__LINE__, 0, 0}, {__LINE__, 2, 2}};
     for (const auto& k : cases) {
+        SCOPED_ROW_AT(k.line, k.mode);
         g_CharaList.clear();
         cChara& c = Walker(5, 6);
         c.m_bFly = 1;
         c.m_nBlockMode = (uint8_t)k.mode;
         Block(5, 6);
-        EXPECT_EQ(k.result, Hit(c)) << "line " << k.line;
+        EXPECT_EQ(k.result, Hit(c));
     }
 }
 
 TEST_F(BlockCharaTest, ABlockCharacterMovingAwayDoesNotPushSideways) {
-    for (int away = 0; away < 2; away++) {
+    // Moving away it is left to the other axis; moving in it pushes the flyer to its right edge.
+    struct Case {
+        int line, away, pushed;
+    };
+    for (const Case& k : {Case{__LINE__, 0, 1}, Case{__LINE__, 1, 0}}) {
+        SCOPED_ROW_AT(k.line, k.away ? "away" : "towards");
         g_CharaList.clear();
         cChara& c = Walker(5, 6);
         c.m_bFly = 1;
@@ -126,20 +146,13 @@ TEST_F(BlockCharaTest, ABlockCharacterMovingAwayDoesNotPushSideways) {
         cChara& b = Block(5, 6);
         // b overlaps c's left edge by 3 dots.
         MoveBy(b, c.m_dX + 2 - b.m_dRight, 0);
-        b.m_dVx = away ? -2 : 2;
+        b.m_dVx = k.away ? -2 : 2;
         c.m_dVx = 0;
         const double x = c.m_dX;
         EXPECT_EQ(0, Hit(c));
-        if (away) {
-            // Left to the other axis: not pushed sideways.
-            EXPECT_EQ(x, c.m_dX);
-            EXPECT_EQ(0, c.m_bContactL);
-            EXPECT_EQ(0, c.m_bPushed);
-        } else {
-            EXPECT_EQ(b.m_dRight + 1, c.m_dX);
-            EXPECT_EQ(1, c.m_bContactL);
-            EXPECT_EQ(1, c.m_bPushed);
-        }
+        EXPECT_EQ(k.pushed ? b.m_dRight + 1 : x, c.m_dX);
+        EXPECT_EQ(k.pushed, c.m_bContactL);
+        EXPECT_EQ(k.pushed, c.m_bPushed);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -114,40 +115,43 @@ TEST_F(BlockCollisionTest, PushesLandsBumpsAndDies) {
     const std::vector<const char*> deadly = {"......", "......", "......", "XXXXXX"};
     const std::vector<const char*> faction = {"......", "......", "......", "ffffff"};
     struct Case {
+        int line;
         const char* name;
         const std::vector<const char*>* map;
         int op, faction, posture;
         double x, y, vx, vy;
         int call, result;
-        double ex, ey;
+        double ex, ey, evy;
         const char* flags;
+        int foot;  // the standing cell: 0 none, 1 the cell under the body, also kept as the last
+                   // one stood on, 2 that cell alone
     };
     const Case cases[] = {
         // The right edge ends on the last dot of the column before the wall, the fraction kept.
-        {"wall right", &wallR, 1, 0, 0, 52.5, 40, 3, 0, kX, 0, 48.5, 40, "R"},
-        {"wall right hero", &wallR, 0, 0, 0, 52.5, 40, 3, 0, kX, 0, 48.5, 40, "R"},
-        {"wall left", &wallL, 1, 0, 0, 28.25, 40, -3, 0, kX, 0, 32.25, 40, "L"},
-        {"wall right moving left", &wallR, 1, 0, 0, 52.5, 40, -1, 0, kX, 0, 48.5, 40, "R"},
-        {"landing", &floor, 1, 0, 0, 40, 77, 0, 3, kY, 0, 40, 72, "D"},
-        {"landing hero", &floor, 0, 0, 0, 40, 77, 0, 3, kY, 0, 40, 72, "D"},
-        {"ceiling", &ceiling, 1, 0, 0, 40, 60, 0, -4, kY, 0, 40, 64, "U"},
-        {"ceiling hero", &ceiling, 0, 0, 0, 40, 60, 0, -4, kY, 0, 40, 64, "U"},
-        {"deadly floor hero", &deadly, 0, 0, 0, 40, 77, 0, 3, kY, 2, 40, 77, ""},
-        {"deadly floor computer lands", &deadly, 1, 0, 0, 40, 77, 0, 3, kY, 0, 40, 72, "D"},
-        {"faction passes", &faction, 1, 1, 0, 40, 77, 0, 3, kY, 0, 40, 77, ""},
-        {"other faction lands", &faction, 1, 0, 0, 40, 77, 0, 3, kY, 0, 40, 72, "D"},
-        {"faction passes walls", &faction, 1, 1, 0, 40, 77, 0, 3, kYBoth, 0, 40, 77, ""},
-        {"flying passes", &floor, 1, 0, 1, 40, 85, 0, 3, kY, 0, 40, 85, ""},
-        {"flying stopped", &floor, 1, 0, 2, 40, 85, 0, 3, kY, 0, 40, 80, "D"},
-        {"flying dies on blocks", &floor, 1, 0, 3, 40, 85, 0, 3, kY, 2, 40, 85, ""},
-        {"flying dies on walls", &wallR, 1, 0, 3, 60, 40, 3, 0, kX, 2, 60, 40, ""},
-        {"both sides when rising", &floor, 1, 0, 0, 40, 77, 0, -2, kYBoth, 0, 40, 72, "D"},
-        {"both sides deadly hero", &deadly, 0, 0, 0, 40, 77, 0, -2, kYBoth, 2, 40, 77, ""},
-        {"both sides ceiling", &ceiling, 1, 0, 0, 40, 60, 0, 5, kYBoth, 0, 40, 64, "U"},
-        {"both sides wall", &wallR, 1, 0, 0, 52.5, 40, -3, 0, kXBoth, 0, 48.5, 40, "R"},
+        {__LINE__, "wall right", &wallR, 1, 0, 0, 52.5, 40, 3, 0, kX, 0, 48.5, 40, 0, "R", 0},
+        {__LINE__, "wall right hero", &wallR, 0, 0, 0, 52.5, 40, 3, 0, kX, 0, 48.5, 40, 0, "R", 0},
+        {__LINE__, "wall left", &wallL, 1, 0, 0, 28.25, 40, -3, 0, kX, 0, 32.25, 40, 0, "L", 0},
+        {__LINE__, "wall right moving left", &wallR, 1, 0, 0, 52.5, 40, -1, 0, kX, 0, 48.5, 40, 0, "R", 0},
+        {__LINE__, "landing", &floor, 1, 0, 0, 40, 77, 0, 3, kY, 0, 40, 72, 0, "D", 1},
+        {__LINE__, "landing hero", &floor, 0, 0, 0, 40, 77, 0, 3, kY, 0, 40, 72, 0, "D", 1},
+        {__LINE__, "ceiling", &ceiling, 1, 0, 0, 40, 60, 0, -4, kY, 0, 40, 64, 0, "U", 0},
+        {__LINE__, "ceiling hero", &ceiling, 0, 0, 0, 40, 60, 0, -4, kY, 0, 40, 64, 0, "U", 0},
+        {__LINE__, "deadly floor hero", &deadly, 0, 0, 0, 40, 77, 0, 3, kY, 2, 40, 77, 3, "", 1},
+        {__LINE__, "deadly floor computer lands", &deadly, 1, 0, 0, 40, 77, 0, 3, kY, 0, 40, 72, 0, "D", 1},
+        {__LINE__, "faction passes", &faction, 1, 1, 0, 40, 77, 0, 3, kY, 0, 40, 77, 3, "", 0},
+        {__LINE__, "other faction lands", &faction, 1, 0, 0, 40, 77, 0, 3, kY, 0, 40, 72, 0, "D", 1},
+        {__LINE__, "faction passes walls", &faction, 1, 1, 0, 40, 77, 0, 3, kYBoth, 0, 40, 77, 3, "", 0},
+        {__LINE__, "flying passes", &floor, 1, 0, 1, 40, 85, 0, 3, kY, 0, 40, 85, 3, "", 0},
+        {__LINE__, "flying stopped", &floor, 1, 0, 2, 40, 85, 0, 3, kY, 0, 40, 80, 0, "D", 1},
+        {__LINE__, "flying dies on blocks", &floor, 1, 0, 3, 40, 85, 0, 3, kY, 2, 40, 85, 3, "", 2},
+        {__LINE__, "flying dies on walls", &wallR, 1, 0, 3, 60, 40, 3, 0, kX, 2, 60, 40, 0, "", 0},
+        {__LINE__, "both sides when rising", &floor, 1, 0, 0, 40, 77, 0, -2, kYBoth, 0, 40, 72, 0, "D", 1},
+        {__LINE__, "both sides deadly hero", &deadly, 0, 0, 0, 40, 77, 0, -2, kYBoth, 2, 40, 77, -2, "", 1},
+        {__LINE__, "both sides ceiling", &ceiling, 1, 0, 0, 40, 60, 0, 5, kYBoth, 0, 40, 64, 0, "U", 0},
+        {__LINE__, "both sides wall", &wallR, 1, 0, 0, 52.5, 40, -3, 0, kXBoth, 0, 48.5, 40, 0, "R", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_ROW(c.name);
+        SCOPED_ROW_AT(c.line, c.name);
         Player.clear();
         g_CharaList.clear();
         Map(*c.map);
@@ -164,18 +168,15 @@ TEST_F(BlockCollisionTest, PushesLandsBumpsAndDies) {
         EXPECT_DOUBLE_EQ(b.m_dX - 320, c.ex);
         EXPECT_DOUBLE_EQ(b.m_dY - 320, c.ey);
         EXPECT_EQ(Flags(b), c.flags);
-        if (Flags(b) == "D") {
-            EXPECT_EQ(b.m_dVy, 0);
-            EXPECT_EQ(b.m_dBottom - 320, 95);  // on the block's top
-            EXPECT_NE(b.m_lpFootBlock, nullptr);
-            EXPECT_EQ(b.m_lpLastFootBlock, b.m_lpFootBlock);
-        }
-        if (Flags(b) == "U") {
-            EXPECT_EQ(b.m_bRiseEnded, 1);
-            EXPECT_EQ(b.m_bCeiling, 1);
-        }
-        if (Flags(b) == "R") EXPECT_EQ(b.m_nWallSide, 1);
-        if (Flags(b) == "L") EXPECT_EQ(b.m_nWallSide, 0);
+        EXPECT_DOUBLE_EQ(b.m_dVy, c.evy);
+        EXPECT_DOUBLE_EQ(b.m_dBottom - b.m_dY, b.m_nHeight - 1);  // the bottom edge moved with the body
+        EXPECT_EQ(!b.m_lpFootBlock ? 0 : b.m_lpLastFootBlock == b.m_lpFootBlock ? 1 : 2, c.foot);
+        // Bumped (U): the rise ends under the ceiling.
+        const bool up = strchr(c.flags, 'U') != nullptr;
+        EXPECT_EQ(b.m_bRiseEnded, (int)up);
+        EXPECT_EQ(b.m_bCeiling, (int)up);
+        // Against a wall (R, L): the side met; none otherwise.
+        EXPECT_EQ(b.m_nWallSide, strchr(c.flags, 'R') ? 1 : strchr(c.flags, 'L') ? 0 : -1);
     }
 }
 
@@ -183,6 +184,7 @@ TEST_F(BlockCollisionTest, PushesLandsBumpsAndDies) {
 // earlier on a tie. The hero samples three points below, a computer character the two ends.
 TEST_F(BlockCollisionTest, StandingCell) {
     struct Case {
+        int line;
         const char* name;
         std::vector<const char*> map;
         int op, width;
@@ -190,15 +192,15 @@ TEST_F(BlockCollisionTest, StandingCell) {
         int result, column;  // expected result and column of the standing cell (row 3)
     };
     const Case cases[] = {
-        {"centre point wins", {"", "", "", "##"}, 0, 16, 28, 0, 1},
-        {"ends: the left is nearer", {"", "", "", "##"}, 1, 16, 28, 0, 0},
-        {"deadly centre for the hero", {"", "", "", "#X#"}, 0, 72, 20, 0, 1},
-        {"ends only for a computer", {"", "", "", "#X#"}, 1, 72, 20, 0, 0},
-        {"deadly end for the hero", {"", "", "", "#X"}, 0, 16, 28, 2, 1},
-        {"stronger end wins", {"", "", "", "#X"}, 1, 16, 28, 0, 1},
+        {__LINE__, "centre point wins", {"", "", "", "##"}, 0, 16, 28, 0, 1},
+        {__LINE__, "ends: the left is nearer", {"", "", "", "##"}, 1, 16, 28, 0, 0},
+        {__LINE__, "deadly centre for the hero", {"", "", "", "#X#"}, 0, 72, 20, 0, 1},
+        {__LINE__, "ends only for a computer", {"", "", "", "#X#"}, 1, 72, 20, 0, 0},
+        {__LINE__, "deadly end for the hero", {"", "", "", "#X"}, 0, 16, 28, 2, 1},
+        {__LINE__, "stronger end wins", {"", "", "", "#X"}, 1, 16, 28, 0, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_ROW(c.name);
+        SCOPED_ROW_AT(c.line, c.name);
         Player.clear();
         g_CharaList.clear();
         g_StageData.m_aHeroBox[0][0] = g_StageData.m_aEnemyBox[0][0] = c.width;
@@ -215,11 +217,11 @@ TEST_F(BlockCollisionTest, StandingCell) {
 // and the hero also starts falling unless its block jump holds.
 TEST_F(BlockCollisionTest, AirFramesBeforeFalling) {
     struct Case {
-        int op, jumpLock;
-        int falling;
+        int line, op, jumpLock;
+        int falling;  // the hero's falling flag; -1: a computer character, which has none
     };
-    for (const Case& c : {Case{0, 0, 1}, Case{0, 1, 0}, Case{1, 0, 0}}) {
-        SCOPED_ROW(std::to_string(c.op) + std::to_string(c.jumpLock));
+    for (const Case& c : {Case{__LINE__, 0, 0, 1}, Case{__LINE__, 0, 1, 0}, Case{__LINE__, 1, 0, -1}}) {
+        SCOPED_ROW_AT(c.line, std::to_string(c.op) + std::to_string(c.jumpLock));
         Player.clear();
         g_CharaList.clear();
         Map({"......"});
@@ -236,7 +238,8 @@ TEST_F(BlockCollisionTest, AirFramesBeforeFalling) {
             const int airborne = i == frames && !(c.op == 0 && c.jumpLock);
             EXPECT_EQ(b.m_bAirborne, airborne) << "frame " << i;
         }
-        if (c.op == 0) EXPECT_EQ(Player[0].m_bFalling, c.falling);
+        const cHero* hero = dynamic_cast<const cHero*>(&b);
+        EXPECT_EQ(hero ? hero->m_bFalling : -1, c.falling);
     }
 }
 
@@ -256,18 +259,22 @@ TEST_F(BlockCollisionTest, PassingBodyKeepsItsCell) {
 // Occupancy: any solid or deadly cell under the corners, or a live block character overlapping.
 TEST_F(BlockCollisionTest, IsBlocked) {
     struct Case {
+        int line;
         const char* name;
         const char* row;
         int faction, blockChara, blockCharaDead;
         int expect;
     };
     const Case cases[] = {
-        {"empty", "......", 0, 0, 0, 0},  {"solid", ".#....", 0, 0, 0, 1},
-        {"deadly", ".X....", 0, 0, 0, 1}, {"passed by faction", ".f....", 1, 0, 0, 0},
-        {"block chara", "......", 0, 1, 0, 1}, {"dead block chara", "......", 0, 1, 1, 0},
+        {__LINE__, "empty", "......", 0, 0, 0, 0},
+        {__LINE__, "solid", ".#....", 0, 0, 0, 1},
+        {__LINE__, "deadly", ".X....", 0, 0, 0, 1},
+        {__LINE__, "passed by faction", ".f....", 1, 0, 0, 0},
+        {__LINE__, "block chara", "......", 0, 1, 0, 1},
+        {__LINE__, "dead block chara", "......", 0, 1, 1, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_ROW(c.name);
+        SCOPED_ROW_AT(c.line, c.name);
         Player.clear();
         g_CharaList.clear();
         Map({c.row});
@@ -287,11 +294,11 @@ TEST_F(BlockCollisionTest, IsBlocked) {
 // a flying one is only clamped.
 TEST_F(BlockCollisionTest, ViewHoldsHero) {
     struct Case {
-        int posture, result;
+        int line, posture, result;
         double ey;
     };
-    for (const Case& c : {Case{0, 2, 455}, Case{2, 0, 463}}) {
-        SCOPED_ROW(c.posture);
+    for (const Case& c : {Case{__LINE__, 0, 2, 455}, Case{__LINE__, 2, 0, 463}}) {
+        SCOPED_ROW_AT(c.line, c.posture);
         Map({"......"});
         m_Stage.m_ScrollY.m_bAuto = 1;
         m_Stage.m_ScrollY.m_dPos = 320;

@@ -70,21 +70,24 @@ TEST_F(NextSceneTest, SeriesGoesOnToTheNewestNextPart) {
     EXPECT_EQ(g_Play.m_vEntryClear[1], 0);
 }
 
-// Without the next part (or without a request) the series ends where the play mode says.
+// Without the next part (or without a request) the series ends where the play mode says. A clear
+// of the map entry records the score; the game clear of a first round starts a second, the one
+// that returns to the title puts its cursor on the entry of the play.
 TEST_F(NextSceneTest, EndOfASeries) {
     struct Case {
-        int mode, gameClear, nextStage, startFile, expectScene, expectPart, expectCleared;
+        int line, mode, gameClear, nextStage, startFile;
+        int expectScene, expectPart, expectCleared, expectScore, expectRound, expectTitleCursor;
     };
     const Case cases[] = {
-        {1, 0, 2, 0, SCENE_WORLDMAP, 1, 1},  // no cave-2: the map entry is cleared
-        {0, 0, 0, 0, SCENE_WORLDMAP, 1, 1},
-        {1, 2, 2, 0, SCENE_TITLE, 2, 1},     // back to the title keeps the requested part
-        {1, 1, 0, 0, SCENE_WORLDMAP, 1, 0},  // a second round starts the map afresh
-        {3, 0, 2, 0, SCENE_TITLE, 1, 0},     // free play of a series with no next part
-        {3, 0, 0, 1, SCENE_STAGE, 1, 0},     // a start file is played again
+        {__LINE__, 1, 0, 2, 0, SCENE_WORLDMAP, 1, 1, 70, 0, 0},  // no cave-2: the map entry is cleared
+        {__LINE__, 0, 0, 0, 0, SCENE_WORLDMAP, 1, 1, 70, 0, 0},
+        {__LINE__, 1, 2, 2, 0, SCENE_TITLE, 2, 1, 70, 0, 1},     // back to the title keeps the requested part
+        {__LINE__, 1, 1, 0, 0, SCENE_WORLDMAP, 1, 0, 70, 1, 0},  // a second round starts the map afresh
+        {__LINE__, 3, 0, 2, 0, SCENE_TITLE, 1, 0, 0, 0, 0},      // free play of a series with no next part
+        {__LINE__, 3, 0, 0, 1, SCENE_STAGE, 1, 0, 0, 0, 0},      // a start file is played again
     };
     for (const Case& c : cases) {
-        SCOPED_ROW(std::to_string(c.mode) + " " + std::to_string(c.gameClear));
+        SCOPED_ROW_AT(c.line, std::to_string(c.mode) + " " + std::to_string(c.gameClear));
         Fresh();
         g_Play.m_nStage = 1;
         g_Play.m_nTotalScore = 70;
@@ -96,9 +99,10 @@ TEST_F(NextSceneTest, EndOfASeries) {
         EXPECT_EQ(m_Stage.NextSceneAfterClear(), c.expectScene);
         EXPECT_EQ(g_Play.m_nPart, c.expectPart);
         EXPECT_EQ(g_Play.m_vEntryClear[1], c.expectCleared);
-        if (c.expectCleared) EXPECT_EQ(g_Play.GetStageScore(g_Play.m_szStageFile.c_str()), 70);
-        if (c.gameClear == 1) EXPECT_EQ(g_Play.m_nRound, 1);
-        if (c.gameClear == 2) EXPECT_EQ(g_Cursor.m_vStack[0].nY, c.mode);
+        EXPECT_EQ(g_Play.GetStageScore(g_Play.m_szStageFile.c_str()), c.expectScore);
+        EXPECT_EQ(g_Play.m_nRound, c.expectRound);
+        ASSERT_EQ(g_Cursor.m_vStack.size(), 1u);
+        EXPECT_EQ(g_Cursor.m_vStack[0].nY, c.expectTitleCursor);
     }
 }
 

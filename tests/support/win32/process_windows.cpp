@@ -49,11 +49,15 @@ HWND FindVisibleWindow(const std::function<bool(HWND, DWORD, const char*)>& matc
     return f.found;
 }
 
-bool WaitFor(const std::function<bool()>& cond, DWORD ms) {
+bool WaitFor(const std::function<bool()>& cond, DWORD ms, const std::function<void()>& pump) {
     const DWORD start = GetTickCount();
     while (!cond()) {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+        if (pump) {
+            pump();
+        } else {
+            MSG m;
+            while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+        }
         if (GetTickCount() - start > ms) return false;
         Sleep(20);
     }

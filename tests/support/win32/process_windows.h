@@ -13,8 +13,9 @@ HWND FindProcessWindow(DWORD pid, const char* cls, const char* caption = nullptr
 // The first visible top-level window of which match (the window, its process, its class) holds;
 // null when none.
 HWND FindVisibleWindow(const std::function<bool(HWND, DWORD, const char*)>& match);
-// Waits until the condition holds, dispatching this thread's messages; false after ms.
-bool WaitFor(const std::function<bool()>& cond, DWORD ms = 30000);
+// Waits until the condition holds, dispatching this thread's messages (through pump when given,
+// as a test's own message loop would); false after ms.
+bool WaitFor(const std::function<bool()>& cond, DWORD ms = 30000, const std::function<void()>& pump = nullptr);
 // Sends one real key press or release through the system's input queue.
 void SendKey(WORD vk, bool up);
 // Runs a console program and waits for it; its exit code (-1 when it could not be started or did

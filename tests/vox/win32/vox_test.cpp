@@ -3,10 +3,14 @@
 // through the wave output (the null sound device under Wine).
 #include "common/vox.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <windows.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -29,15 +33,6 @@ struct cVoxByPosition {
     uint32_t Rate() { return Call<uint32_t>(8); }
     void Delete() { Call<void>(9); }
 };
-
-template <class F>
-bool WaitFor(F cond, int ms) {
-    for (int t = 0; t < ms; t += 10) {
-        if (cond()) return true;
-        Sleep(10);
-    }
-    return cond();
-}
 
 class VoxTest : public ScratchTest {
 protected:
@@ -78,20 +73,21 @@ TEST_F(VoxTest, LoadTakesOnlyOggVorbisFiles) {
     cut.resize(60);
     PutFile("cut.ogg", cut);
     struct Case {
+        int line;
         const char* path;
         bool ok;
         uint32_t rate, length;
     } cases[] = {
-        {"tone.ogg", true, 22050, 1000},
-        {"tone_mono.ogg", true, 44100, 500},
-        {"none.ogg", false, 0, 0},
-        {"midi.ogg", false, 0, 0},
-        {"empty.ogg", false, 0, 0},
-        {"cut.ogg", false, 0, 0},
-        {"", false, 0, 0},
+        {__LINE__, "tone.ogg", true, 22050, 1000},
+        {__LINE__, "tone_mono.ogg", true, 44100, 500},
+        {__LINE__, "none.ogg", false, 0, 0},
+        {__LINE__, "midi.ogg", false, 0, 0},
+        {__LINE__, "empty.ogg", false, 0, 0},
+        {__LINE__, "cut.ogg", false, 0, 0},
+        {__LINE__, "", false, 0, 0},
     };
     for (auto& c : cases) {
-        SCOPED_ROW(c.path);
+        SCOPED_ROW_AT(c.line, c.path);
         m_Vox.Close();
         EXPECT_EQ(m_Vox.Load(c.path) != 0, c.ok);
         EXPECT_EQ(m_Vox.Rate(), c.rate);
@@ -106,12 +102,13 @@ TEST_F(VoxTest, LoadTakesOnlyOggVorbisFiles) {
 
 TEST_F(VoxTest, PlaysOnceToTheEnd) {
     struct Case {
+        int line;
         const char* path;
         int32_t loops;
         uint32_t passes;
-    } cases[] = {{"tone.ogg", 0, 1}, {"tone_mono.ogg", 0, 1}, {"tone_mono.ogg", 2, 3}};
+    } cases[] = {{__LINE__, "tone.ogg", 0, 1}, {__LINE__, "tone_mono.ogg", 0, 1}, {__LINE__, "tone_mono.ogg", 2, 3}};
     for (auto& c : cases) {
-        SCOPED_ROW(std::string(c.path) + " " + std::to_string(c.loops));
+        SCOPED_ROW_AT(c.line, std::string(c.path) + " " + std::to_string(c.loops));
         ASSERT_NE(m_Vox.Load(c.path), 0);
         m_Vox.SetLoop(c.loops);
         m_Vox.Play();
@@ -129,13 +126,34 @@ TEST_F(VoxTest, EndlessLoopPlaysUntilStopped) {
     m_Vox.Play();
     ASSERT_TRUE(WaitFor([&] { return m_Vox.Position() > 2 * m_Vox.Length(); }, 5000)) << m_Vox.Position();
     EXPECT_TRUE(m_Vox.IsPlaying());
-    uint32_t start = GetTickCount();
-    m_Vox.Stop();
-    EXPECT_LT(GetTickCount() - start, 500u);
+    // Stop returns in the middle of the endless loop.
+    auto stopped = std::make_shared<std::atomic<bool>>(false);
+    void* obj = m_Vox.obj;
+    std::thread stopper([obj, stopped] {
+        cVoxByPosition{obj}.Stop();
+        *stopped = true;
+    });
+    if (!WaitFor([&] { return stopped->load(); }, 10000)) {
+        // Still inside the library: the player and the library stay as they are.
+        stopper.detach();
+        m_Vox.obj = nullptr;
+        m_hDll = nullptr;
+        FAIL() << "Stop did not return";
+    }
+    stopper.join();
     EXPECT_FALSE(m_Vox.IsPlaying());
-    uint32_t pos = m_Vox.Position();
-    Sleep(200);
+    // Nothing it queued plays on: while a second player goes through more sound than the
+    // stopped one could have had queued, its position stays.
+    const uint32_t pos = m_Vox.Position();
+    cVoxByPosition other{m_pfnCreate()};
+    ASSERT_NE(other.obj, nullptr);
+    ASSERT_NE(other.Load("tone_mono.ogg"), 0);
+    other.SetLoop(kVoxLoopEndless);
+    other.Play();
+    EXPECT_TRUE(WaitFor([&] { return other.Position() >= 1000; }, 10000)) << other.Position();
+    other.Delete();
     EXPECT_EQ(m_Vox.Position(), pos);
+    EXPECT_FALSE(m_Vox.IsPlaying());
 }
 
 TEST_F(VoxTest, PlayAgainStartsOverAndCloseEndsPlayback) {
@@ -166,7 +184,10 @@ TEST_F(VoxTest, DeleteWhilePlayingAndManyPlayersAtOnce) {
         v.SetLoop(kVoxLoopEndless);
         v.Play();
     }
-    Sleep(200);
+    for (auto& p : more) {
+        cVoxByPosition v{p};
+        EXPECT_TRUE(WaitFor([&] { return v.Position() > 0; }, 10000));
+    }
     for (auto& p : more) {
         cVoxByPosition v{p};
         EXPECT_TRUE(v.IsPlaying());

@@ -14,6 +14,7 @@
 #include "editor/shell/win32/game_program.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/dialog_driver.h"
 #include "tests/support/win32/process_windows.h"
 
 #include <windows.h>
@@ -23,7 +24,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -56,68 +56,22 @@ void Pump(int ms = 0) {
 }
 
 // Waits for the condition with this file's own pump.
-bool PumpUntil(const std::function<bool()>& cond, DWORD ms = 30000) {
-    const DWORD start = GetTickCount();
-    while (!cond()) {
-        if (GetTickCount() - start > ms) return false;
-        Pump(20);
-    }
-    return true;
+bool PumpUntil(const std::function<bool()>& cond, DWORD ms = 30000) { return WaitFor(cond, ms, [] { Pump(); }); }
+
+// Confirms the file dialog of this thread with the caption once it is ready, after typing name
+// into its file-name box (when given).
+cDialogDriver Confirm(const char* caption, const char* name) {
+    const bool typing = name != nullptr;
+    const std::string typed = name ? name : "";
+    return cDialogDriver(
+        caption,
+        [=](HWND dlg) {
+            if (typing && !TypeFileName(dlg, typed)) return false;
+            PressButton(dlg, IDOK);
+            return true;
+        },
+        FileDialogReady);
 }
-
-// Confirms the dialog of this thread with the caption, after typing name into its file-name box
-// (when given).
-class cDialogDriver {
-public:
-    cDialogDriver(const char* caption, const char* name) : m_strCaption(caption), m_strName(name ? name : ""),
-                                                           m_bName(name != nullptr), m_nThread(GetCurrentThreadId()) {
-        m_Thread = std::thread([this] { Run(); });
-    }
-    ~cDialogDriver() { Join(); }
-    void Join() {
-        if (m_Thread.joinable()) m_Thread.join();
-    }
-    bool found = false;
-
-private:
-    struct sFind {
-        const char* caption;
-        HWND found;
-    };
-    static BOOL CALLBACK FindDialog(HWND wnd, LPARAM lp) {
-        auto* f = (sFind*)lp;
-        char cls[16] = "", text[128] = "";
-        GetClassNameA(wnd, cls, sizeof cls);
-        GetWindowTextA(wnd, text, sizeof text);
-        if (!lstrcmpA(cls, "#32770") && IsWindowVisible(wnd) && !lstrcmpA(text, f->caption)) {
-            f->found = wnd;
-            return FALSE;
-        }
-        return TRUE;
-    }
-    void Run() {
-        for (int i = 0; i < 1500 && !found; i++) {
-            sFind f = {m_strCaption.c_str(), nullptr};
-            EnumThreadWindows(m_nThread, FindDialog, (LPARAM)&f);
-            if (!f.found) {
-                Sleep(10);
-                continue;
-            }
-            found = true;
-            Sleep(300);  // the dialog fills its folder view first
-            if (m_bName) {
-                HWND box = GetDlgItem(f.found, 0x47c);  // cmb13
-                if (!box) box = GetDlgItem(f.found, 0x480);  // edt1
-                SendMessageA(box, WM_SETTEXT, 0, (LPARAM)m_strName.c_str());
-            }
-            PostMessageA(f.found, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(f.found, IDOK));
-        }
-    }
-    std::string m_strCaption, m_strName;
-    bool m_bName;
-    DWORD m_nThread;
-    std::thread m_Thread;
-};
 
 // The visible top-level window of a class that belongs to a process (null when none).
 HWND VisibleWindow(DWORD pid, const char* cls) {
@@ -213,15 +167,17 @@ protected:
         if (wnd) delete wnd;
         wnd = nullptr;
         Pump();
-        // A test play still watched ends with the test: its game is not left running.
+        // A test play still watched ends with the test: its game is not left running, and the
+        // editor's watch has seen it end.
         if (g_dwEdGameProcessId) {
             if (HANDLE p = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, g_dwEdGameProcessId)) {
                 TerminateProcess(p, 99);
                 WaitForSingleObject(p, 5000);
                 CloseHandle(p);
             }
+            PumpUntil([] { return g_bEdTestPlay == 0; }, 10000);
         }
-        Pump(300);
+        Pump();
         if (IsWindow(root)) DestroyWindow(root);
         MSG m;
         while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
@@ -260,7 +216,7 @@ protected:
         wnd = new cEdStageWnd(IDD_STAGE_WND, nullptr, 1, &g_WndList);
         wnd->DoModeless(0, TRUE);
         ASSERT_NE(wnd->m_hWnd, nullptr);
-        Pump(50);
+        Pump();
     }
     void Command(UINT id) { SendMessageA(wnd->m_hWnd, WM_COMMAND, id, 0); }
     std::string Caption() {
@@ -290,10 +246,10 @@ TEST_F(StageFilesWndTest, SavesThroughTheDialogsWithBackupsAndOlderVersions) {
     // extension; confirmed as offered, the older file goes to old_ver.
     g_EdState.m_bStageModified = 1;
     {
-        cDialogDriver driver("保存先のファイルの選択", nullptr);
+        cDialogDriver driver = Confirm("保存先のファイルの選択", nullptr);
         Command(IDM_SAVE);
         driver.Join();
-        ASSERT_TRUE(driver.found);
+        ASSERT_TRUE(driver.found) << driver.missed;
     }
     EXPECT_EQ(Path(), ".\\data\\stg4\\a.stg4_646");
     EXPECT_EQ(Mark("data\\stg4\\a.stg4_646"), 1);
@@ -305,10 +261,10 @@ TEST_F(StageFilesWndTest, SavesThroughTheDialogsWithBackupsAndOlderVersions) {
 
     // Save As: a name without extension gets the current one.
     {
-        cDialogDriver driver("保存先のファイルの選択", (Here() + "data\\stg4\\X").c_str());
+        cDialogDriver driver = Confirm("保存先のファイルの選択", (Here() + "data\\stg4\\X").c_str());
         Command(IDM_SAVE_AS);
         driver.Join();
-        ASSERT_TRUE(driver.found);
+        ASSERT_TRUE(driver.found) << driver.missed;
     }
     EXPECT_EQ(Path(), ".\\data\\stg4\\X.stg4_646");
     EXPECT_EQ(Mark("data\\stg4\\X.stg4_646"), 1);
@@ -366,18 +322,18 @@ TEST_F(StageFilesWndTest, StagePaletteFilesRoundTrip) {
     g_Stage.m_vPltBlock[2].m_nGraphic = 9;
     Show();
     {
-        cDialogDriver driver("保存先のファイルの選択", (Here() + "data\\plt4\\mine").c_str());
+        cDialogDriver driver = Confirm("保存先のファイルの選択", (Here() + "data\\plt4\\mine").c_str());
         Command(IDM_SAVE_STAGE_PALETTE);
         driver.Join();
-        ASSERT_TRUE(driver.found);
+        ASSERT_TRUE(driver.found) << driver.missed;
     }
     ASSERT_TRUE(FileExists("data\\plt4\\mine.plt4"));
     g_Stage.m_vPltBlock.resize(2);
     {
-        cDialogDriver driver("読み込むファイルの選択", (Here() + "data\\plt4\\mine.plt4").c_str());
+        cDialogDriver driver = Confirm("読み込むファイルの選択", (Here() + "data\\plt4\\mine.plt4").c_str());
         Command(IDM_LOAD_STAGE_PALETTE);
         driver.Join();
-        ASSERT_TRUE(driver.found);
+        ASSERT_TRUE(driver.found) << driver.missed;
     }
     ASSERT_EQ(g_Stage.m_vPltBlock.size(), 3u);
     EXPECT_EQ(g_Stage.m_vPltBlock[2].m_nGraphic, 9);
@@ -386,7 +342,7 @@ TEST_F(StageFilesWndTest, StagePaletteFilesRoundTrip) {
     // A file that cannot be read is reported; the palette and the editor stay.
     PutFile("data\\plt4\\bad.plt4", {0x86, 2, 0, 0, 9, 0, 0, 0});
     {
-        cDialogDriver driver("読み込むファイルの選択", (Here() + "data\\plt4\\bad.plt4").c_str());
+        cDialogDriver driver = Confirm("読み込むファイルの選択", (Here() + "data\\plt4\\bad.plt4").c_str());
         Command(IDM_LOAD_STAGE_PALETTE);
         driver.Join();
     }

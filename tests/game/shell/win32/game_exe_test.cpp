@@ -104,11 +104,11 @@ TEST_F(GameExeTest, StartsInItsWindowWritesItsLogAndFoldersAndEndsOnEsc) {
 
 TEST_F(GameExeTest, MissingDataIsOfferedFromDefaultAndDecliningEndsQuietly) {
     struct Case {
-        int answer;
+        int line, answer;
         bool dataAfter;
-    } cases[] = {{IDNO, false}, {IDYES, true}};
+    } cases[] = {{__LINE__, IDNO, false}, {__LINE__, IDYES, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
+        SCOPED_ROW_AT(c.line, c.answer);
         fs::remove_all("data");
         cGameProcess game;
         ASSERT_TRUE(game.Start("", SW_SHOWNORMAL));
@@ -180,11 +180,11 @@ TEST_F(GameExeTest, SecondStartAsksBeforeEndingTheFirst) {
     ASSERT_TRUE(WaitFor([&] { return LogHas("Mode : Window"); }));
 
     struct Case {
-        int answer;
+        int line, answer;
         bool firstEnds;
-    } cases[] = {{IDNO, false}, {IDYES, true}};
+    } cases[] = {{__LINE__, IDNO, false}, {__LINE__, IDYES, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer);
+        SCOPED_ROW_AT(c.line, c.answer);
         cGameProcess second;
         ASSERT_TRUE(second.Start("", SW_SHOWNORMAL));
         HWND box = second.Window("#32770", "二重起動");
@@ -233,15 +233,16 @@ TEST_F(GameExeTest, TestPlayTellsTheEditorOfItsStartAndEnd) {
     g_Notices.clear();
 
     struct Case {
+        int line;
         const char* ini;
         std::vector<std::pair<ULONG_PTR, int32_t>> notices;
     } cases[] = {
-        {"Direct3D=1\r\nWindowMode=1\r\nExit\r\n", {{1, 1}, {0, 1}}},
+        {__LINE__, "Direct3D=1\r\nWindowMode=1\r\nExit\r\n", {{1, 1}, {0, 1}}},
         // A screen mode the display cannot give: the start-up fails after the start notice.
-        {"Direct3D=1\r\nWindowMode=1\r\nBpp=8\r\nExit\r\n", {{1, 1}, {0, 0}}},
+        {__LINE__, "Direct3D=1\r\nWindowMode=1\r\nBpp=8\r\nExit\r\n", {{1, 1}, {0, 0}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ini);
+        SCOPED_ROW_AT(c.line, c.ini);
         g_Notices.clear();
         g_NoticeSenders.clear();
         SetIni(c.ini);
@@ -307,21 +308,24 @@ void PressKey(WORD key) {
 TEST_F(GameExeTest, FrameRateBoxShowsOnlyWhenAsked) {
     cBitmapColours title;
     ASSERT_TRUE(title.Load("bmp\\Title.bmp"));
-    for (int show : {0, 1}) {
-        SCOPED_TRACE(show);
+    struct Case {
+        int line, show;
+        bool box;
+    };
+    for (const Case& c : {Case{__LINE__, 0, false}, Case{__LINE__, 1, true}}) {
+        SCOPED_ROW_AT(c.line, c.show);
         // DirectDraw in a window: the frames reach the screen through GDI, where they can be read.
-        SetIni(std::string("Direct3D=0\r\nWindowMode=1\r\nShowFps=") + std::to_string(show) + "\r\nExit\r\n");
+        SetIni(std::string("Direct3D=0\r\nWindowMode=1\r\nShowFps=") + std::to_string(c.show) + "\r\nExit\r\n");
         cGameProcess game;
         ASSERT_TRUE(game.Start("", SW_SHOWNORMAL));
         HWND w = game.Window();
         ASSERT_TRUE(w != nullptr);
         SetForegroundWindow(w);
-        // The title shows once its fade-in has ended; the box sits at its bottom right.
+        // The title shows once its fade-in has ended; the box sits at its bottom right, drawn
+        // into every frame: the corner then shows the box, or the picture.
         ASSERT_TRUE(WaitFor([&] { return Match(w, 0, 0, 640, 224, title, 0, 0) > 0.95; }));
-        Sleep(500);
-        const double corner = Match(w, 495, 463, 145, 17, title, 495, 463);
-        if (show) EXPECT_LT(corner, 0.8);
-        else EXPECT_GT(corner, 0.95);
+        auto corner = [&] { return Match(w, 495, 463, 145, 17, title, 495, 463); };
+        EXPECT_TRUE(WaitFor([&] { return c.box ? corner() < 0.8 : corner() > 0.95; }, 10000)) << corner();
         PostMessageA(w, WM_CLOSE, 0, 0);
         EXPECT_EQ(0, game.Wait());
     }
@@ -351,8 +355,7 @@ TEST_F(GameExeTest, TitleAfterStartUpAndTheWorldMapOfANewStory) {
         if (mapShown()) return true;
         SetForegroundWindow(w);
         PressKey('Z');
-        Sleep(1000);
-        return mapShown();
+        return WaitFor(mapShown, 1000);
     }, 30000)) << Match(w, 320, 224, 32, 32, chips, 32, 32);
     EXPECT_LT(Match(w, 0, 0, 640, 224, title, 0, 0), 0.5);
     PostMessageA(w, WM_CLOSE, 0, 0);

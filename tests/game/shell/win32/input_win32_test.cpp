@@ -41,11 +41,13 @@ protected:
         ASSERT_NE(m_hWnd, nullptr);
         SetForegroundWindow(m_hWnd);
         SetFocus(m_hWnd);
+        // Keys sent as soon as the window has the focus here are lost under Wine (the X server's
+        // own focus change comes later); no state of the window tells when it has come.
         PumpFor(50);
     }
     void TearDown() override {
         for (WORD k : m_Down) SendKey(k, true);
-        PumpFor(50);
+        WaitFor([&] { return Count(m_Down) == 0; }, 5000, [] { PumpFor(0); });
         DestroyWindow(m_hWnd);
         g_KeyConfig = m_Old;
         ScratchTest::TearDown();
@@ -56,10 +58,14 @@ protected:
             SendKey(k, false);
             m_Down.push_back(k);
         }
-        PumpFor(80);
-        for (WORD k : keys)
-            if (!(GetAsyncKeyState(k) & 0x8000)) return false;
-        return true;
+        return WaitFor([&] { return Count(keys) == keys.size(); }, 2000, [] { PumpFor(0); });
+    }
+    // How many of the keys are down, as the game reads them.
+    template <class Keys>
+    static size_t Count(const Keys& keys) {
+        size_t n = 0;
+        for (WORD k : keys) n += (GetAsyncKeyState(k) & 0x8000) != 0;
+        return n;
     }
     HWND m_hWnd = nullptr;
     KEYCONFIG m_Old{};

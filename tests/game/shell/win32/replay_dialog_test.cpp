@@ -4,61 +4,28 @@
 #include "common/paths.h"
 #include "game/shell/replay.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/dialog_driver.h"
 
 #include <windows.h>
 
 #include <string>
-#include <thread>
 
 namespace {
 
-// Waits for the save dialog of thread, notes its title and offered name, then presses button.
-class cSaveDriver {
-public:
-    cSaveDriver(DWORD thread, int button) : m_nThread(thread), m_nButton(button) {
-        m_Thread = std::thread([this] { Run(); });
-    }
-    ~cSaveDriver() { Join(); }
-    void Join() {
-        if (m_Thread.joinable()) m_Thread.join();
-    }
-    bool found = false;
+// Waits for the save dialog of this thread, notes its title and offered name, then presses
+// button.
+struct cSaveAnswer {
     std::string title, offered;
-
-private:
-    static BOOL CALLBACK FindDialog(HWND wnd, LPARAM self) {
-        char cls[16] = "";
-        GetClassNameA(wnd, cls, sizeof cls);
-        if (lstrcmpA(cls, "#32770") == 0 && IsWindowVisible(wnd)) {
-            *(HWND*)self = wnd;
-            return FALSE;
-        }
-        return TRUE;
-    }
-    void Run() {
-        for (int i = 0; i < 1000 && !found; i++) {
-            HWND dlg = nullptr;
-            EnumThreadWindows(m_nThread, FindDialog, (LPARAM)&dlg);
-            if (!dlg) {
-                Sleep(10);
-                continue;
-            }
-            found = true;
-            Sleep(200);  // let the dialog finish its start-up
-            char text[MAX_PATH] = "";
-            GetWindowTextA(dlg, text, sizeof text);
-            title = text;
-            HWND box = GetDlgItem(dlg, 0x47c);  // the file-name combo box (cmb13), or edt1
-            if (!box) box = GetDlgItem(dlg, 0x480);
-            text[0] = 0;
-            SendMessageA(box, WM_GETTEXT, sizeof text, (LPARAM)text);
-            offered = text;
-            PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(m_nButton, BN_CLICKED), (LPARAM)GetDlgItem(dlg, m_nButton));
-        }
-    }
-    DWORD m_nThread;
-    int m_nButton;
-    std::thread m_Thread;
+    cDialogDriver driver;
+    explicit cSaveAnswer(int button)
+        : driver(nullptr,
+                 [this, button](HWND dlg) {
+                     title = WindowText(dlg);
+                     offered = WindowText(FileNameBox(dlg));
+                     PressButton(dlg, button);
+                     return true;
+                 },
+                 FileDialogReady) {}
 };
 
 class ReplayDialogTest : public ScratchTest {
@@ -69,10 +36,10 @@ protected:
     }
     // Runs the dialog for stage forest with button pressed; the dialog's title and offered name.
     int Choose(int button, char* out, std::string* title = nullptr, std::string* offered = nullptr) {
-        cSaveDriver d(GetCurrentThreadId(), button);
+        cSaveAnswer d(button);
         const int r = ChooseReplayPath(out, "data\\stg4\\forest.");
-        d.Join();
-        EXPECT_TRUE(d.found);
+        d.driver.Join();
+        EXPECT_TRUE(d.driver.found) << d.driver.missed;
         if (title) *title = d.title;
         if (offered) *offered = d.offered;
         return r;
@@ -110,12 +77,13 @@ TEST_F(ReplayDialogTest, AnExistingFileIsReplacedOnlyWhenThePlayerAgrees) {
         for (int j = 0; j <= 8; j++)
             PutFile(("user_data\\rpl4\\forest_" + std::to_string(i) + std::to_string(j) + ".rpl4_646").c_str(), {1});
     struct Case {
+        int line;
         int answer;
         int want;
     };
-    const Case cases[] = {{mb::IdNo, 0}, {mb::IdYes, 1}};
+    const Case cases[] = {{__LINE__, mb::IdNo, 0}, {__LINE__, mb::IdYes, 1}};
     for (const Case& c : cases) {
-        SCOPED_ROW(c.answer);
+        SCOPED_ROW_AT(c.line, c.answer);
         cRecordingPlatform platform;
         platform.answer = c.answer;
         char out[MAX_PATH];
@@ -128,8 +96,9 @@ TEST_F(ReplayDialogTest, AnExistingFileIsReplacedOnlyWhenThePlayerAgrees) {
     // A new name asks nothing.
     cRecordingPlatform platform;
     char out[MAX_PATH];
-    cSaveDriver d(GetCurrentThreadId(), IDOK);
+    cSaveAnswer d(IDOK);
     EXPECT_EQ(ChooseReplayPath(out, "data\\stg4\\cave."), 1);
-    d.Join();
+    d.driver.Join();
+    EXPECT_TRUE(d.driver.found) << d.driver.missed;
     EXPECT_TRUE(platform.boxes.empty());
 }

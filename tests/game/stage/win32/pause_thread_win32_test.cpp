@@ -9,7 +9,9 @@
 #include "game/stage/pause_loop.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -45,16 +47,22 @@ TEST_F(PauseThreadTest, TimedWaitRunsOnThePauseThread) {
 
 TEST_F(PauseThreadTest, WindowCloseEndsAKeyWait) {
     m_Stage.m_Wait.SetWaitMode(1, 1, 0, 0);
-    const DWORD start = GetTickCount();
-    // What the window procedure does with WM_CLOSE while the pause thread runs.
-    std::thread window([this] {
-        Sleep(300);
+    std::atomic<bool> holding{true};
+    bool quitEnded = true;
+    // What the window procedure does with WM_CLOSE while the key wait runs (it has taken a frame):
+    // the quit for the pause thread and the close request. The request alone also ends the wait,
+    // after two seconds, so it follows only once the quit has ended it (or has not, in time).
+    std::thread window([&] {
+        WaitFor([&] { return m_Input.Frame() > 0; });
+        WaitFor([] { return PostThreadMessageA(thPause.m_dwThreadId, WM_QUIT, 0, 0) != 0; });
+        quitEnded = WaitFor([&] { return !holding; }, 10000);
         m_Stage.m_bCloseRequest = 1;
-        PostThreadMessageA(thPause.m_dwThreadId, WM_QUIT, 0, 0);
     });
     HoldGame(1);
+    holding = false;
     window.join();
-    EXPECT_LT(GetTickCount() - start, 1500u);
+    EXPECT_TRUE(quitEnded);
+    EXPECT_GT(m_Input.Frame(), 0);
     EXPECT_GT(Drawn(), 0);
     // Every later hold returns at once.
     const int drawn = Drawn();
@@ -65,7 +73,7 @@ TEST_F(PauseThreadTest, WindowCloseEndsAKeyWait) {
 TEST_F(PauseThreadTest, CloseRequestWithoutQuitEndsAfterTwoSeconds) {
     m_Stage.m_Wait.SetWaitMode(1, 1, 0, 1);
     std::thread window([this] {
-        Sleep(100);
+        WaitFor([&] { return m_Input.Frame() > 0; });
         m_Stage.m_bCloseRequest = 1;
     });
     const DWORD start = GetTickCount();
