@@ -61,6 +61,23 @@ struct MIDIREC {
 
 const uint8_t kEndData[2] = {0x2F, 0x00};
 
+constexpr uint64_t kMaxDelta = 0x0FFFFFFF;  // the largest variable-length number
+// An empty text event: it plays nothing and carries a delta time.
+const uint8_t kFillEvent[3] = {0xFF, 0x01, 0x00};
+
+// Writes (or with out null only counts) the delta d: above the largest number, empty events of
+// that delta first carry the rest. The bytes taken.
+size_t PutDelta(uint8_t* out, uint64_t d) {
+    uint8_t tmp[4];
+    size_t n = 0;
+    for (; d > kMaxDelta; d -= kMaxDelta) {
+        n += (size_t)WriteVarLen(out ? out + n : tmp, (unsigned)kMaxDelta);
+        if (out) memcpy(out + n, kFillEvent, sizeof kFillEvent);
+        n += sizeof kFillEvent;
+    }
+    return n + (size_t)WriteVarLen(out ? out + n : tmp, (unsigned)d);
+}
+
 // Bytes of a long message event holding n bytes.
 int LongEventSize(uint32_t n) { return 12 + (int)((n + 3) & ~3u); }
 
@@ -221,12 +238,12 @@ uint8_t* cMidiFile::MergeTracks(const uint8_t* b, size_t size) {
     std::stable_sort(recs.begin(), recs.end(), [](const MIDIREC& a, const MIDIREC& c) { return a.time < c.time; });
     recs.push_back({latest, kEndData, 2, 0xFF});
 
-    // Build. Each delta is at most one delta of its own track, so it fits a variable-length number.
+    // Build. A left-out message's time goes to the next event, whose delta may then pass what a
+    // variable-length number holds: PutDelta splits it.
     size_t total = 0;
     uint64_t prev = 0;
     for (auto& r : recs) {
-        uint8_t tmp[4];
-        total += (size_t)WriteVarLen(tmp, (unsigned)(r.time - prev)) + 1 + r.len;
+        total += PutDelta(nullptr, r.time - prev) + 1 + r.len;
         prev = r.time;
     }
     if (total > 0x7FFFFFFF - kMidiHeadSize) {
@@ -242,7 +259,7 @@ uint8_t* cMidiFile::MergeTracks(const uint8_t* b, size_t size) {
     uint8_t* w = img + kMidiHeadSize;
     prev = 0;
     for (auto& r : recs) {
-        w += WriteVarLen(w, (unsigned)(r.time - prev));
+        w += PutDelta(w, r.time - prev);
         prev = r.time;
         *w++ = r.status;
         memcpy(w, r.data, r.len);

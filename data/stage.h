@@ -217,7 +217,8 @@ private:
     cEdStage* m_pOld;
 };
 
-// The broken-file repair of a stage file below data\stg4\ (path relative, beginning ".\").
+// The repair of a stage file below data\stg4\ (path relative, beginning ".\") from its copy in
+// data\work\: a broken file is replaced, a missing one put back. Always 1.
 int CheckStageFile(const char* path);
 // Whether a stage file is whole: 1 complete, 0 broken (a version with the trailer, without it),
 // -1 not a stage file that can be judged (missing, unreadable, newer than this program). Of

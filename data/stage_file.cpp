@@ -421,9 +421,13 @@ int StageFileState(const std::vector<uint8_t>& bytes) {
 
 int CheckStageFile(const char* path) {
     if (!path) return 1;
-    if (StageFileState(path) != 0) return 1;
+    // A save cut off after the file in place was moved aside (as earlier saves did) leaves only
+    // the work copy: it is put back. Without one, the load reports the missing file.
+    const bool missing = !PlatFileExists(path);
+    if (!missing && StageFileState(path) != 0) return 1;
     std::string target = StageFolderTarget(path);
     if (target.empty()) {
+        if (missing) return 1;
         ReportLog("破損ファイル %s はステージフォルダの外にあるので復旧しません", path);
         ReportNotRestored(path);
         return 1;
@@ -432,17 +436,29 @@ int CheckStageFile(const char* path) {
     GetFileName(name);
     std::string work = std::string(g_FileName[FN_WORK]) + name;
     if (StageFileState(work.c_str()) != 1) {
+        if (missing) return 1;
         ReportLog("破損ファイル %s の完全なバックアップ %s がありません", path, work.c_str());
         ReportNotRestored(path);
         return 1;
     }
     if (!RestoreFromWork(work.c_str(), target.c_str()) || StageFileState(target.c_str()) != 1) {
+        if (missing) {
+            ReportLog("見つからないステージファイル %s をバックアップ %s から戻せませんでした", path, work.c_str());
+            char text[1024];
+            snprintf(text, sizeof text, "ステージファイル %s をバックアップ %s から復旧できませんでした！", path, work.c_str());
+            MesBoxActive(text, "ファイルの復旧", mb::Ok);
+            return 1;
+        }
         ReportLog("破損ファイル %s をバックアップ %s から戻せませんでした", path, work.c_str());
         ReportNotRestored(path);
         return 1;
     }
+    if (missing) ReportLog("見つからないステージファイル %s をバックアップ %s から戻しました", path, work.c_str());
     char text[1024];
-    snprintf(text, sizeof text, "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…", path);
+    snprintf(text, sizeof text,
+             missing ? "ステージファイル %s が見つからないのでバックアップから復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…"
+                     : "破損ファイル %s を復旧しました！\n※ただし、前回の更新内容が保存されていない可能性があります…",
+             path);
     MesBoxActive(text, "ファイルの復旧", mb::Ok);
     return 1;
 }

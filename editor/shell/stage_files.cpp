@@ -97,24 +97,25 @@ int SaveStageInPlace(cEdStage& stage, const char* path) {
     const bool had = PlatFileExists(path);
     if (had) {
         PlatCreateDirectory(g_FileName[FN_WORK].c_str());
+        // A copy, not a move: the file stays in place until the new one replaces it whole, and
+        // the copy is there for the repair at the next start should the program end meanwhile.
         // A work copy left by an earlier run is replaced: the file in place is the newer one.
-        if (!MoveStageFile(path, work.c_str())) {
-            ReportLog("%s を %s へ移動できませんでした", path, work.c_str());
+        std::vector<uint8_t> bytes;
+        if (!ReadWholeFile(path, bytes) || !WriteWholeFile(work.c_str(), bytes.data(), bytes.size())) {
+            ReportLog("%s を %s へ複製できませんでした", path, work.c_str());
             ErrorBoxf("ステージファイル %s のバックアップに失敗したので保存しませんでした！", path);
             return 0;
         }
     }
-    if (!stage.Save(path)) {
-        if (had && !MoveStageFile(work.c_str(), path))
-            ReportLog("バックアップ %s を %s へ戻せませんでした", work.c_str(), path);
-        ErrorBoxf("ステージファイル %s の保存に失敗しました！", path);
-        return 0;
-    }
+    // The save replaces the file only once the new one is complete.
+    const bool saved = stage.Save(path) != 0;
     if (had && !PlatDeleteFile(work.c_str())) {
         ReportLog("バックアップ %s を削除できませんでした", work.c_str());
         DebugErrorBoxf("%s", "バックアップファイルの削除に失敗しました！");
     }
-    return 1;
+    if (saved) return 1;
+    ErrorBoxf("ステージファイル %s の保存に失敗しました！", path);
+    return 0;
 }
 
 int ApplyOldVersionChoice(const char* oldPath, int choice) {

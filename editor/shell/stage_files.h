@@ -1,5 +1,5 @@
 // What the stage editor does with stage files, apart from its dialogs: the current extension,
-// the in-place save with its backup in data\work\, the save under a name with the older-version
+// the in-place save with its copy in data\work\, the save under a name with the older-version
 // file, opening a stage, and the checks before a test play.
 #pragma once
 #include "common/platform.h"
@@ -54,9 +54,9 @@ bool InStageFolder(const char* path);
 // Moves a file, replacing the target; across volumes by a copy. true on success.
 bool MoveStageFile(const char* source, const char* target);
 
-// Saves over the stage file at path: the file goes to data\work\ first, comes back when the
-// write fails, and the backup is deleted after a good write. 1 when written; 0 with an error
-// shown when nothing changed on disk.
+// Saves over the stage file at path: a copy goes to data\work\ first, the new file replaces the
+// one in place only when complete, and the copy is deleted after the save. 1 when written; 0
+// with an error shown when nothing changed on disk.
 int SaveStageInPlace(cEdStage& stage, const char* path);
 // Writes the stage to path (atomically); 1 on success, else an error is shown.
 int SaveStageToFile(cEdStage& stage, const char* path);

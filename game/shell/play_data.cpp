@@ -184,6 +184,11 @@ void cPlayData::Validate() {
     int n = g_System.m_nWorldCount > 0 ? g_System.m_nWorldCount : 0;
     m_vChallenge.resize((size_t)n);
     if (m_nChallengeOpen > n) m_nChallengeOpen = n;
+    // Only a damaged or edited file holds another: the first genre, before any step or drawing.
+    if (m_nRankGenre < 0 || m_nRankGenre >= kGenreCount) {
+        ReportLog("プレイデータのランキングの種類 %d が範囲外なので 0 にしました", (int)m_nRankGenre);
+        m_nRankGenre = 0;
+    }
 }
 
 cEdWorldEvent* cPlayData::MapEvent() const {
@@ -401,7 +406,10 @@ void cPlayData::NextRound() {
 
 void cPlayData::StepRankingGenre(int category, int step) {
     const cEdSysRankItem& item = g_System.m_vRankItem.CheckedAt(category);
-    constexpr int kGenres = 5;
+    constexpr int kGenres = kGenreCount;
+    // Out of range counts as the first genre, before any arithmetic on it and even when no
+    // genre is shown, since the drawing takes it as an index.
+    if (m_nRankGenre < 0 || m_nRankGenre >= kGenres) m_nRankGenre = 0;
     auto on = [&](int g) { return g >= 0 && g < kGenres && StockFlag(item.m_vGenre, g); };
     int count = 0;
     for (int g = 0; g < kGenres; g++) count += on(g) ? 1 : 0;

@@ -281,6 +281,40 @@ TEST_F(MidiFileTest, StreamEventsOfEachKind) {
     EXPECT_EQ(FillStreamBuffer(f.Image(), f.ImageEnd(), &pos, buf.data(), kMidiBufSize), 0);
 }
 
+// The time of a left-out message is added to the next event's: two long deltas together pass
+// what one variable-length number holds, and the note-off and the end must still be played.
+TEST_F(MidiFileTest, LeftOutSysexBetweenLongDeltasKeepsTheNoteOffAndTheEnd) {
+    struct Case {
+        unsigned sysexDelta, offDelta;
+    } cases[] = {{0x0FFFFFFF, 0x0FFFFFFF}, {0x0FFFFFFF, 1}, {1, 0x0FFFFFFF}, {0x08000000, 0x08000000}};
+    for (auto& c : cases) {
+        SCOPED_ROW(std::to_string(c.sysexDelta) + "+" + std::to_string(c.offDelta));
+        cMidiTrack t;
+        t.Ev(0, {0x90, 60, 100}).Sysex(c.sysexDelta, 24500).Ev(c.offDelta, {0x80, 60, 0}).End(0);
+        cMidiFile f;
+        LoadFile(f, "sx.mid", MidiFileBytes(0, 96, {t}));
+        ASSERT_NE(f.Image(), nullptr);
+        if (c.sysexDelta == 0x0FFFFFFF && c.offDelta == 0x0FFFFFFF) {
+            // The longest delta, then a meta that plays nothing for the rest.
+            EXPECT_EQ(Events(f), (std::vector<uint8_t>{0x00, 0x90, 60, 100, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0x01, 0x00,
+                                                       0xFF, 0xFF, 0xFF, 0x7F, 0x80, 60, 0, 0x00, 0xFF, 0x2F, 0x00}));
+        }
+        std::vector<uint8_t> buf(kMidiBufSize);
+        int pos = kMidiHeadSize;
+        const int bytes = FillStreamBuffer(f.Image(), f.ImageEnd(), &pos, buf.data(), kMidiBufSize);
+        EXPECT_EQ(pos, f.ImageEnd());
+        uint64_t time = 0, offAt = 0;
+        bool ended = false;
+        for (const StreamEvent& e : Decode(buf.data(), bytes)) {
+            time += e.delta;
+            if (e.event == (mevt::ShortMsg | 0x80 | 60 << 8)) offAt = time;
+            if (e.event == (mevt::Nop | mevt::Callback | mevt::EndOfTrack)) ended = true;
+        }
+        EXPECT_EQ(offAt, (uint64_t)c.sysexDelta + c.offDelta);
+        EXPECT_TRUE(ended);
+    }
+}
+
 TEST_F(MidiFileTest, BuffersEndWithACallbackAndTogetherHoldThePiece) {
     struct Case {
         int notes, bufSize;

@@ -680,6 +680,40 @@ TEST_F(StageRepairTest, BrokenFileComesBackFromTheWorkCopy) {
     EXPECT_EQ(m_Plat.boxes[0].type, mb::Ok);
 }
 
+// A save cut off after the file in place was moved aside leaves only the work copy.
+TEST_F(StageRepairTest, MissingFileComesBackFromACompleteWorkCopy) {
+    struct Case { const char* name; const char* path; bool work; std::vector<uint8_t> workBytes; bool restored; };
+    const Case cases[] = {
+        {"complete work copy", ".\\data\\stg4\\a.stg4_646", true, m_Good, true},
+        {"broken work copy", ".\\data\\stg4\\a.stg4_646", true, m_Broken, false},
+        {"no work copy", ".\\data\\stg4\\a.stg4_646", false, {}, false},
+        {"outside the stage folder", ".\\data\\a.stg4_646", true, m_Good, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_ROW(c.name);
+        m_Plat.boxes.clear();
+        PlatDeleteFile("data\\stg4\\a.stg4_646");
+        PlatDeleteFile("data\\work\\a.stg4_646");
+        if (c.work) PutFile("data\\work\\a.stg4_646", c.workBytes);
+        EXPECT_EQ(CheckStageFile(c.path), 1);
+        if (!c.restored) {
+            EXPECT_FALSE(FileExists(c.path));
+            if (c.work) {
+                EXPECT_EQ(FileBytes("data\\work\\a.stg4_646"), c.workBytes);
+            }
+            EXPECT_TRUE(m_Plat.boxes.empty());
+            continue;
+        }
+        EXPECT_EQ(FileBytes(c.path), m_Good);
+        EXPECT_FALSE(FileExists("data\\work\\a.stg4_646"));
+        ASSERT_EQ(m_Plat.boxes.size(), 1u);
+        EXPECT_EQ(m_Plat.boxes[0].text,
+                  "ステージファイル .\\data\\stg4\\a.stg4_646 が見つからないのでバックアップから復旧しました！\n"
+                  "※ただし、前回の更新内容が保存されていない可能性があります…");
+        EXPECT_EQ(m_Plat.boxes[0].caption, "ファイルの復旧");
+    }
+}
+
 TEST_F(StageRepairTest, WithoutACompleteWorkCopyTheFileIsKept) {
     struct Case { const char* name; const char* path; const char* file; bool work; std::vector<uint8_t> workBytes; };
     const Case cases[] = {

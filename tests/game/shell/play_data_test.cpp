@@ -57,8 +57,8 @@ std::vector<uint8_t> StockCharaBytes(int v) {
 }
 
 // The image of a save of version v (asWritten: the same play state as this program writes it
-// back after reading that file).
-std::vector<uint8_t> SaveImage(int v, bool asWritten) {
+// back after reading that file); genre is the ranking genre the file holds.
+std::vector<uint8_t> SaveImage(int v, bool asWritten, int32_t genre = 2) {
     const int layout = asWritten ? kDataVersion : v;
     FieldBytes f;
     auto I = [&](int32_t x) { f.put(x, 4); };
@@ -75,7 +75,7 @@ std::vector<uint8_t> SaveImage(int v, bool asWritten) {
     }
     I(2); I(4);
     if (layout >= 169) I(v < 169 ? 0 : 1);
-    I(1); I(2);
+    I(1); I(genre);
 
     Bytes b;
     b.i32(layout).i32(f.count).raw(f.v).i32(2).str("data\\stg4\\cave.").str("bob");
@@ -112,6 +112,22 @@ TEST_F(PlayTest, EverySaveLayoutIsReadAndWrittenAgainInTheCurrentOne) {
         EXPECT_EQ(g_Play.m_szName, "bob");
         ASSERT_EQ(g_Play.Save("again.dat"), 1);
         EXPECT_EQ(FileBytes("again.dat"), SaveImage(v, true));
+    }
+}
+
+// A damaged or hand-edited save names a ranking genre that does not exist: the first one is
+// taken, so that no step or drawing works on it.
+TEST_F(PlayTest, RankingGenreOutOfRangeIsReadAsTheFirst) {
+    struct Case { int32_t stored, read; };
+    const Case cases[] = {{0x7FFFFFFF, 0}, {(int32_t)0x80000000, 0}, {-1, 0}, {5, 0}, {4, 4}, {0, 0}};
+    for (auto& c : cases) {
+        SCOPED_ROW(c.stored);
+        PutFile("user_data\\story\\Story03.dat", SaveImage(kDataVersion, false, c.stored));
+        g_Play.Reset();
+        ASSERT_EQ(g_Play.LoadSlot(2), 1);
+        EXPECT_EQ(g_Play.m_nRankGenre, c.read);
+        ASSERT_EQ(g_Play.Save("again.dat"), 1);
+        EXPECT_EQ(FileBytes("again.dat"), SaveImage(kDataVersion, true, c.read));
     }
 }
 
@@ -351,6 +367,11 @@ TEST_F(PlayTest, RankingGenreStepsToTheNextShownGenre) {
         {{1, 1, 1, 1, 1}, 3, 0, 3},
         {{0, 0, 0, 0, 0}, 3, 1, 3},   // no genre shown: nothing moves
         {{0, 1, 0, 0, 0}, 9, 0, 1},   // out of range wraps
+        // Out of range counts as the first genre before any step.
+        {{0, 1, 0, 0, 0}, 0x7FFFFFFF, 0, 1},
+        {{1, 1, 1, 1, 1}, 0x7FFFFFFF, 1, 1},
+        {{0, 0, 0, 1, 0}, (int)0x80000000, -1, 3},
+        {{0, 0, 0, 0, 0}, 0x7FFFFFFF, 1, 0},  // none shown: still an index the drawing can take
     };
     for (auto& c : cases) {
         SCOPED_ROW(&c - cases);
