@@ -98,6 +98,8 @@ TEST_F(PauseLoopTest, KeyWaitDrawsItsDelayBeforeTheKeyCounts) {
         {1, 0, {{0, 11}, {13, 13}}, 13, 12},
         {1, 1, {{3, 3}}, 3, 12},
         {3, 0, {{1, 1}}, 1, 1},
+        // A press in the loop's very first frame is a press, not a key held from before.
+        {3, 0, {{0, 0}, {5, 5}}, 0, 1},
         {3, 0, {{5, 5}}, 5, 1},
     };
     for (const Case& c : cases) {
