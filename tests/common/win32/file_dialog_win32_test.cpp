@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -25,7 +26,7 @@ public:
     void Join() {
         if (m_Thread.joinable()) m_Thread.join();
     }
-    bool found = false;
+    std::atomic<bool> found{false};
 
 private:
     static BOOL CALLBACK FindDialog(HWND wnd, LPARAM self) {

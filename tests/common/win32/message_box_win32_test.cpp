@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -19,7 +20,7 @@ public:
     void Join() {
         if (m_Thread.joinable()) m_Thread.join();
     }
-    bool found = false;
+    std::atomic<bool> found{false};
     std::string caption, text;
     HWND owner = nullptr;
     std::vector<int> buttons;

@@ -19,6 +19,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -77,7 +78,7 @@ public:
     void Join() {
         if (m_Thread.joinable()) m_Thread.join();
     }
-    bool found = false;
+    std::atomic<bool> found{false};
 
 private:
     struct sFind {

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -22,7 +23,7 @@ public:
     void Join() {
         if (m_Thread.joinable()) m_Thread.join();
     }
-    bool found = false;
+    std::atomic<bool> found{false};
     std::string title, offered;
 
 private:
