@@ -1,13 +1,15 @@
 # One static library per folder, with its tests as one GoogleTest program.
 #
-#   b4_module(<name> [WINDOWS_ONLY] [DEPS <targets>...] [LIBS <libs>...] [TEST_LIBS <libs>...])
+#   b4_module(<name> [WINDOWS_ONLY] [NO_DESKTOP] [DEPS <targets>...] [LIBS <libs>...] [TEST_LIBS <libs>...])
 #
 # Sources: <folder>/*.cpp everywhere, <folder>/win32/*.cpp on Windows, <folder>/native/*.cpp
 # in the native builds. Tests: tests/<folder>/*.cpp, plus tests/<folder>/win32/*.cpp on Windows
 # and tests/<folder>/native/*.cpp in the native builds.
 # Under Wine every test program is one CTest entry: each Wine start costs about a second.
+# NO_DESKTOP: under Wine the module's tests show no window, send no input and take no focus
+# (message-only windows aside), so they run beside other tests; the others run one at a time.
 function(b4_module name)
-  cmake_parse_arguments(M "WINDOWS_ONLY" "" "DEPS;LIBS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(M "WINDOWS_ONLY;NO_DESKTOP" "" "DEPS;LIBS;TEST_LIBS" ${ARGN})
   if(M_WINDOWS_ONLY AND NOT WIN32)
     return()
   endif()
@@ -56,10 +58,10 @@ function(b4_module name)
       target_link_options(${tname} PRIVATE -mconsole)
     endif()
     add_test(NAME ${tname} COMMAND ${tname} --gtest_brief=1)
-    if(WIN32)
+    if(WIN32 AND NOT M_NO_DESKTOP)
       # The test programs share one X display: keys sent to one window must not go to another
       # program's window that took the focus meanwhile.
-      set_tests_properties(${tname} PROPERTIES RUN_SERIAL TRUE)
+      set_tests_properties(${tname} PROPERTIES RUN_SERIAL TRUE LABELS desktop)
     endif()
     set_tests_properties(${tname} PROPERTIES TIMEOUT 600
       ENVIRONMENT "B4_SOURCE_DIR=${CMAKE_SOURCE_DIR};B4_ASSET_DIR=${CMAKE_BINARY_DIR}/assets")
