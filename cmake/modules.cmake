@@ -1,6 +1,6 @@
 # One static library per folder, with its tests as one GoogleTest program.
 #
-#   b4_module(<name> [WINDOWS_ONLY] [DEPS <targets>...] [LIBS <libs>...] [TEST_LIBS <libs>...])
+#   b4_module(<name> [WINDOWS_ONLY] [NO_DESKTOP] [DEPS <targets>...] [LIBS <libs>...] [TEST_LIBS <libs>...])
 #
 # Sources: <folder>/*.cpp everywhere, <folder>/win32/*.cpp on Windows, <folder>/native/*.cpp
 # in the native builds. Tests: tests/<folder>/*.cpp, plus tests/<folder>/win32/*.cpp on Windows
@@ -18,8 +18,10 @@ function(b4_rc_depends)
   endforeach()
 endfunction()
 
+# NO_DESKTOP: under Wine the module's tests show no window, send no input and take no focus
+# (message-only windows aside), so they run beside other tests; the others run one at a time.
 function(b4_module name)
-  cmake_parse_arguments(M "WINDOWS_ONLY" "" "DEPS;LIBS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(M "WINDOWS_ONLY;NO_DESKTOP" "" "DEPS;LIBS;TEST_LIBS" ${ARGN})
   if(M_WINDOWS_ONLY AND NOT WIN32)
     return()
   endif()
@@ -30,7 +32,11 @@ function(b4_module name)
   else()
     file(GLOB plat CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/native/*.cpp)
   endif()
-  add_library(${name} STATIC ${srcs} ${plat})
+  # The ThreadSanitizer build makes a library only when one of its test programs links it.
+  if(B4_TSAN)
+    set(exclude EXCLUDE_FROM_ALL)
+  endif()
+  add_library(${name} STATIC ${exclude} ${srcs} ${plat})
   b4_rc_depends(${plat})
   target_link_libraries(${name} PUBLIC ${M_DEPS} ${M_LIBS})
   set_property(GLOBAL APPEND PROPERTY B4_MODULES ${name})
@@ -47,6 +53,16 @@ function(b4_module name)
     file(GLOB tplat CONFIGURE_DEPENDS ${tdir}/native/*.cpp)
     list(APPEND tsrcs ${tplat})
   endif()
+  if(B4_TSAN)
+    set(keep)
+    foreach(t ${tsrcs})
+      file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR} ${t})
+      if(r IN_LIST B4_TSAN_TESTS)
+        list(APPEND keep ${t})
+      endif()
+    endforeach()
+    set(tsrcs ${keep})
+  endif()
   if(tsrcs)
     set(tname test_${name})
     add_executable(${tname} ${tsrcs})
@@ -56,10 +72,10 @@ function(b4_module name)
       target_link_options(${tname} PRIVATE -mconsole)
     endif()
     add_test(NAME ${tname} COMMAND ${tname} --gtest_brief=1)
-    if(WIN32)
+    if(WIN32 AND NOT M_NO_DESKTOP)
       # The test programs share one X display: keys sent to one window must not go to another
       # program's window that took the focus meanwhile.
-      set_tests_properties(${tname} PROPERTIES RUN_SERIAL TRUE)
+      set_tests_properties(${tname} PROPERTIES RUN_SERIAL TRUE LABELS desktop)
     endif()
     set_tests_properties(${tname} PROPERTIES TIMEOUT 600
       ENVIRONMENT "B4_SOURCE_DIR=${CMAKE_SOURCE_DIR};B4_ASSET_DIR=${CMAKE_BINARY_DIR}/assets")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: windows (default), native or fuzz.
-# Usage: build.sh [windows|native|fuzz]   (build trees: build/<name>)
+# Configures and builds one configuration: windows (default), native, tsan or fuzz.
+# Usage: build.sh [windows|native|tsan|fuzz]   (build trees: build/<name>)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 kind=${1:-windows}
@@ -8,6 +8,7 @@ dir="$top/build/$kind"
 case "$kind" in
   windows) args=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   native)  args=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc -DCMAKE_BUILD_TYPE=Debug -DB4_SANITIZE=ON) ;;
+  tsan)    args=(-DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc -DCMAKE_BUILD_TYPE=Debug -DB4_SANITIZE=OFF -DB4_TSAN=ON) ;;
   fuzz)    args=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=Debug -DB4_FUZZ=ON) ;;
   *) echo "build.sh: unknown configuration $kind" >&2; exit 2 ;;
 esac

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the three configurations and runs every test:
-# the native build under AddressSanitizer and UndefinedBehaviorSanitizer, the Windows
-# build under Wine and Xvfb, and each fuzz target for a short fixed time.
+# Installs what is missing, builds the four configurations and runs every test:
+# the native build under AddressSanitizer and UndefinedBehaviorSanitizer, the tests that
+# run threads under ThreadSanitizer, the Windows build under Wine and Xvfb, and each fuzz
+# target for a short fixed time.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$top/scripts/setup.sh"
@@ -28,6 +29,10 @@ run_ctest() {
 echo "== native build (sanitizers)"
 "$top/scripts/build.sh" native
 run_ctest "$top/build/native"
+
+echo "== thread tests (ThreadSanitizer)"
+"$top/scripts/build.sh" tsan
+run_ctest "$top/build/tsan"
 
 echo "== windows build (Wine)"
 "$top/scripts/build.sh" windows

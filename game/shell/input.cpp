@@ -213,6 +213,8 @@ int16_t cInput::HistoryAt(int nStream, int nAgo) const {
     int64_t rem = (int64_t)nAgo + 1;
     for (int i = 0; i < kInputRing; i++) {
         const INPUTRUN& run = m_Ring[nStream][idx];
+        // A cleared run: nothing was held before the history began.
+        if (run.nFrames == 0) return 0;
         if (rem <= run.nFrames) break;
         rem -= run.nFrames;
         idx = (idx + kInputRing - 1) % kInputRing;

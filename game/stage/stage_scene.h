@@ -11,6 +11,7 @@
 #include "game/shell/scene_mgr.h"
 #include "game/stage/scroll.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -249,7 +250,8 @@ public:
     cScroll m_ScrollX;      // horizontal axis, view 640 dots
     cScroll m_ScrollY;      // vertical axis, view 480 dots
     STAGEWAIT m_Wait;
-    int m_bCloseRequest = 0;
+    // Set by the window's close on the first thread, polled by the game and pause threads.
+    std::atomic<int> m_bCloseRequest{0};
     // The flow context: what the flow runtime is running, valid only while a character fires a
     // trigger or runs its frame; executors, conditions and the code language read it.
     cCharaBase* m_lpCurChara = nullptr;

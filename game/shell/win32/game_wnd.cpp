@@ -19,6 +19,7 @@
 #include "game/shell/win32/name_dlg.h"
 #include "game/stage/stage_scene.h"
 
+#include <atomic>
 #include <deque>
 #include <string>
 #include <mutex>
@@ -57,7 +58,7 @@ public:
     int Request(unsigned msg, uintptr_t wParam, intptr_t lParam) override {
         HWND hwnd = g_MainWnd.m_hWnd;
         if (!hwnd) return 0;
-        volatile int* done = msg == WM_GAME_NAMEDLG ? &g_bNameDlgDone : &g_bDlgDone;
+        std::atomic<int>* done = msg == WM_GAME_NAMEDLG ? &g_bNameDlgDone : &g_bDlgDone;
         if (IsDialogRequest(msg)) *done = 0;
         {
             std::lock_guard<std::mutex> lock(s_Lock);
@@ -67,7 +68,7 @@ public:
         if (!IsDialogRequest(msg)) return 0;
         // The window may be gone meanwhile (the game is closing): stop waiting then.
         while (!*done && IsWindow(hwnd)) Sleep(1);
-        return msg == WM_GAME_NAMEDLG ? 1 : g_bDlgResult;
+        return msg == WM_GAME_NAMEDLG ? 1 : g_bDlgResult.load();
     }
 };
 cWindowHost s_WindowHost;

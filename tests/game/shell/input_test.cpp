@@ -238,7 +238,31 @@ TEST(Input, HistoryRingsGiveTheValueHeldFramesAgo) {
     in.UpdateHistory();
     in.UpdateHistory();
     EXPECT_EQ(in.m_Ring[1][in.m_nRingHead[1]].nFrames, INT32_MAX);
-    EXPECT_EQ(in.HistoryAt(1, INT_MAX), in.m_nButton);
+    // Its oldest frame, then the frame before it, which the cleared ring reads as released.
+    EXPECT_EQ(in.HistoryAt(1, INT_MAX - 1), in.m_nButton);
+    EXPECT_EQ(in.HistoryAt(1, INT_MAX), 0);
+}
+
+// A hold that begins in the first frame after the rings were cleared is a new press: the
+// frames before it read as released, however far back.
+TEST(Input, ClearedHistoryReadsAsReleased) {
+    struct Case { const char* name; bool heldBefore; };
+    Case cases[] = {{"new record", false}, {"cleared after a hold", true}};
+    for (auto& c : cases) {
+        SCOPED_ROW(c.name);
+        cInput in;
+        in.m_nDir = kDirRight;
+        in.m_nButton = 1;
+        if (c.heldBefore) {
+            for (int i = 0; i < 3; i++) in.UpdateHistory();
+            in.ClearHistory();
+        }
+        in.UpdateHistory();
+        EXPECT_EQ(in.HistoryAt(0, 0), kDirRight);
+        EXPECT_EQ(in.HistoryAt(1, 0), 1);
+        for (int ago : {1, 2, 31, 40})
+            for (int s : {0, 1}) EXPECT_EQ(in.HistoryAt(s, ago), 0) << "stream " << s << ", " << ago << " ago";
+    }
 }
 
 TEST(Input, KeyLogsCountPressAndReleaseRuns) {

@@ -13,6 +13,8 @@
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -36,9 +38,11 @@ class cClosingInput : public cScriptedInput {
 public:
     bool KeyHeld(int key) override {
         if (Frame() >= nCloseAt && g_lpStage) g_lpStage->m_bCloseRequest = 1;
+        nReads++;
         return cScriptedInput::KeyHeld(key);
     }
     int nCloseAt = 1 << 30;
+    std::atomic<int> nReads{0};  // keys read, for a thread that waits for the loop to run
 };
 
 // The application becomes active after some sleeps.
@@ -98,6 +102,8 @@ TEST_F(PauseLoopTest, KeyWaitDrawsItsDelayBeforeTheKeyCounts) {
         {1, 0, {{0, 11}, {13, 13}}, 13, 12},
         {1, 1, {{3, 3}}, 3, 12},
         {3, 0, {{1, 1}}, 1, 1},
+        // A press in the loop's very first frame is a press, not a key held from before.
+        {3, 0, {{0, 0}, {5, 5}}, 0, 1},
         {3, 0, {{5, 5}}, 5, 1},
     };
     for (const Case& c : cases) {
@@ -156,6 +162,22 @@ TEST_F(PauseLoopTest, CloseRequestEndsTheLoop) {
     EXPECT_EQ(Drawn(), 3);
     EXPECT_GE(m_Plat.now, 2000u);
     EXPECT_LT(m_Plat.now, 2100u);
+}
+
+// The window's thread sets the flags while the loop polls them: the activation lets the wait
+// run, a close request once it runs ends it two seconds later.
+TEST_F(PauseLoopTest, FlagsSetOnAnotherThreadAreSeen) {
+    g_bActive = 0;
+    m_Stage.m_Wait.SetWaitMode(1, 1, 0, 0);  // a key wait that no key ends
+    std::thread window([this] {
+        g_bActive = 1;
+        while (m_Input.nReads < 3) std::this_thread::yield();
+        m_Stage.m_bCloseRequest = 1;
+    });
+    HoldGame(1);
+    window.join();
+    EXPECT_GT(Drawn(), 0);
+    EXPECT_GE(m_Plat.now, 2000u);
 }
 
 TEST_F(PauseLoopTest, ClearGivesExtraLivesWithANoticeEach) {
