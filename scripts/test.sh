@@ -9,11 +9,12 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 status=0
 passed=0; failed=0
-# Runs ctest in a build tree and adds its counts to the totals.
+# Runs ctest in a build tree and adds its counts to the totals (B4_CTEST_WRAP: a command
+# that ctest runs under).
 run_ctest() {
   local dir=$1; shift
   local log; log=$(mktemp)
-  (cd "$dir" && ctest --output-on-failure -j "$jobs" "$@") 2>&1 | tee "$log" || true
+  (cd "$dir" && ${B4_CTEST_WRAP:-} ctest --output-on-failure -j "$jobs" "$@") 2>&1 | tee "$log" || true
   local line; line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)
   if [ -z "$line" ]; then
     echo "ctest in $dir gave no result" >&2; status=1
@@ -32,7 +33,9 @@ run_ctest "$top/build/native"
 
 echo "== thread tests (ThreadSanitizer)"
 "$top/scripts/build.sh" tsan
-run_ctest "$top/build/tsan"
+# ThreadSanitizer cannot place its shadow memory on kernels with more address randomisation
+# than it was built for; without randomisation it always can.
+B4_CTEST_WRAP="setarch $(uname -m) -R" run_ctest "$top/build/tsan"
 
 echo "== windows build (Wine)"
 "$top/scripts/build.sh" windows
