@@ -27,6 +27,17 @@ protected:
         SendMessageA(m_hEdit, EM_GETSEL, (WPARAM)&s, (LPARAM)&e);
         return (int)e;
     }
+    // The dialog is the foreground window and the edit has the focus, where real keys go.
+    bool Focused() { return TakeFocus(m_Dlg.m_hWnd, m_hEdit, WndListMsg); }
+    // Presses and releases a key through the system's input queue; true when its press was seen
+    // as held, and its messages have run.
+    bool Stroke(WORD vk) {
+        SendKey(vk, false);
+        const bool held = PumpUntil([&] { return (GetAsyncKeyState(vk) & 0x8000) != 0; }, 2000);
+        SendKey(vk, true);
+        const bool up = PumpUntil([&] { return (GetAsyncKeyState(vk) & 0x8000) == 0; }, 2000);
+        return PumpIdle(WndListMsg) && held && up;
+    }
     void TearDown() override {
         m_Dlg.Destroy();
         WinTest::TearDown();
@@ -99,29 +110,17 @@ TEST_F(ControlsTest, ReshapingAsTheUserTypes) {
 TEST_F(ControlsTest, BackspaceJoinOntoAFullLineIsUndone) {
     m_str = "abcde\r\nfg";
     Open(Block(&m_str, 64, 5, 3, FALSE));
-    SetForegroundWindow(m_Dlg.m_hWnd);
-    SetFocus(m_hEdit);
+    ASSERT_TRUE(Focused());
     SendMessageA(m_hEdit, EM_SETSEL, 7, 7);
-    Pump(20);
-    SendKey(VK_BACK, false);
-    Pump(50);
-    bool held = (GetAsyncKeyState(VK_BACK) & 0x8000) != 0;
-    SendKey(VK_BACK, true);
-    Pump(50);
-    if (!held) GTEST_SKIP() << "no key state from SendInput here";
+    if (!Stroke(VK_BACK)) GTEST_SKIP() << "no key state from SendInput here";
     EXPECT_EQ(Text(), "abcde\r\nfg");
     // A join onto a shorter line stays.
     m_Dlg.Destroy();
     m_str = "abc\r\nfg";
     Open(Block(&m_str, 64, 5, 3, FALSE));
-    SetForegroundWindow(m_Dlg.m_hWnd);
-    SetFocus(m_hEdit);
+    ASSERT_TRUE(Focused());
     SendMessageA(m_hEdit, EM_SETSEL, 5, 5);
-    Pump(20);
-    SendKey(VK_BACK, false);
-    Pump(50);
-    SendKey(VK_BACK, true);
-    Pump(50);
+    EXPECT_TRUE(Stroke(VK_BACK));
     EXPECT_EQ(Text(), "abcfg");
 }
 

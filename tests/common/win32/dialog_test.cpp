@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -15,12 +16,7 @@ std::string WindowText(HWND h) {
 class DialogTest : public WinTest {
 protected:
     void MakeActive(cTestDlg& d) {
-        SetForegroundWindow(d.m_hWnd);
-        SetActiveWindow(d.m_hWnd);
-        SetFocus(GetDlgItem(d.m_hWnd, IDC_SINGLE));
-        EXPECT_TRUE(WaitFor([&] { return GetActiveWindow() == d.m_hWnd && GetFocus() == GetDlgItem(d.m_hWnd, IDC_SINGLE); },
-                            5000, [] { Pump(); }));
-        Pump();
+        EXPECT_TRUE(TakeFocus(d.m_hWnd, GetDlgItem(d.m_hWnd, IDC_SINGLE), WndListMsg));
     }
     // Feeds the hook one key as the system would (repeat count 1; bit 31 for a release).
     static void Hook(WPARAM key, bool up) { cHook::HookProc(HC_ACTION, key, up ? 0xC0000001 : 1); }
@@ -120,7 +116,11 @@ TEST_F(DialogTest, KeysReachTheActiveDialogThroughTheHook) {
         SendKey(vk, false);
         SendKey(vk, true);
     }
-    Pump(100);
+    // The last key is up and the edit shows what was typed; then what those keys queued runs.
+    EXPECT_TRUE(PumpUntil([&] {
+        return !(GetAsyncKeyState(VK_TAB) & 0x8000) && WindowText(GetDlgItem(d.m_hWnd, IDC_SINGLE)) == "a ";
+    }));
+    EXPECT_TRUE(PumpIdle(WndListMsg));
     EXPECT_EQ(d.Count(WM_KEYDOWN, 'A'), 1);
     EXPECT_EQ(d.Count(WM_KEYUP, 'A'), 1);
     EXPECT_EQ(d.Count(WM_KEYDOWN, VK_TAB), 0);
@@ -189,10 +189,14 @@ TEST_F(DialogTest, HookIgnoresWindowsThatAreNotItsOwner) {
 
 TEST_F(DialogTest, ScrollKeysAndOwnScrollBars) {
     DLG_CLASS::SetDialogScrollIds(IDC_HSCROLL, IDC_VSCROLL);
-    struct Case { const char* name; int bars; };
-    Case cases[] = {{"no bars", 0}, {"both bars", 3}};
+    // Without bars the keys still reach the controls; a missing bar reads position 0.
+    struct Case { int line; const char* name; int bars; size_t ctrls; int pageDownPos, upPos; };
+    Case cases[] = {
+        {__LINE__, "no bars", 0, 1, 0, 0},
+        {__LINE__, "both bars", 3, 3, 10, 9},
+    };
     for (auto& c : cases) {
-        SCOPED_ROW(c.name);
+        SCOPED_ROW_AT(c.line, c.name);
         cTestDlg d(IDD_TEST, &m_Main, 1, &g_WndList);
         d.SetWindowInfo(300, 200, 0, 0, 1000, 1000, WS_POPUP | WS_CAPTION, 0, 0, 0, 0, c.bars);
         int scrolled = 0;
@@ -205,49 +209,56 @@ TEST_F(DialogTest, ScrollKeysAndOwnScrollBars) {
         d.DoModeless(0, TRUE);
         ASSERT_NE(d.m_hWnd, nullptr);
         CTRL_SCROLL_CLASS& v = d.m_cgVScroll.m_Ctrl;
-        if (c.bars) {
-            ASSERT_NE(v.m_hWnd, nullptr);
-            EXPECT_EQ(d.m_vCtrl.size(), 3u);
-            v.SetRange(0, 50);
-            v.SetPage(10);
-            EXPECT_EQ(v.m_nType, CTRL_TYPE_SCROLL);
-            RECT rc;
-            ::GetClientRect(d.m_hWnd, &rc);
-            EXPECT_EQ(rc.right, 300 + GetSystemMetrics(SM_CXVSCROLL));
-            // The bars sit along the right and bottom edges of the view.
-            RECT vr, hr;
-            GetWindowRect(v.m_hWnd, &vr);
-            GetWindowRect(d.m_cgHScroll.m_Ctrl.m_hWnd, &hr);
-            MapWindowPoints(nullptr, d.m_hWnd, (POINT*)&vr, 2);
-            MapWindowPoints(nullptr, d.m_hWnd, (POINT*)&hr, 2);
-            EXPECT_EQ(vr.left, d.m_nViewW);
-            EXPECT_EQ(vr.top, 0);
-            EXPECT_EQ(vr.bottom, d.m_nViewH);
-            EXPECT_EQ(hr.top, d.m_nViewH);
-            EXPECT_EQ(hr.right, d.m_nViewW);
-        } else {
-            EXPECT_EQ(v.m_hWnd, nullptr);
-        }
+        EXPECT_EQ(v.m_hWnd != nullptr, c.bars != 0);
+        EXPECT_EQ(d.m_cgHScroll.m_Ctrl.m_hWnd != nullptr, c.bars != 0);
+        EXPECT_EQ(d.m_vCtrl.size(), c.ctrls);
+        RECT rc;
+        ::GetClientRect(d.m_hWnd, &rc);
+        EXPECT_EQ(rc.right, 300 + (c.bars & 2 ? GetSystemMetrics(SM_CXVSCROLL) : 0));
+        v.SetRange(0, 50);
+        v.SetPage(10);
+        EXPECT_EQ(v.m_nType, CTRL_TYPE_SCROLL);
         d.msgs.clear();
         SendMessageA(d.m_hWnd, WM_KEYDOWN, VK_NEXT, 0);
         Pump();
         ASSERT_EQ(d.Count(WM_VSCROLL, SB_PAGEDOWN), 1);
-        for (auto& m : d.msgs) {
-            if (m.msg == WM_VSCROLL) {
-                EXPECT_EQ((HWND)m.lParam, v.m_hWnd);
-            }
-        }
+        std::vector<HWND> from;
+        for (auto& m : d.msgs)
+            if (m.msg == WM_VSCROLL) from.push_back((HWND)m.lParam);
+        EXPECT_EQ(from, std::vector<HWND>{v.m_hWnd});
         EXPECT_EQ(scrolled, 1);
-        if (c.bars) {
-            EXPECT_EQ(v.GetPos(), 10);
-            SendMessageA(d.m_hWnd, WM_KEYDOWN, VK_UP, 0);
-            SendMessageA(d.m_hWnd, WM_KEYDOWN, VK_END, 0);
-            Pump();
-            EXPECT_EQ(v.GetPos(), 9);
-            EXPECT_EQ(d.Count(WM_HSCROLL, SB_PAGERIGHT), 1);
-        }
+        EXPECT_EQ(v.GetPos(), c.pageDownPos);
+        SendMessageA(d.m_hWnd, WM_KEYDOWN, VK_UP, 0);
+        SendMessageA(d.m_hWnd, WM_KEYDOWN, VK_END, 0);
+        Pump();
+        EXPECT_EQ(v.GetPos(), c.upPos);
+        EXPECT_EQ(d.Count(WM_HSCROLL, SB_PAGERIGHT), 1);
+        EXPECT_EQ(scrolled, 3);
         d.Destroy();
     }
+    DLG_CLASS::SetDialogScrollIds(0, 0);
+}
+
+TEST_F(DialogTest, OwnScrollBarsSitAlongTheViewEdges) {
+    DLG_CLASS::SetDialogScrollIds(IDC_HSCROLL, IDC_VSCROLL);
+    cTestDlg d(IDD_TEST, &m_Main, 1, &g_WndList);
+    d.SetWindowInfo(300, 200, 0, 0, 1000, 1000, WS_POPUP | WS_CAPTION, 0, 0, 0, 0, 3);
+    d.DoModeless(0, TRUE);
+    ASSERT_NE(d.m_hWnd, nullptr);
+    HWND v = d.m_cgVScroll.m_Ctrl.m_hWnd, h = d.m_cgHScroll.m_Ctrl.m_hWnd;
+    ASSERT_NE(v, nullptr);
+    ASSERT_NE(h, nullptr);
+    RECT vr, hr;
+    GetWindowRect(v, &vr);
+    GetWindowRect(h, &hr);
+    MapWindowPoints(nullptr, d.m_hWnd, (POINT*)&vr, 2);
+    MapWindowPoints(nullptr, d.m_hWnd, (POINT*)&hr, 2);
+    EXPECT_EQ(vr.left, d.m_nViewW);
+    EXPECT_EQ(vr.top, 0);
+    EXPECT_EQ(vr.bottom, d.m_nViewH);
+    EXPECT_EQ(hr.top, d.m_nViewH);
+    EXPECT_EQ(hr.right, d.m_nViewW);
+    d.Destroy();
     DLG_CLASS::SetDialogScrollIds(0, 0);
 }
 

@@ -47,7 +47,7 @@ TEST_F(PropSheetTest, PagesAndCurrentPage) {
     GetDlgItemTextA(frame->m_Page1.m_hWnd, IDC_PAGELABEL, text, sizeof text);
     EXPECT_STREQ(text, "一枚目");
     frame->SetCurSel(1);
-    Pump(20);
+    EXPECT_TRUE(PumpUntil([&] { return frame->GetCurSel() == 1 && frame->m_Page2.m_hWnd; }));
     EXPECT_EQ(frame->GetCurSel(), 1);
     ASSERT_NE(frame->m_Page2.m_hWnd, nullptr);
     EXPECT_EQ((HWND)SendMessageA(frame->m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0), frame->m_Page2.m_hWnd);
@@ -81,13 +81,14 @@ TEST_F(PropSheetTest, ClosingClearsTheOwnersSlot) {
         HWND sheet = frame->m_hSheet;
         ASSERT_NE(sheet, nullptr);
         ASSERT_EQ(g_WndList.m_lSheet.size(), 1u);
-        Pump(20);
+        EXPECT_TRUE(PumpIdle(WndListMsg));
         EXPECT_NE(frame, nullptr);  // open sheets stay
         PostMessageA(sheet, c.msg, c.wParam, c.lParam);
-        Pump(20);
-        PostMessageA(g_hwnd, WM_NULL, 0, 0);  // the next message of the loop
-        Pump(20);
-        EXPECT_EQ(frame, nullptr);
+        // The loop deletes a closed frame on its next message.
+        EXPECT_TRUE(PumpUntil([&] {
+            PostMessageA(g_hwnd, WM_NULL, 0, 0);
+            return frame == nullptr;
+        }));
         EXPECT_EQ(cTestFrame::s_nDeleted, 1);
         EXPECT_FALSE(IsWindow(sheet));
         EXPECT_TRUE(g_WndList.m_lSheet.empty());

@@ -4,18 +4,7 @@
 // The programs define the window list among their globals; the tests have their own.
 cWndList g_WndList;
 
-void Pump(int ms) {
-    DWORD end = GetTickCount() + (DWORD)ms;
-    do {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            if (g_WndList.PreTranslate(&m)) continue;
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        if (ms) Sleep(5);
-    } while ((int)(end - GetTickCount()) > 0);
-}
+bool WndListMsg(MSG& m) { return g_WndList.PreTranslate(&m) != 0; }
 
 HWND cTestWnd::CreateTop(const char* title, DWORD style, int x, int y, int w, int h) {
     static ATOM atom = 0;

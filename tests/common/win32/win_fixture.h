@@ -11,9 +11,12 @@
 
 extern HWND g_hwnd;
 
-// Runs waiting messages the way the editor's loop does, for at least ms milliseconds.
-void Pump(int ms = 0);
-// Key presses as the keyboard would give them.
+// The editor loop's first look at a message: the registered windows take their dialog keys.
+bool WndListMsg(MSG& m);
+// Runs the messages waiting now, as the editor's loop does.
+inline void Pump() { PumpQueued(WndListMsg); }
+// Waits until the condition holds, running messages as the editor's loop does; false after ms.
+inline bool PumpUntil(const std::function<bool()>& cond, DWORD ms = 5000) { return WaitFor(cond, ms, Pump); }
 
 struct MSGREC {
     UINT msg;

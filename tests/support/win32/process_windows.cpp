@@ -49,6 +49,41 @@ HWND FindVisibleWindow(const std::function<bool(HWND, DWORD, const char*)>& matc
     return f.found;
 }
 
+void PumpQueued(const MsgFilter& filter) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        if (filter && filter(m)) continue;
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
+}
+
+bool PumpIdle(const MsgFilter& filter, DWORD ms) {
+    static const UINT sentinel = RegisterWindowMessageA("B4TestPumpIdle");
+    const DWORD thread = GetCurrentThreadId(), start = GetTickCount();
+    bool back = false;
+    PostThreadMessageA(thread, sentinel, 0, 0);
+    for (;;) {
+        MSG m;
+        bool ran = false;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            ran = true;
+            if (filter && filter(m)) continue;
+            if (!m.hwnd && m.message == sentinel) {
+                back = true;
+                continue;
+            }
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        if (back && !ran) return true;
+        if (GetTickCount() - start > ms) return false;
+        // The filter (a loop's next message closing a sheet) or a modal loop run by a message
+        // may have taken it.
+        if (!back) PostThreadMessageA(thread, sentinel, 0, 0);
+    }
+}
+
 bool WaitFor(const std::function<bool()>& cond, DWORD ms, const std::function<void()>& pump) {
     const DWORD start = GetTickCount();
     while (!cond()) {
@@ -62,6 +97,20 @@ bool WaitFor(const std::function<bool()>& cond, DWORD ms, const std::function<vo
         Sleep(20);
     }
     return true;
+}
+
+bool TakeFocus(HWND w, HWND focus, const MsgFilter& filter, DWORD ms) {
+    SetForegroundWindow(w);
+    SetActiveWindow(w);
+    if (focus) SetFocus(focus);
+    const bool taken = WaitFor(
+        [&] { return GetForegroundWindow() == w && GetActiveWindow() == w && (!focus || GetFocus() == focus); }, ms,
+        [&] { PumpQueued(filter); });
+    // Asking the server where the cursor is goes there and back: the focus events it sent before
+    // are then here, and the queue below handles them.
+    POINT p;
+    GetCursorPos(&p);
+    return PumpIdle(filter, ms) && taken;
 }
 
 void SendKey(WORD vk, bool up) {

@@ -13,9 +13,23 @@ HWND FindProcessWindow(DWORD pid, const char* cls, const char* caption = nullptr
 // The first visible top-level window of which match (the window, its process, its class) holds;
 // null when none.
 HWND FindVisibleWindow(const std::function<bool(HWND, DWORD, const char*)>& match);
+// Offered each message before it is translated and dispatched; true when it took the message
+// (a dialog's keys, a request the test leaves alone).
+using MsgFilter = std::function<bool(MSG&)>;
+// Runs the messages waiting in this thread's queue now, as a program's loop does; never waits.
+void PumpQueued(const MsgFilter& filter = nullptr);
+// Runs this thread's messages until the queue is empty and a message posted to the thread behind
+// them has come back (offered to the filter too, as a loop's next message): what was queued
+// before has run. False after ms.
+bool PumpIdle(const MsgFilter& filter = nullptr, DWORD ms = 5000);
 // Waits until the condition holds, dispatching this thread's messages (through pump when given,
 // as a test's own message loop would); false after ms.
 bool WaitFor(const std::function<bool()>& cond, DWORD ms = 30000, const std::function<void()>& pump = nullptr);
+// Makes the window the active foreground window, with the focus on focus when given (else where
+// the window puts it), and waits until that holds and the X server's own focus change under Wine
+// has been taken in: that change resyncs the key state, so keys sent before it would be lost.
+// False after ms.
+bool TakeFocus(HWND w, HWND focus = nullptr, const MsgFilter& filter = nullptr, DWORD ms = 5000);
 // Sends one real key press or release through the system's input queue.
 void SendKey(WORD vk, bool up);
 // Runs a console program and waits for it; its exit code (-1 when it could not be started or did

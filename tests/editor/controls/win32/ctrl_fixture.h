@@ -3,14 +3,19 @@
 #include "common/win32/dlg_class.h"
 #include "tests/editor/controls/win32/ctrl_test_ids.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <functional>
 #include <string>
 
 extern HWND g_hwnd;
 
-// Runs waiting messages the way the editor's loop does, for at least ms milliseconds.
-void Pump(int ms = 0);
+// The editor loop's first look at a message: the registered windows take their dialog keys.
+bool WndListMsg(MSG& m);
+// Runs the messages waiting now, as the editor's loop does.
+inline void Pump() { PumpQueued(WndListMsg); }
+// Waits until the condition holds, running messages as the editor's loop does; false after ms.
+inline bool PumpUntil(const std::function<bool()>& cond, DWORD ms = 5000) { return WaitFor(cond, ms, Pump); }
 std::string WindowText(HWND hwnd);
 
 // A dialog whose initialisation and commands the test supplies.

@@ -174,9 +174,7 @@ protected:
     void OpenModeless() {
         m_Page.DoModeless(0, TRUE);
         ASSERT_NE(m_Page.m_hWnd, nullptr);
-        SetForegroundWindow(m_Page.m_hWnd);
-        SetActiveWindow(m_Page.m_hWnd);
-        Pump(50);
+        EXPECT_TRUE(TakeFocus(m_Page.m_hWnd, nullptr, WndListMsg));
     }
     WND_CLASS m_Main;
     cListPage m_Page{&m_Main};

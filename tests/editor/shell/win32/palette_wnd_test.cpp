@@ -20,9 +20,33 @@
 
 namespace {
 
-void Pump(int ms = 0) { PumpMessages(ms, false); }
+void Pump() { PumpMessages(false); }
 
-void Mouse(DWORD flags) { SendMouse(flags, false); }
+void Mouse(DWORD flags) { EXPECT_TRUE(SendMouse(flags, false)) << "mouse " << flags; }
+
+// The real cursor is at the point (given in screen coordinates) and the moves it made have run.
+bool CursorAt(POINT pt) {
+    SetCursorPos(pt.x, pt.y);
+    const bool at = PumpUntil([&] {
+        POINT c = {};
+        GetCursorPos(&c);
+        return c.x == pt.x && c.y == pt.y;
+    }, false);
+    return PumpSettled(false) && at;
+}
+
+// The window is in front and active, where the mouse's clicks go.
+bool InFront(HWND w) { return TakeFocus(w, nullptr, WndListMsg); }
+
+// The window's client area has become h high (a size change runs on), and what it queued has run.
+bool ClientHeight(HWND w, int h) {
+    const bool sized = PumpUntil([&] {
+        RECT c = {};
+        GetClientRect(w, &c);
+        return c.bottom == h;
+    }, false);
+    return PumpSettled(false) && sized;
+}
 
 std::string Text(HWND w) {
     char buf[256] = "";
@@ -138,19 +162,15 @@ protected:
     }
     // Puts the real cursor over the centre of entry n's chip, the window in front.
     void MoveToEntry(cEdPaletteWnd* p, int n) {
-        SetForegroundWindow(p->m_hWnd);
-        SetActiveWindow(p->m_hWnd);
+        EXPECT_TRUE(InFront(p->m_hWnd));
         POINT pt = {p->m_nViewX + (n % 8) * 32 + 16, p->m_nViewY + (n / 8 - p->m_nTopRow) * 32 + 16};
         ClientToScreen(p->m_hWnd, &pt);
-        SetCursorPos(pt.x, pt.y);
-        Pump(40);
+        EXPECT_TRUE(CursorAt(pt));
     }
     bool ButtonStateWorks() {
-        SetCursorPos(1270, 1010);  // away from every window
-        Pump(40);
-        Mouse(MOUSEEVENTF_LEFTDOWN);
-        bool held = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
-        Mouse(MOUSEEVENTF_LEFTUP);
+        CursorAt({1270, 1010});  // away from every window
+        const bool held = SendMouse(MOUSEEVENTF_LEFTDOWN, false);
+        SendMouse(MOUSEEVENTF_LEFTUP, false);
         return held;
     }
     // A right click on entry n with the entry menu answered by script (which returns true once
@@ -163,7 +183,10 @@ protected:
         MoveToEntry(p, n);
         Mouse(MOUSEEVENTF_RIGHTDOWN);
         Mouse(MOUSEEVENTF_RIGHTUP);
-        Pump(100);
+        // The menu's loop has run the script (or the safety timer ended it), then what the
+        // choice queued.
+        PumpUntil([] { return s_bRan; }, false);
+        PumpSettled(false);
         KillTimer(nullptr, t);
         KillTimer(nullptr, safety);
         s_Script = nullptr;
@@ -260,7 +283,7 @@ TEST_F(PaletteWndTest, SixCaptionsMenusToolBarsAndPlaces) {
     // Closing a palette window by its system menu does nothing; commands of the stage editor
     // typed there reach the stage window.
     SendMessageA(Plt(0, 1)->m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-    Pump(20);
+    EXPECT_TRUE(PumpSettled(false));
     EXPECT_TRUE(IsWindow(Plt(0, 1)->m_hWnd));
     wnd->PushUndo(kLayerBlock);
     ASSERT_EQ(g_EdState.m_nUndoCount, 1);
@@ -420,18 +443,17 @@ TEST_F(PaletteWndTest, GroupWindowChecksOnlyTheUsedGroups) {
 
     // The buttons cannot be toggled; closing from the system menu does nothing.
     if (ButtonStateWorks()) {
-        SetForegroundWindow(g->m_hWnd);
+        EXPECT_TRUE(InFront(g->m_hWnd));
         RECT r = {};
         GetWindowRect(GetDlgItem(g->m_hWnd, CharaGroupButtonId(7)), &r);
-        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        Pump(40);
+        EXPECT_TRUE(CursorAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
         Mouse(MOUSEEVENTF_LEFTDOWN);
         Mouse(MOUSEEVENTF_LEFTUP);
         EXPECT_FALSE(checked(7));
         EXPECT_TRUE(checked(5));
     }
     SendMessageA(g->m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-    Pump(20);
+    EXPECT_TRUE(PumpSettled(false));
     EXPECT_TRUE(IsWindowVisible(g->m_hWnd));
 }
 
@@ -444,7 +466,7 @@ TEST_F(PaletteWndTest, PlacementsSurviveSaveAndReload) {
     SetWindowPos(stage->m_hWnd, nullptr, 420, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     stage->SetClientSize(stage->m_rcClient.right, 32 * 3 + g_nToolBarHeight + g_nStatusBarHeight);
     SetWindowPos(group->m_hWnd, nullptr, 90, 600, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    Pump(20);
+    EXPECT_TRUE(ClientHeight(stage->m_hWnd, 32 * 3 + g_nToolBarHeight + g_nStatusBarHeight));
     RECT before = {}, client = {};
     GetWindowRect(stage->m_hWnd, &before);
     GetClientRect(stage->m_hWnd, &client);
@@ -481,7 +503,7 @@ TEST_F(PaletteWndTest, ScrollingKeepsTheLastRowAtTheBottomAndKeysReachTheStageWi
     cEdPaletteWnd* stage = Plt(1, 0);
     const int bars = g_nToolBarHeight + g_nStatusBarHeight;
     stage->SetClientSize(stage->m_rcClient.right, 32 * 3 + bars);
-    Pump(20);
+    EXPECT_TRUE(ClientHeight(stage->m_hWnd, 32 * 3 + bars));
     HWND bar = stage->m_cgVScroll.m_Ctrl.m_hWnd;
     ASSERT_NE(bar, nullptr);
     SendMessageA(stage->m_hWnd, WM_VSCROLL, SB_BOTTOM, (LPARAM)bar);
@@ -489,11 +511,11 @@ TEST_F(PaletteWndTest, ScrollingKeepsTheLastRowAtTheBottomAndKeysReachTheStageWi
     EXPECT_EQ(stage->m_cgVScroll.m_Ctrl.GetPos(), 3);
     // Taller: the top row moves back so that the last row ends at the bottom.
     stage->SetClientSize(stage->m_rcClient.right, 32 * 5 + bars);
-    Pump(20);
+    EXPECT_TRUE(ClientHeight(stage->m_hWnd, 32 * 5 + bars));
     EXPECT_EQ(stage->m_nTopRow, 1);
     // Never taller than the rows.
     stage->SetClientSize(stage->m_rcClient.right, 32 * 9 + bars);
-    Pump(20);
+    EXPECT_TRUE(ClientHeight(stage->m_hWnd, 32 * 6 + bars));  // never taller than the rows
     RECT c = {};
     GetClientRect(stage->m_hWnd, &c);
     EXPECT_EQ(c.bottom, 32 * 6 + bars);

@@ -13,7 +13,7 @@
 
 namespace {
 
-void Pump(int ms = 0) { PumpMessages(ms, false); }
+void Pump() { PumpMessages(false); }
 
 uint64_t s_nFree = 0;
 uint64_t FakeFree() { return s_nFree; }
@@ -121,23 +121,33 @@ protected:
         wnd->DoModeless(0, TRUE);
         ASSERT_NE(wnd->m_hWnd, nullptr);
         wnd->CreateToolWnds();
-        Pump(50);
+        EXPECT_TRUE(PumpSettled(false));
     }
     // Opens the settings sheet from the stage window's menu.
     cEdStageSettingFrame* OpenSheet() {
         SendMessageA(wnd->m_hWnd, WM_COMMAND, IDM_STAGE_SETTING, 0);
-        Pump(50);
+        EXPECT_TRUE(PumpUntil([&] { return wnd->m_lpSettingFrame && CurrentPage(wnd->m_lpSettingFrame); }, false));
         return wnd->m_lpSettingFrame;
     }
-    HWND Page(cEdStageSettingFrame* f, int n) {
-        SendMessageA(f->m_hSheet, PSM_SETCURSEL, n, 0);
-        Pump(20);
+    static HWND CurrentPage(cEdStageSettingFrame* f) {
         return (HWND)SendMessageA(f->m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0);
     }
+    // Turns to page n; its window once the sheet shows it.
+    HWND Page(cEdStageSettingFrame* f, int n) {
+        SendMessageA(f->m_hSheet, PSM_SETCURSEL, n, 0);
+        EXPECT_TRUE(PumpUntil([&] {
+            HWND p = CurrentPage(f);
+            return p && SendMessageA(f->m_hSheet, PSM_HWNDTOINDEX, (WPARAM)p, 0) == n;
+        }, false)) << "page " << n;
+        return CurrentPage(f);
+    }
+    // Presses a button of the sheet; what it queued has run (a closed sheet is gone on the
+    // loop's next message).
     void Press(cEdStageSettingFrame* f, int button) {
         SendMessageA(f->m_hSheet, PSM_PRESSBUTTON, button, 0);
-        Pump(50);
+        EXPECT_TRUE(PumpSettled(false));
     }
+    bool SheetClosed() { return PumpUntil([&] { return wnd->m_lpSettingFrame == nullptr; }, false); }
     int RunNewStage(std::function<void(cDriven<cEdNewStageDlg>*)> steps) {
         cDriven<cEdNewStageDlg> dlg(IDD_NEW_STAGE, nullptr, 1, &g_WndList);
         dlg.steps = steps;
@@ -272,8 +282,7 @@ TEST_F(StageDialogsTest, BasicPageShowsAndAppliesTheSize) {
     Type(p, IDC_SB_NAME, "cancelled");
     s_nFree = 1ull << 40;
     Press(f, PSBTN_CANCEL);
-    Pump(50);
-    EXPECT_EQ(wnd->m_lpSettingFrame, nullptr);
+    EXPECT_TRUE(SheetClosed());
     EXPECT_EQ(g_Stage.m_strName, "renamed");
     EXPECT_EQ(g_EdState.UndoLevels(), 3);  // rebuilt by the stage window
 }
@@ -305,8 +314,7 @@ TEST_F(StageDialogsTest, AdvancedPagesApplyTheirFields) {
     EXPECT_TRUE(Enabled(b, IDC_SH_COLOUR_BLOCK));
     Page(f, 0);
     Press(f, PSBTN_OK);
-    Pump(50);
-    EXPECT_EQ(wnd->m_lpSettingFrame, nullptr);
+    EXPECT_TRUE(SheetClosed());
     EXPECT_EQ(g_Stage.m_nHitLevel, 1);
     EXPECT_EQ(g_Stage.m_nShotHitPrecision, 0);
     EXPECT_EQ(g_Stage.m_VanishArea[2].m_bLeft, 0);
@@ -319,6 +327,7 @@ TEST_F(StageDialogsTest, AdvancedPagesApplyTheirFields) {
     ASSERT_NE(f, nullptr);
     Choose(Page(f, 1), IDC_SA_HIT_LEVEL, 9);
     Press(f, PSBTN_OK);
+    EXPECT_TRUE(SheetClosed());
     EXPECT_EQ(g_Stage.m_nHitLevel, 10);
 }
 

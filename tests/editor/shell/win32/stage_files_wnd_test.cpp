@@ -39,24 +39,16 @@ std::string Here() {
     return std::string(dir) + "\\";
 }
 
-// Runs the messages of this thread (the root window's notices, the game watch's timer).
-void Pump(int ms = 0) {
-    DWORD end = GetTickCount() + (DWORD)ms;
-    do {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            // Quit and rebuild requests are the root window's business, tested with it.
-            if (m.message == WM_QUIT || (m.message == WM_USER && m.hwnd == g_hwnd)) continue;
-            if (g_WndList.PreTranslate(&m)) continue;
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        if (ms) Sleep(5);
-    } while ((int)(end - GetTickCount()) > 0);
+// The test's loop: quit and rebuild requests are the root window's business, tested with it.
+bool LoopMsg(MSG& m) {
+    return m.message == WM_QUIT || (m.message == WM_USER && m.hwnd == g_hwnd) || g_WndList.PreTranslate(&m);
 }
 
+// Runs the messages of this thread (the root window's notices, the game watch's timer).
+void Pump() { PumpQueued(LoopMsg); }
+
 // Waits for the condition with this file's own pump.
-bool PumpUntil(const std::function<bool()>& cond, DWORD ms = 30000) { return WaitFor(cond, ms, [] { Pump(); }); }
+bool WaitPumping(const std::function<bool()>& cond, DWORD ms = 30000) { return WaitFor(cond, ms, Pump); }
 
 // Confirms the file dialog of this thread with the caption once it is ready, after typing name
 // into its file-name box (when given).
@@ -175,7 +167,7 @@ protected:
                 WaitForSingleObject(p, 5000);
                 CloseHandle(p);
             }
-            PumpUntil([] { return g_bEdTestPlay == 0; }, 10000);
+            WaitPumping([] { return g_bEdTestPlay == 0; }, 10000);
         }
         Pump();
         if (IsWindow(root)) DestroyWindow(root);
@@ -395,19 +387,19 @@ TEST_F(StageFilesWndTest, TestPlayOfTheStageStartsTheRealGame) {
         const DWORD pid = g_dwEdGameProcessId;
         ASSERT_NE(pid, 0u);
         HWND game = nullptr;
-        ASSERT_TRUE(PumpUntil([&] { return (game = VisibleWindow(pid, "Brenvale4")) != nullptr; }));
+        ASSERT_TRUE(WaitPumping([&] { return (game = VisibleWindow(pid, "Brenvale4")) != nullptr; }));
         // The game runs only while its window is active, as it is when a user starts it.
         SetForegroundWindow(game);
         // No question of the game's (a second copy, a missing file) gets in the way.
         std::string shown;
-        EXPECT_TRUE(PumpUntil([&] {
+        EXPECT_TRUE(WaitPumping([&] {
             if (IsWindowVisible(game)) shown += Dominant(game) + "\n";
             return ColourShare(game, colour) > 0.5;
         })) << " want " << std::hex << colour << " shown " << shown;
         EXPECT_EQ(VisibleWindow(pid, "#32770"), nullptr);
         PostMessageA(game, WM_CLOSE, 0, 0);
         // The game's end notice ends the test play.
-        EXPECT_TRUE(PumpUntil([&] { return g_bEdTestPlay == 0; }));
+        EXPECT_TRUE(WaitPumping([&] { return g_bEdTestPlay == 0; }));
         EXPECT_FALSE(ReportHas("通知をせずに"));
     }
     EXPECT_EQ(Mark("data\\stg4\\tp.stg4_646"), Mark("data\\stg4\\stage1.stg4_646"));
@@ -434,14 +426,14 @@ TEST_F(StageFilesWndTest, TestPlayOfAStandinGame) {
     EXPECT_EQ(g_dwEdGameProcessId, pid);
     EXPECT_TRUE(plat->boxes.empty());
     // The game's end is noticed without the notice.
-    EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
+    EXPECT_TRUE(WaitPumping([] { return g_bEdTestPlay == 0; }, 20000));
     EXPECT_TRUE(ReportHas("通知をせずに"));
     EXPECT_EQ(g_EdState.UndoLevels(), 4);
 
     // The whole game: the stand-in gets no parameter and its notice is accepted.
     wnd->TestPlay(TRUE);
     ASSERT_EQ(g_bEdTestPlay, 1);
-    EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
+    EXPECT_TRUE(WaitPumping([] { return g_bEdTestPlay == 0; }, 20000));
     int silent = 0;
     for (auto& l : ReportLines()) silent += l.find("通知をせずに") != std::string::npos;
     EXPECT_EQ(silent, 1);
@@ -481,7 +473,7 @@ TEST_F(StageFilesWndTest, EndOfATestPlayEmptiesUndoAndGreysItsCommands) {
             ASSERT_TRUE(MenuEnabled(id)) << id;
             ASSERT_TRUE(ButtonEnabled(id)) << id;
         }
-        EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
+        EXPECT_TRUE(WaitPumping([] { return g_bEdTestPlay == 0; }, 20000));
         EXPECT_EQ(g_EdState.m_nUndoCount, 0);
         EXPECT_EQ(g_EdState.m_nRedoCount, 0);
         EXPECT_EQ(g_EdState.UndoLevels(), 4);
@@ -518,29 +510,29 @@ TEST_F(StageFilesWndTest, NextTestPlayWaitsForThePreviousGameToClose) {
     auto playEnded = [&] {
         wnd->TestPlay(FALSE);
         HANDLE p = g_dwEdGameProcessId ? OpenProcess(access, FALSE, g_dwEdGameProcessId) : nullptr;
-        EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
+        EXPECT_TRUE(WaitPumping([] { return g_bEdTestPlay == 0; }, 20000));
         EXPECT_EQ(WaitForSingleObject(p, 0), (DWORD)WAIT_TIMEOUT);
         return p;
     };
 
     HANDLE first = playEnded();
     ASSERT_NE(first, nullptr);
-    bool answered = false;
+    bool launched = false, answered = false;
     std::thread closer([&] {
         // Once the next launch has begun, the editor is asked something before the game goes.
-        const DWORD start = GetTickCount();
-        while (!*(volatile int32_t*)&g_bEdTestPlay && GetTickCount() - start < 20000) Sleep(5);
+        launched = WaitFor([] { return *(volatile int32_t*)&g_bEdTestPlay != 0; }, 20000);
         answered = SendMessageTimeoutA(wnd->m_hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 3000, nullptr) != 0;
         SetEvent(go);
     });
     wnd->TestPlay(FALSE);
     closer.join();
+    EXPECT_TRUE(launched);
     EXPECT_TRUE(answered);
     ASSERT_EQ(g_bEdTestPlay, 1);
     EXPECT_EQ(WaitForSingleObject(first, 0), (DWORD)WAIT_OBJECT_0);
     HANDLE second = OpenProcess(access, FALSE, g_dwEdGameProcessId);
     ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(PumpUntil([] { return g_bEdTestPlay == 0; }, 20000));
+    EXPECT_TRUE(WaitPumping([] { return g_bEdTestPlay == 0; }, 20000));
     EXPECT_EQ(WaitForSingleObject(second, 20000), (DWORD)WAIT_OBJECT_0);
     DWORD code = 99;
     GetExitCodeProcess(second, &code);

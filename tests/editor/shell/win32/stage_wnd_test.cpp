@@ -11,14 +11,11 @@
 
 namespace {
 
-void Pump(int ms = 0) { PumpMessages(ms, true); }
+void Pump() { PumpMessages(true); }
 
-void Mouse(DWORD flags) { SendMouse(flags, true); }
+void Mouse(DWORD flags) { EXPECT_TRUE(SendMouse(flags, true)) << "mouse " << flags; }
 
-void Key(WORD vk, bool up) {
-    SendKey(vk, up);
-    Pump(40);
-}
+void Key(WORD vk, bool up) { EXPECT_TRUE(PressKey(vk, up, true)) << "key " << vk; }
 
 // Message boxes answered by the test; the main window is the test's own.
 class cTestPlatform : public cRecordingPlatform {
@@ -92,17 +89,20 @@ protected:
         POINT p = {wnd->m_nViewX + col * 32 + 16, wnd->m_nViewY + row * 32 + 16};
         ClientToScreen(wnd->m_hWnd, &p);
         SetCursorPos(p.x, p.y);
-        Pump(40);
+        // The window has taken the move: its cursor is on the cell.
+        EXPECT_TRUE(PumpUntil([&] {
+            return g_EdCursor.m_lpCursor->nCellX == wnd->m_nScrollX + col &&
+                   g_EdCursor.m_lpCursor->nCellY == wnd->m_nScrollY + row;
+        }, true)) << col << "," << row;
+        PumpSettled(true);
     }
     bool ButtonStateWorks() {
         SetCursorPos(1270, 1010);  // away from the window
-        Pump(40);
-        Mouse(MOUSEEVENTF_LEFTDOWN);
-        bool held = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0;
-        Mouse(MOUSEEVENTF_LEFTUP);
-        SetForegroundWindow(wnd->m_hWnd);  // the click outside may have taken the activation
-        SetActiveWindow(wnd->m_hWnd);
-        Pump(50);
+        PumpSettled(true);
+        const bool held = SendMouse(MOUSEEVENTF_LEFTDOWN, true);
+        SendMouse(MOUSEEVENTF_LEFTUP, true);
+        // The click outside may have taken the activation.
+        EXPECT_TRUE(TakeFocus(wnd->m_hWnd, nullptr, WndListMsg));
         return held;
     }
 };

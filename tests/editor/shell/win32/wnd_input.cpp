@@ -6,33 +6,51 @@
 #include "editor/shell/stage_wnd.h"
 #include "tests/common/bmp_builder.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <commctrl.h>
 
-void PumpMessages(int ms, bool bUpdate) {
-    DWORD end = GetTickCount() + (DWORD)ms;
-    do {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            if (g_WndList.PreTranslate(&m)) continue;
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        if (bUpdate)
-            for (WND_CLASS* w : g_WndList.m_lWnd) w->Update();
-        if (ms) Sleep(5);
-    } while ((int)(end - GetTickCount()) > 0);
+bool WndListMsg(MSG& m) { return g_WndList.PreTranslate(&m) != 0; }
+
+namespace {
+
+void UpdateAll(bool bUpdate) {
+    if (bUpdate)
+        for (WND_CLASS* w : g_WndList.m_lWnd) w->Update();
 }
 
-void SendMouse(DWORD flags, bool bUpdate) {
+}  // namespace
+
+void PumpMessages(bool bUpdate) {
+    PumpQueued(WndListMsg);
+    UpdateAll(bUpdate);
+}
+
+bool PumpUntil(const std::function<bool()>& cond, bool bUpdate, DWORD ms) {
+    return WaitFor(cond, ms, [bUpdate] { PumpMessages(bUpdate); });
+}
+
+bool PumpSettled(bool bUpdate) {
+    const bool idle = PumpIdle(WndListMsg);
+    UpdateAll(bUpdate);
+    return idle;
+}
+
+bool SendMouse(DWORD flags, bool bUpdate) {
     INPUT in = {};
     in.type = INPUT_MOUSE;
     in.mi.dwFlags = flags;
     SendInput(1, &in, sizeof in);
     const int vk = flags & (MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP) ? VK_RBUTTON : VK_LBUTTON;
     const bool down = flags & (MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN);
-    for (int i = 0; i < 50 && ((GetAsyncKeyState(vk) & 0x8000) != 0) != down; i++) PumpMessages(10, bUpdate);
-    PumpMessages(60, bUpdate);
+    const bool seen = PumpUntil([&] { return ((GetAsyncKeyState(vk) & 0x8000) != 0) == down; }, bUpdate, 2000);
+    return PumpSettled(bUpdate) && seen;
+}
+
+bool PressKey(WORD vk, bool up, bool bUpdate) {
+    SendKey(vk, up);
+    const bool seen = PumpUntil([&] { return ((GetAsyncKeyState(vk) & 0x8000) == 0) == up; }, bUpdate, 2000);
+    return PumpSettled(bUpdate) && seen;
 }
 
 cEdStageWnd* ShowStageWnd() {
@@ -40,9 +58,7 @@ cEdStageWnd* ShowStageWnd() {
     wnd->DoModeless(0, TRUE);
     if (!wnd->m_hWnd) return wnd;
     wnd->CreateToolWnds();
-    SetForegroundWindow(wnd->m_hWnd);
-    SetActiveWindow(wnd->m_hWnd);
-    PumpMessages(100, false);
+    TakeFocus(wnd->m_hWnd, nullptr, WndListMsg);
     return wnd;
 }
 

@@ -4,6 +4,7 @@
 #include "common/log.h"
 #include "tests/game/graphics/wave_builder.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -165,8 +166,7 @@ TEST_F(SoundWin32Test, FourthPlayOfThreeCopiesRestartsCopyZero) {
     }
     // Copy 0 has moved on by now; the fourth play rewinds it.
     DWORD before = 0;
-    for (int tries = 0; tries < 100 && (before = PlayCursor(c[0])) < 8000; tries++) Sleep(20);
-    ASSERT_GE(before, 8000u);
+    ASSERT_TRUE(WaitFor([&] { return (before = PlayCursor(c[0])) >= 8000; }, 5000)) << before;
     DS_Play(&m_SE[0], 0);
     EXPECT_EQ(1, m_SE[0].nNext);
     EXPECT_TRUE(Status(c[0]) & DSBSTATUS_PLAYING);

@@ -13,17 +13,7 @@ namespace {
 
 LRESULT CALLBACK KeyWndProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
-void PumpFor(int ms) {
-    DWORD end = GetTickCount() + (DWORD)ms;
-    do {
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        Sleep(5);
-    } while ((int)(end - GetTickCount()) > 0);
-}
+void Pump() { PumpQueued(); }
 
 class InputWin32Test : public ScratchTest {
 protected:
@@ -39,15 +29,11 @@ protected:
         m_hWnd = CreateWindowExA(0, "B4InputTest", "input", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 320, 240,
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(m_hWnd, nullptr);
-        SetForegroundWindow(m_hWnd);
-        SetFocus(m_hWnd);
-        // Keys sent as soon as the window has the focus here are lost under Wine (the X server's
-        // own focus change comes later); no state of the window tells when it has come.
-        PumpFor(50);
+        ASSERT_TRUE(TakeFocus(m_hWnd, m_hWnd));
     }
     void TearDown() override {
         for (WORD k : m_Down) SendKey(k, true);
-        WaitFor([&] { return Count(m_Down) == 0; }, 5000, [] { PumpFor(0); });
+        WaitFor([&] { return Count(m_Down) == 0; }, 5000, Pump);
         DestroyWindow(m_hWnd);
         g_KeyConfig = m_Old;
         ScratchTest::TearDown();
@@ -58,7 +44,7 @@ protected:
             SendKey(k, false);
             m_Down.push_back(k);
         }
-        return WaitFor([&] { return Count(keys) == keys.size(); }, 2000, [] { PumpFor(0); });
+        return WaitFor([&] { return Count(keys) == keys.size(); }, 2000, Pump);
     }
     // How many of the keys are down, as the game reads them.
     template <class Keys>
