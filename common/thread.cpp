@@ -101,10 +101,12 @@ void cThread::Exit() {
     ECLogf("Exit C");
     int polls = 0;
     while (PlatThreadRunning(m_hThread)) {
-        PlatThreadSleep(1);
+        // A worker blocked in a message sent to the caller would otherwise never see WM_QUIT.
+        PlatThreadWaitAnswering(m_hThread, 1);
         PlatThreadPostQuit(m_dwThreadId, s);
         if (++polls < kPollsBeforeForce) continue;
         if (MayEndByForce(s)) {
+            ReportLog("スレッド %u が終了しないため強制終了しました", (unsigned)m_dwThreadId);
             PlatThreadTerminate(m_hThread);
         } else {
             // A worker inside a file operation is let finish it: it must not stay suspended,

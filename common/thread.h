@@ -42,8 +42,9 @@ public:
     BOOL Resume();
     // Waits for the thread to end by itself, then forgets it.
     void Wait();
-    // Asks the thread to quit and waits; a thread that will not quit is ended by force after
-    // about 200 polls, unless it is inside a file operation, which is always let finish.
+    // Asks the thread to quit and waits, answering meanwhile what it sends to the caller's
+    // windows; a thread that will not quit is ended by force after about 200 polls, unless it
+    // is inside a file operation, which is always let finish.
     void Exit();
 
     uint32_t m_dwThreadId = 0;

@@ -24,6 +24,9 @@ void PlatThreadTerminate(void* handle);
 void PlatThreadClose(void* handle);
 // Sleeps for real, whatever clock the program's platform has installed.
 void PlatThreadSleep(uint32_t ms);
+// Waits up to ms for the thread to end, answering meanwhile the messages other threads send to
+// the caller's windows: the thread may be waiting for one of those answers.
+void PlatThreadWaitAnswering(void* handle, uint32_t ms);
 
 // The shared block of the calling worker, null on other threads.
 sThreadShared*& ThreadCurrent();

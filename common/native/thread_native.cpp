@@ -63,6 +63,9 @@ void PlatThreadClose(void* handle) {
 
 void PlatThreadSleep(uint32_t ms) { usleep((useconds_t)ms * 1000u); }
 
+// Nothing is ever sent to a thread here.
+void PlatThreadWaitAnswering(void*, uint32_t ms) { PlatThreadSleep(ms); }
+
 BOOL ThreadPumpMessages() {
     sThreadShared* s = ThreadCurrent();
     if (!s) return TRUE;

@@ -36,6 +36,14 @@ void PlatThreadClose(void* handle) { CloseHandle((HANDLE)handle); }
 
 void PlatThreadSleep(uint32_t ms) { ::Sleep(ms); }
 
+void PlatThreadWaitAnswering(void* handle, uint32_t ms) {
+    HANDLE h = (HANDLE)handle;
+    if (MsgWaitForMultipleObjects(1, &h, FALSE, ms, QS_SENDMESSAGE) != WAIT_OBJECT_0 + 1) return;
+    // Sent messages are handled inside PeekMessage; posted ones stay queued.
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}
+
 BOOL ThreadPumpMessages() {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

@@ -36,6 +36,9 @@ struct REQUEST {
 // from anywhere else finds nothing queued and is ignored.
 std::mutex s_Lock;
 std::deque<REQUEST> s_Queue;
+// Set once the window has begun ending the game's threads: their requests are dropped, and a
+// thread waiting for a dialog's answer stops waiting.
+std::atomic<bool> s_bClosing{false};
 
 bool TakeRequest(UINT msg, REQUEST* out) {
     std::lock_guard<std::mutex> lock(s_Lock);
@@ -57,7 +60,7 @@ class cWindowHost : public cGameHost {
 public:
     int Request(unsigned msg, uintptr_t wParam, intptr_t lParam) override {
         HWND hwnd = g_MainWnd.m_hWnd;
-        if (!hwnd) return 0;
+        if (!hwnd || s_bClosing) return 0;
         std::atomic<int>* done = msg == WM_GAME_NAMEDLG ? &g_bNameDlgDone : &g_bDlgDone;
         if (IsDialogRequest(msg)) *done = 0;
         {
@@ -67,7 +70,7 @@ public:
         SendMessageA(hwnd, msg, 0, 0);
         if (!IsDialogRequest(msg)) return 0;
         // The window may be gone meanwhile (the game is closing): stop waiting then.
-        while (!*done && IsWindow(hwnd)) Sleep(1);
+        while (!*done && IsWindow(hwnd) && !s_bClosing) Sleep(1);
         return msg == WM_GAME_NAMEDLG ? 1 : g_bDlgResult.load();
     }
 };
@@ -206,6 +209,7 @@ void cGameWnd::OnClose() {
         return;
     }
     ECLogf("WM_CLOSE 成功！");
+    s_bClosing = true;
     g_Bgm.Stop();
     thLoad.Exit();
     thPause.Exit();
@@ -219,6 +223,13 @@ void cGameWnd::OnClose() {
 void cGameWnd::OnRequest(UINT msg) {
     REQUEST r;
     if (!TakeRequest(msg, &r)) return;
+    if (s_bClosing) {
+        // Sent by the game thread while the window waits for it to end: it only needs its answer.
+        g_bDlgResult = 0;
+        g_bDlgDone = 1;
+        g_bNameDlgDone = 1;
+        return;
+    }
     switch (msg) {
     case WM_GAME_NAMEDLG:
         DDSetDialogMode(TRUE);
@@ -307,6 +318,9 @@ unsigned GameLoop(void*) {
             Sleep(1);
             continue;
         }
+        // A frame is not cut short by the window's exit: it may hold the graphics library's
+        // locks, which the shut-down needs next. It sees WM_QUIT when it is done.
+        cThreadFileWork frame;
         if (!g_SceneMgr.Frame()) {
             PostMessageA(g_hwnd, WM_CLOSE, 0, 0);
             return 1;

@@ -154,6 +154,41 @@ TEST_F(Win32ThreadTest, DeafWorkerIsTerminated) {
     CloseHandle(dup);
 }
 
+// A worker that sends a message to a window of the thread ending it (as the game thread asks its
+// window to play a sound) gets its answer, sees WM_QUIT and ends by itself: a thread ended by
+// force might hold a lock of the process that the ending thread needs next.
+TEST_F(Win32ThreadTest, WorkerWaitingForTheOwnersAnswerEndsByItself) {
+    struct Sender {
+        HWND wnd = nullptr;
+        std::atomic<int> sending{0}, answered{0}, quit{0};
+    } sd;
+    sd.wnd = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(sd.wnd, nullptr);
+    auto routine = [](void* p) -> unsigned {
+        auto* s = (Sender*)p;
+        s->sending = 1;
+        SendMessageA(s->wnd, WM_NULL, 0, 0);
+        s->answered = 1;
+        ThreadMessageLoop();
+        s->quit = 1;
+        return 7;
+    };
+    cThread th;
+    ASSERT_TRUE(th.Start(routine, &sd));
+    HANDLE dup = Dup(th);
+    // Nothing here answers until the exit does: the worker is in its send or about to be.
+    while (!sd.sending) Sleep(1);
+    th.Exit();
+    EXPECT_EQ(sd.answered.load(), 1);
+    EXPECT_EQ(sd.quit.load(), 1);
+    DWORD code = 0;
+    EXPECT_EQ(WaitForSingleObject(dup, 0), WAIT_OBJECT_0);
+    EXPECT_TRUE(GetExitCodeThread(dup, &code));
+    EXPECT_EQ(code, 7u);
+    CloseHandle(dup);
+    DestroyWindow(sd.wnd);
+}
+
 // A worker that keeps saving is ended by force, but only between two saves.
 TEST_F(Win32ThreadTest, SavingWorkerIsEndedBetweenFiles) {
     for (int round = 0; round < 3; round++) {
