@@ -130,6 +130,7 @@ int cGameWnd::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_CREATE:
         m_bCreated = 1;
+        s_bClosing = false;  // a window made again in the same process (tests) starts open
         return 0;
     case WM_DESTROY:
         ECLogf("WM_DESTROY");
