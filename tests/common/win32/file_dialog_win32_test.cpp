@@ -8,21 +8,6 @@
 
 namespace {
 
-// Answers the file dialog of this thread once it is ready: types name into its file-name box
-// (when given) and presses button.
-cDialogDriver Answer(const char* name, int button) {
-    const bool typing = name != nullptr;
-    const std::string typed = name ? name : "";
-    return cDialogDriver(
-        nullptr,
-        [=](HWND dlg) {
-            if (typing && !TypeFileName(dlg, typed)) return false;
-            PressButton(dlg, button);
-            return true;
-        },
-        FileDialogReady);
-}
-
 // Presses button in the folder browser of this thread once its tree shows the folder selected
 // (when given): the start folder is selected from the browser's start-up callback, which can come
 // late on a busy machine.
@@ -61,7 +46,7 @@ TEST_F(FileDialogTest, OpenDialogAppendsEveryChosenFileAsAFullPath) {
         char buf[2048];
         memset(buf, 'x', sizeof buf);
         std::vector<std::string> list;
-        cDialogDriver driver = Answer(c.typed, IDOK);
+        cDialogDriver driver = AnswerFileDialog(nullptr, c.typed, IDOK);
         BOOL ok = OpenFileDialog(nullptr, buf, sizeof buf, m_szBmp, "画像を開く", m_pFilter, "bmp", c.multi, &list);
         driver.Join();
         ASSERT_TRUE(driver.found) << driver.missed;
@@ -76,7 +61,7 @@ TEST_F(FileDialogTest, OpenDialogAppendsEveryChosenFileAsAFullPath) {
     char buf[260];
     memset(buf, 'x', sizeof buf);
     std::vector<std::string> list;
-    cDialogDriver driver = Answer(nullptr, IDCANCEL);
+    cDialogDriver driver = AnswerFileDialog(nullptr, nullptr, IDCANCEL);
     EXPECT_FALSE(OpenFileDialog(nullptr, buf, sizeof buf, m_szBmp, "画像を開く", m_pFilter, "bmp", TRUE, &list));
     driver.Join();
     EXPECT_TRUE(driver.found) << driver.missed;
@@ -97,7 +82,7 @@ TEST_F(FileDialogTest, SaveDialogReturnsThePathAndKeepsTheOfferedName) {
         char buf[MAX_PATH];
         memset(buf, 'x', sizeof buf);
         snprintf(buf, sizeof buf, "%s", c.offered);
-        cDialogDriver driver = Answer(c.typed, IDOK);
+        cDialogDriver driver = AnswerFileDialog(nullptr, c.typed, IDOK);
         g_bFileDialogD3D = 1;  // no overwrite question to answer
         BOOL ok = SaveFileDialog(nullptr, buf, m_szBmp, "保存", m_pFilter, "bmp", c.keepName);
         g_bFileDialogD3D = 0;
@@ -116,7 +101,7 @@ TEST_F(FileDialogTest, PaletteGuardRunsAroundTheDialog) {
     calls.clear();
     g_pfnFileDialogPalette = [](BOOL before) { calls.push_back(before); };
     char buf[MAX_PATH];
-    cDialogDriver driver = Answer(nullptr, IDCANCEL);
+    cDialogDriver driver = AnswerFileDialog(nullptr, nullptr, IDCANCEL);
     EXPECT_FALSE(SaveFileDialog(nullptr, buf, m_szBmp, "保存", m_pFilter, "bmp", FALSE));
     driver.Join();
     EXPECT_TRUE(driver.found) << driver.missed;

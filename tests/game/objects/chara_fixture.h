@@ -17,6 +17,16 @@
 #include <string>
 #include <vector>
 
+// The sides a character touches after its moves, as letters (L, R, U, D).
+inline std::string ContactSides(const cCharaBase& c) {
+    std::string s;
+    if (c.m_bContactL) s += 'L';
+    if (c.m_bContactR) s += 'R';
+    if (c.m_bContactU) s += 'U';
+    if (c.m_bContactD) s += 'D';
+    return s;
+}
+
 struct RUNLOG {
     cCharaBase* lpChara;
     int nKind;

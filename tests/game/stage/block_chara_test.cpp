@@ -30,14 +30,6 @@ protected:
     }
     static bool Fired(cChara& c, int flow) { return c.m_vRunFlow[(size_t)flow].m_bRunning != 0; }
     int Hit(cChara& c) { return m_Stage.HitBlockCharas(&c, g_CharaList); }
-    static std::string Contacts(const cCharaBase& c) {
-        std::string s;
-        if (c.m_bContactL) s += 'L';
-        if (c.m_bContactR) s += 'R';
-        if (c.m_bContactU) s += 'U';
-        if (c.m_bContactD) s += 'D';
-        return s;
-    }
 };
 }  // namespace
 
@@ -113,7 +105,7 @@ TEST_F(BlockCharaTest, CrushedBetweenTwoBlockCharacters) {
         b1.SavePosition();
         b2.SavePosition();
         EXPECT_EQ(kStepHeroDied, Hit(c));
-        EXPECT_EQ(Contacts(c), k.contacts);
+        EXPECT_EQ(ContactSides(c), k.contacts);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/shell/input.h"
 #include "game/stage/block_map.h"
 #include "game/stage/stage_scene.h"
+#include "tests/game/objects/chara_fixture.h"
 #include "tests/support/test_support.h"
 
 #include <cstring>
@@ -92,14 +93,6 @@ protected:
         c.m_dY = 320 + y;
         c.AfterMoveY();
     }
-    static std::string Flags(const cCharaBase& c) {
-        std::string s;
-        if (c.m_bContactL) s += 'L';
-        if (c.m_bContactR) s += 'R';
-        if (c.m_bContactU) s += 'U';
-        if (c.m_bContactD) s += 'D';
-        return s;
-    }
 
     cScStage m_Stage;
 };
@@ -167,7 +160,7 @@ TEST_F(BlockCollisionTest, PushesLandsBumpsAndDies) {
         EXPECT_EQ(r, c.result);
         EXPECT_DOUBLE_EQ(b.m_dX - 320, c.ex);
         EXPECT_DOUBLE_EQ(b.m_dY - 320, c.ey);
-        EXPECT_EQ(Flags(b), c.flags);
+        EXPECT_EQ(ContactSides(b), c.flags);
         EXPECT_DOUBLE_EQ(b.m_dVy, c.evy);
         EXPECT_DOUBLE_EQ(b.m_dBottom - b.m_dY, b.m_nHeight - 1);  // the bottom edge moved with the body
         EXPECT_EQ(!b.m_lpFootBlock ? 0 : b.m_lpLastFootBlock == b.m_lpFootBlock ? 1 : 2, c.foot);
@@ -253,7 +246,7 @@ TEST_F(BlockCollisionTest, PassingBodyKeepsItsCell) {
                                              &cScStage::HitBlocksYBoth, &cScStage::IsBlocked})
         EXPECT_EQ((m_Stage.*op)(&b), 0);
     EXPECT_EQ(b.m_lpFootBlock, kept);
-    EXPECT_EQ(Flags(b), "");
+    EXPECT_EQ(ContactSides(b), "");
 }
 
 // Occupancy: any solid or deadly cell under the corners, or a live block character overlapping.

@@ -104,3 +104,16 @@ void cDialogDriver::Run() {
     }
     found = true;
 }
+
+cDialogDriver AnswerFileDialog(const char* caption, const char* name, int button) {
+    const bool typing = name != nullptr;
+    const std::string typed = name ? name : "";
+    return cDialogDriver(
+        caption,
+        [=](HWND dlg) {
+            if (typing && !TypeFileName(dlg, typed)) return false;
+            PressButton(dlg, button);
+            return true;
+        },
+        FileDialogReady);
+}

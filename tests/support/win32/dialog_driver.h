@@ -61,3 +61,7 @@ private:
     DWORD m_nThread, m_nMs;
     std::thread m_Thread;
 };
+
+// Answers the file dialog of this thread (with the caption when given) once it is ready: types
+// name into its file-name box (when given) and presses button.
+cDialogDriver AnswerFileDialog(const char* caption, const char* name, int button);

@@ -50,21 +50,6 @@ void Pump() { PumpQueued(LoopMsg); }
 // Waits for the condition with this file's own pump.
 bool WaitPumping(const std::function<bool()>& cond, DWORD ms = 30000) { return WaitFor(cond, ms, Pump); }
 
-// Confirms the file dialog of this thread with the caption once it is ready, after typing name
-// into its file-name box (when given).
-cDialogDriver Confirm(const char* caption, const char* name) {
-    const bool typing = name != nullptr;
-    const std::string typed = name ? name : "";
-    return cDialogDriver(
-        caption,
-        [=](HWND dlg) {
-            if (typing && !TypeFileName(dlg, typed)) return false;
-            PressButton(dlg, IDOK);
-            return true;
-        },
-        FileDialogReady);
-}
-
 // The visible top-level window of a class that belongs to a process (null when none).
 HWND VisibleWindow(DWORD pid, const char* cls) {
     return FindVisibleWindow([&](HWND, DWORD p, const char* c) { return p == pid && !strcmp(c, cls); });
@@ -238,7 +223,7 @@ TEST_F(StageFilesWndTest, SavesThroughTheDialogsWithBackupsAndOlderVersions) {
     // extension; confirmed as offered, the older file goes to old_ver.
     g_EdState.m_bStageModified = 1;
     {
-        cDialogDriver driver = Confirm("保存先のファイルの選択", nullptr);
+        cDialogDriver driver = AnswerFileDialog("保存先のファイルの選択", nullptr, IDOK);
         Command(IDM_SAVE);
         driver.Join();
         ASSERT_TRUE(driver.found) << driver.missed;
@@ -253,7 +238,7 @@ TEST_F(StageFilesWndTest, SavesThroughTheDialogsWithBackupsAndOlderVersions) {
 
     // Save As: a name without extension gets the current one.
     {
-        cDialogDriver driver = Confirm("保存先のファイルの選択", (Here() + "data\\stg4\\X").c_str());
+        cDialogDriver driver = AnswerFileDialog("保存先のファイルの選択", (Here() + "data\\stg4\\X").c_str(), IDOK);
         Command(IDM_SAVE_AS);
         driver.Join();
         ASSERT_TRUE(driver.found) << driver.missed;
@@ -314,7 +299,7 @@ TEST_F(StageFilesWndTest, StagePaletteFilesRoundTrip) {
     g_Stage.m_vPltBlock[2].m_nGraphic = 9;
     Show();
     {
-        cDialogDriver driver = Confirm("保存先のファイルの選択", (Here() + "data\\plt4\\mine").c_str());
+        cDialogDriver driver = AnswerFileDialog("保存先のファイルの選択", (Here() + "data\\plt4\\mine").c_str(), IDOK);
         Command(IDM_SAVE_STAGE_PALETTE);
         driver.Join();
         ASSERT_TRUE(driver.found) << driver.missed;
@@ -322,7 +307,7 @@ TEST_F(StageFilesWndTest, StagePaletteFilesRoundTrip) {
     ASSERT_TRUE(FileExists("data\\plt4\\mine.plt4"));
     g_Stage.m_vPltBlock.resize(2);
     {
-        cDialogDriver driver = Confirm("読み込むファイルの選択", (Here() + "data\\plt4\\mine.plt4").c_str());
+        cDialogDriver driver = AnswerFileDialog("読み込むファイルの選択", (Here() + "data\\plt4\\mine.plt4").c_str(), IDOK);
         Command(IDM_LOAD_STAGE_PALETTE);
         driver.Join();
         ASSERT_TRUE(driver.found) << driver.missed;
@@ -334,7 +319,7 @@ TEST_F(StageFilesWndTest, StagePaletteFilesRoundTrip) {
     // A file that cannot be read is reported; the palette and the editor stay.
     PutFile("data\\plt4\\bad.plt4", {0x86, 2, 0, 0, 9, 0, 0, 0});
     {
-        cDialogDriver driver = Confirm("読み込むファイルの選択", (Here() + "data\\plt4\\bad.plt4").c_str());
+        cDialogDriver driver = AnswerFileDialog("読み込むファイルの選択", (Here() + "data\\plt4\\bad.plt4").c_str(), IDOK);
         Command(IDM_LOAD_STAGE_PALETTE);
         driver.Join();
     }

@@ -297,6 +297,14 @@ double Match(HWND w, int x0, int y0, int width, int height, const cBitmapColours
     return all ? (double)same / all : 0;
 }
 
+// Starts game.exe driven by the input script (the variable is set for this start only).
+bool StartScripted(cGameProcess& game, const std::string& script) {
+    SetEnvironmentVariableA("B4_INPUT_SCRIPT", script.c_str());
+    const bool started = game.Start("", SW_SHOWNORMAL);
+    SetEnvironmentVariableA("B4_INPUT_SCRIPT", nullptr);
+    return started;
+}
+
 void PressKey(WORD key) {
     for (bool up : {false, true}) {
         SendKey(key, up);
@@ -372,11 +380,8 @@ TEST_F(GameExeTest, ScriptedPlayThroughTheStoryAndTheChallenge) {
     cBitmapColours title;
     ASSERT_TRUE(title.Load("bmp\\Title.bmp"));
     SetIni("Direct3D=0\r\nWindowMode=1\r\nExit\r\n");
-    SetEnvironmentVariableA("B4_INPUT_SCRIPT", script.c_str());
     cGameProcess game;
-    const bool started = game.Start("", SW_SHOWNORMAL);
-    SetEnvironmentVariableA("B4_INPUT_SCRIPT", nullptr);
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(StartScripted(game, script));
     HWND w = game.Window();
     ASSERT_TRUE(w != nullptr);
 
@@ -426,11 +431,8 @@ TEST_F(GameExeTest, InputScriptThatCannotBeReadEndsTheStart) {
     SetIni("Direct3D=0\r\nWindowMode=1\r\nExit\r\n");
     for (const char* script : {"missing.txt", "bad.txt"}) {
         SCOPED_TRACE(script);
-        SetEnvironmentVariableA("B4_INPUT_SCRIPT", script);
         cGameProcess game;
-        const bool started = game.Start("", SW_SHOWNORMAL);
-        SetEnvironmentVariableA("B4_INPUT_SCRIPT", nullptr);
-        ASSERT_TRUE(started);
+        ASSERT_TRUE(StartScripted(game, script));
         EXPECT_EQ(0, game.WaitPressingOk());
         EXPECT_TRUE(LogHas(std::string("入力スクリプト ") + script + " が読み込めません！"));
     }
@@ -503,11 +505,8 @@ TEST_F(GameExeTest, RankingNameIsTypedInTheDialogAndKept) {
         fs::remove_all("user_data");
         PutFile("name.txt", std::vector<uint8_t>(c.script.begin(), c.script.end()));
         const std::string script = (fs::current_path() / "name.txt").string();
-        SetEnvironmentVariableA("B4_INPUT_SCRIPT", script.c_str());
         cGameProcess game;
-        const bool started = game.Start("", SW_SHOWNORMAL);
-        SetEnvironmentVariableA("B4_INPUT_SCRIPT", nullptr);
-        ASSERT_TRUE(started);
+        ASSERT_TRUE(StartScripted(game, script));
         HWND w = game.Window();
         ASSERT_TRUE(w != nullptr);
 
