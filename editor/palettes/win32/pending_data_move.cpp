@@ -1,4 +1,4 @@
-// Stand-ins for what the palette windows call and other work builds, until it lands on main.
+// Stand-in for the palette windows' data-move dialog until it is built.
 #include "editor/palettes/data_move_dlg.h"
 
 // The block, character and item editors' (data-move dialog): no template 138 yet, so a run
