@@ -1,0 +1,236 @@
+// The entry editors' rules without windows: stepping through a palette, the write-back by where
+// the edit came from, and the block page's tables.
+#include "editor/palettes/entry_edit.h"
+#include "tests/support/test_support.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+cEdBlock Named(const std::string& name) {
+    cEdBlock b;
+    b.m_szName = name;
+    b.m_nGraphic = 1;
+    return b;
+}
+
+std::vector<std::string> Names(const cVector<cEdBlock>& v) {
+    std::vector<std::string> out;
+    for (const cEdBlock& b : v) out.push_back(b.m_szName);
+    return out;
+}
+
+// A common palette, a stage whose palette entry 1 inherits its name from common entry 2, and a
+// placed block that inherits its name from stage entry 1.
+class EntryEditTest : public ::testing::Test {
+protected:
+    cVector<cEdBlock> common;
+    cEdStage stage;
+    cEdState st;
+    PALETTE_LISTS oldCommon, oldStage;
+    std::vector<int> undo;
+
+    void SetUp() override {
+        oldCommon = g_CommonPaletteLists;
+        oldStage = g_StagePaletteLists;
+        Reset();
+    }
+    void Reset() {
+        common = {cEdBlock(), Named("c1"), Named("c2"), Named("c3")};
+        ASSERT_TRUE(stage.SetSize(20, 15, 0, 0));
+        stage.m_vPltBlock = {cEdBlock(), Named("s1"), Named("s2"), Named("s3"), Named("s4")};
+        cEdBlock& s1 = stage.m_vPltBlock[1];
+        s1.m_nInheritKind = kInheritCommon;
+        s1.m_nInheritIndex = 2;
+        s1.m_bbInherit[0] = 1;
+        cEdBlock placed = Named("p");
+        placed.m_nInheritKind = kInheritStage;
+        placed.m_nInheritIndex = 1;
+        placed.m_bbInherit[0] = 1;
+        stage.m_vBlock[(size_t)stage.CellIndex(3, 4)] = placed;
+        g_CommonPaletteLists = {&common, nullptr, nullptr};
+        g_StagePaletteLists = {&stage.m_vPltBlock, nullptr, nullptr};
+    }
+    void TearDown() override {
+        g_CommonPaletteLists = oldCommon;
+        g_StagePaletteLists = oldStage;
+    }
+    std::function<void(int)> Undo() {
+        return [this](int flags) { undo.push_back(flags); };
+    }
+    cEdBlock& Placed() { return stage.m_vBlock[(size_t)stage.CellIndex(3, 4)]; }
+};
+
+}  // namespace
+
+TEST(EntryStep, WrapsWithinEntriesOneToLast) {
+    struct Case {
+        int line, index, step, count, expect;
+    } cases[] = {
+        {__LINE__, 1, 1, 5, 2}, {__LINE__, 4, 1, 5, 1}, {__LINE__, 1, -1, 5, 4}, {__LINE__, 3, -1, 5, 2},
+        {__LINE__, 1, 1, 2, 1}, {__LINE__, 1, -1, 2, 1},
+        {__LINE__, 1, 1, 1, 1},  // only the defaults entry: nothing to step to
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW_AT(c.line, c.index);
+        EXPECT_EQ(StepEntryIndex(c.index, c.step, c.count), c.expect);
+    }
+}
+
+TEST_F(EntryEditTest, SteppedEntriesReachThePaletteTogetherOnCommit) {
+    cEntrySession<cEdBlock> s(kEditStagePalette, &stage.m_vPltBlock[3], 3, &stage.m_vPltBlock);
+    cEdBlock work = *s.Current();
+    work.m_szName = "x3";
+    ASSERT_TRUE(s.Step(work, 1));
+    EXPECT_EQ(s.m_nIndex, 4);
+    work = *s.Current();
+    work.m_szName = "x4";
+    ASSERT_TRUE(s.Step(work, 1));
+    EXPECT_EQ(s.m_nIndex, 1);  // past the last entry: the first one
+    work = *s.Current();
+    work.m_szName = "x1";
+    work.m_bbInherit[0] = 0;
+    // Nothing reaches the palette before the commit.
+    EXPECT_EQ(Names(stage.m_vPltBlock), (std::vector<std::string>{"", "s1", "s2", "s3", "s4"}));
+    s.Commit(work, stage, st, Undo());
+    EXPECT_EQ(Names(stage.m_vPltBlock), (std::vector<std::string>{"", "x1", "s2", "x3", "x4"}));
+    EXPECT_TRUE(st.m_bStageModified);
+    EXPECT_FALSE(st.m_bCommonModified);
+    EXPECT_TRUE(undo.empty());
+    // The placed block inheriting from stage entry 1 takes its new name.
+    EXPECT_EQ(Placed().m_szName, "x1");
+}
+
+TEST_F(EntryEditTest, AnUncommittedSessionLeavesThePaletteAlone) {
+    {
+        cEntrySession<cEdBlock> s(kEditStagePalette, &stage.m_vPltBlock[1], 1, &stage.m_vPltBlock);
+        cEdBlock work = *s.Current();
+        work.m_szName = "changed";
+        s.Step(work, -1);
+    }
+    EXPECT_EQ(Names(stage.m_vPltBlock), (std::vector<std::string>{"", "s1", "s2", "s3", "s4"}));
+}
+
+TEST_F(EntryEditTest, WriteBackByWhereTheEditCameFrom) {
+    struct Case {
+        int line, from;
+        bool stageModified, commonModified;
+        std::vector<int> undo;
+        std::string placedName, stageEntry1, commonEntry2, defaultName;
+    } cases[] = {
+        // A placed object: an undo snapshot of the block layer, then the cell.
+        {__LINE__, kEditPlaced, true, false, {kLayerBlock}, "new", "s1", "c2", "d"},
+        // The stage palette: inheritance of placed objects from it is applied again.
+        {__LINE__, kEditStagePalette, true, false, {}, "new", "new", "c2", "d"},
+        // The common palette: stage entries and placed objects that inherit take the change.
+        {__LINE__, kEditCommonPalette, false, true, {}, "new", "new", "new", "d"},
+        // The project's default record only.
+        {__LINE__, kEditDefault, false, false, {}, "p", "s1", "c2", "new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW_AT(c.line, c.from);
+        Reset();
+        st.m_bStageModified = st.m_bCommonModified = 0;
+        undo.clear();
+        cEdBlock def = Named("d");
+        cEdBlock* record = c.from == kEditPlaced         ? &Placed()
+                           : c.from == kEditDefault       ? &def
+                           : c.from == kEditStagePalette ? &stage.m_vPltBlock[1]
+                                                          : &common[2];
+        const int index = c.from == kEditStagePalette ? 1 : 2;
+        cVector<cEdBlock>* palette = c.from == kEditStagePalette ? &stage.m_vPltBlock : &common;
+        cEntrySession<cEdBlock> s(c.from, record, index, palette);
+        cEdBlock work = *s.Current();
+        work.m_szName = "new";
+        if (c.from == kEditPlaced) work.m_bbInherit[0] = 0;  // the name is its own now
+        s.Commit(work, stage, st, Undo());
+        EXPECT_EQ(st.m_bStageModified != 0, c.stageModified);
+        EXPECT_EQ(st.m_bCommonModified != 0, c.commonModified);
+        EXPECT_EQ(undo, c.undo);
+        EXPECT_EQ(Placed().m_szName, c.placedName);
+        EXPECT_EQ(stage.m_vPltBlock[1].m_szName, c.stageEntry1);
+        EXPECT_EQ(common[2].m_szName, c.commonEntry2);
+        EXPECT_EQ(def.m_szName, c.defaultName);
+    }
+}
+
+TEST(BlockAction, ParameterRangeAndDefault) {
+    struct Case {
+        int line, action, min, max, def;
+        bool has;
+    } cases[] = {
+        {__LINE__, 0, 0, 0, 0, false},   {__LINE__, 1, 1, 20, 7, true},   {__LINE__, 2, 0, 0, 0, false},
+        {__LINE__, 3, 0, 500, 200, true}, {__LINE__, 4, 1, 200, 30, true}, {__LINE__, 5, 1, 200, 30, true},
+        {__LINE__, 6, 0, 0, 0, false},   {__LINE__, -1, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW_AT(c.line, c.action);
+        const BLOCK_ACTION_PARAM& p = BlockActionParam(c.action);
+        EXPECT_EQ(p.nMin, c.min);
+        EXPECT_EQ(p.nMax, c.max);
+        if (c.has) {
+            EXPECT_EQ(p.nDefault, c.def);
+        }
+        EXPECT_EQ(BlockActionHasParam(c.action), c.has);
+    }
+}
+
+TEST(BlockGraphic, RangesFollowTheSheetKind) {
+    struct Case {
+        int line, kind, charaExc;
+        bool graphic;
+        int gMax;
+        bool frame;
+        int fMax;
+        bool list;
+    } cases[] = {
+        {__LINE__, 0, 5, true, 119, false, 999, true},
+        {__LINE__, 1, 5, true, 119, true, 39, true},
+        {__LINE__, 2, 5, true, 119, false, 999, true},
+        {__LINE__, 3, 5, true, 119, false, 999, true},
+        {__LINE__, 4, 5, true, 4, true, 239, false},
+        // Only the table's entry 0: no range 1..0, the field is off.
+        {__LINE__, 4, 1, false, 1, true, 239, false},
+        {__LINE__, 4, 0, false, 1, true, 239, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW_AT(c.line, c.kind);
+        const GRAPHIC_RANGES r = GraphicRangesFor(c.kind, c.charaExc);
+        EXPECT_EQ(r.bGraphicEnabled, c.graphic);
+        EXPECT_EQ(r.nGraphicMin, 1);
+        EXPECT_EQ(r.nGraphicMax, c.gMax);
+        EXPECT_EQ(r.bFrameEnabled, c.frame);
+        if (c.frame) {
+            EXPECT_EQ(r.nFrameMax, c.fMax);
+        }
+        EXPECT_EQ(r.bListEnabled, c.list);
+    }
+}
+
+TEST(AppearConditions, DistanceConditionIsFound) {
+    cVector<cEdCondition> v(3);
+    for (auto& c : v) c.m_nKind = 1;
+    EXPECT_FALSE(HasDistanceCondition(v));
+    v[1].m_nKind = 7;
+    EXPECT_TRUE(HasDistanceCondition(v));
+}
+
+TEST(InheritSource, ChoicesByWhereTheRecordLives) {
+    struct Case {
+        int line, from, choices;
+        bool editable;
+        int items;
+    } cases[] = {
+        {__LINE__, kEditPlaced, 3, true, 3},
+        {__LINE__, kEditStagePalette, 2, true, 3},
+        {__LINE__, kEditCommonPalette, 1, false, 2},
+        {__LINE__, kEditDefault, 1, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW_AT(c.line, c.from);
+        EXPECT_EQ(InheritSourceChoices(c.from), c.choices);
+        EXPECT_EQ(InheritSourceEditable(c.from), c.editable);
+        EXPECT_EQ(ObtainItemChoices(c.from), c.items);
+    }
+}
