@@ -14,6 +14,7 @@
 #include <memory>
 
 class cEdAnime;
+class cPropSheet;
 class WND_CLASS;
 
 // One cursor entry: the cell under the mouse and that cell's top-left dot in the view.
@@ -81,9 +82,10 @@ public:
     cEdItem* m_lpEditItem = nullptr;
     // 0 placed object, 1 stage-palette entry, 2 common-palette entry, 3 project-option default
     int32_t m_nEditFrom = 0;
-    WND_CLASS* m_lpBlockDataFrame = nullptr;
-    WND_CLASS* m_lpCharaDataFrame = nullptr;
-    WND_CLASS* m_lpItemDataFrame = nullptr;
+    // The open entry editor (at most one is set).
+    cPropSheet* m_lpBlockDataFrame = nullptr;
+    cPropSheet* m_lpCharaDataFrame = nullptr;
+    cPropSheet* m_lpItemDataFrame = nullptr;
     int32_t m_nGraphicListKind = 0, m_nGraphicListNo = 0;
     int32_t m_bItemCommands = 0;
     int32_t m_anCmdContext[3] = {};

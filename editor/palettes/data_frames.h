@@ -2,21 +2,29 @@
 // project default, as g_EdState names it.
 #pragma once
 #include "common/win32/prop_sheet.h"
+#include "editor/palettes/win32/entry_page.h"
 
-class cEdBlockDataFrame : public cPropSheet {
+class cEdBlockDataFrame : public cEdEntryFrame<cEdBlock> {
 public:
+    // Takes the opening context of g_EdState and registers with the opener's slot for it.
     cEdBlockDataFrame(int mode, WND_CLASS* parent, cWndList* list);
+    ~cEdBlockDataFrame() override;
     void Create();
+    void NotifyClosed() override;
 };
 
-class cEdCharaDataFrame : public cPropSheet {
+class cEdCharaDataFrame : public cEdEntryFrame<cEdChara> {
 public:
     cEdCharaDataFrame(int mode, WND_CLASS* parent, cWndList* list);
+    ~cEdCharaDataFrame() override;
     void Create();
+    void NotifyClosed() override;
 };
 
-class cEdItemDataFrame : public cPropSheet {
+class cEdItemDataFrame : public cEdEntryFrame<cEdItem> {
 public:
     cEdItemDataFrame(int mode, WND_CLASS* parent, cWndList* list);
+    ~cEdItemDataFrame() override;
     void Create();
+    void NotifyClosed() override;
 };

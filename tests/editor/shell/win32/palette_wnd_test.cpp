@@ -5,6 +5,7 @@
 #include "data/palette_lists.h"
 #include "editor/controls/app/controls_res.h"
 #include "editor/controls/win32/input_dlg.h"
+#include "editor/palettes/data_frames.h"
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_wnd_res.h"
 #include "editor/shell/globals.h"
@@ -305,7 +306,7 @@ TEST_F(PaletteWndTest, RealClicksPickTheBrushAndOpenTheEntryEditor) {
     EXPECT_EQ(g_EdState.m_vCopyBlock[0].m_nGraphic, 103);
     EXPECT_EQ(g_EdState.m_vCopyBlock[0].m_nInheritKind, 1);  // placed from the common palette
 
-    // Mode 0: a right click opens the entry's editor (which here closes at once).
+    // Mode 0: a right click opens the entry's editor; the palette waits until it is closed.
     MoveToEntry(common, 2);
     Mouse(MOUSEEVENTF_RIGHTDOWN);
     Mouse(MOUSEEVENTF_RIGHTUP);
@@ -313,6 +314,10 @@ TEST_F(PaletteWndTest, RealClicksPickTheBrushAndOpenTheEntryEditor) {
     EXPECT_EQ(g_EdState.m_nEditFrom, 2);
     EXPECT_EQ(g_EdState.m_nEditIndex, 2);
     EXPECT_TRUE(g_EdState.m_bStageModified);
+    ASSERT_TRUE(common->m_lpBlockFrame && common->m_lpBlockFrame->m_hSheet);
+    EXPECT_FALSE(IsWindowEnabled(common->m_hWnd));
+    PostMessageA(common->m_lpBlockFrame->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    EXPECT_TRUE(PumpUntil([&] { return common->m_lpBlockFrame == nullptr; }, false));
     EXPECT_TRUE(IsWindowEnabled(common->m_hWnd));  // enabled again as the editor closed
 
     // Entry 0 opens nothing; nor does the empty space after the last entry.

@@ -1,0 +1,146 @@
+// The three entry frames: what they take from the opening context, the opener's slot they
+// register with, their pages and the stage window's close callbacks.
+#include "editor/palettes/data_frames.h"
+#include "editor/palettes/win32/block_page.h"
+#include "editor/shell/globals.h"
+#include "editor/shell/palette_wnd.h"
+#include "editor/shell/stage_wnd.h"
+
+namespace {
+
+// Slots of frames opened with no palette window to hold them (the project defaults, or a
+// stage window without its tool windows).
+cEdBlockDataFrame* s_lpLooseBlock = nullptr;
+cEdCharaDataFrame* s_lpLooseChara = nullptr;
+cEdItemDataFrame* s_lpLooseItem = nullptr;
+
+// The palette window that holds the frame: the stage palette of the kind for placed objects
+// and stage palette entries, the common palette for common entries.
+cEdPaletteWnd* OwnerPalette(int kind, int from) {
+    cEdStageWnd* w = g_lpEdStageWnd;
+    if (!w) return nullptr;
+    const bool common = from == kEditCommonPalette;
+    switch (kind) {
+    case 1: return common ? w->m_lpCommonCharaPlt : w->m_lpStageCharaPlt;
+    case 2: return common ? w->m_lpCommonItemPlt : w->m_lpStageItemPlt;
+    default: return common ? w->m_lpCommonBlockPlt : w->m_lpStageBlockPlt;
+    }
+}
+
+template <class F>
+void Register(F* frame, cWndList* list, F* cEdPaletteWnd::*member, F*& loose) {
+    frame->m_lpRegistKey = frame;
+    const int from = g_EdState.m_nEditFrom;
+    cEdPaletteWnd* p = from == kEditDefault ? nullptr : OwnerPalette(EntryKindOf((decltype(frame->m_Session.m_lpRecord))nullptr), from);
+    if (list) list->Add(frame, p ? &(p->*member) : &loose);
+    if (!p) loose = frame;
+}
+
+template <class T>
+void OpenSession(cEntrySession<T>& s, T* record, cVector<T>* stageList, cVector<T>* commonList) {
+    const cEdState& st = g_EdState;
+    cVector<T>* palette = st.m_nEditFrom == kEditStagePalette    ? stageList
+                          : st.m_nEditFrom == kEditCommonPalette ? commonList
+                                                                 : nullptr;
+    s.Open(st.m_nEditFrom, record, st.m_nEditIndex, palette);
+}
+
+void SetFrame(cPropSheet* block, cPropSheet* chara, cPropSheet* item) {
+    g_EdState.m_lpBlockDataFrame = block;
+    g_EdState.m_lpCharaDataFrame = chara;
+    g_EdState.m_lpItemDataFrame = item;
+}
+
+void ClearFrame(cPropSheet* frame) {
+    cEdState& st = g_EdState;
+    for (cPropSheet** p : {&st.m_lpBlockDataFrame, &st.m_lpCharaDataFrame, &st.m_lpItemDataFrame})
+        if (*p == frame) *p = nullptr;
+}
+
+}  // namespace
+
+cEdState& EntryEdState() { return g_EdState; }
+
+void SetEditRecord(int index, cEdBlock* rec) {
+    g_EdState.m_nEditIndex = index;
+    g_EdState.m_lpEditBlock = rec;
+}
+void SetEditRecord(int index, cEdChara* rec) {
+    g_EdState.m_nEditIndex = index;
+    g_EdState.m_lpEditChara = rec;
+}
+void SetEditRecord(int index, cEdItem* rec) {
+    g_EdState.m_nEditIndex = index;
+    g_EdState.m_lpEditItem = rec;
+}
+
+void PushStageUndo(int flags) {
+    if (g_lpEdStageWnd) g_lpEdStageWnd->PushUndo(flags);
+    else g_EdState.PushUndo(flags, g_Stage.m_vBlock, g_Stage.m_vChara, g_Stage.m_vItem);
+}
+
+// ---- blocks
+
+cEdBlockDataFrame::cEdBlockDataFrame(int mode, WND_CLASS* parent, cWndList* list)
+    : cEdEntryFrame<cEdBlock>(mode, parent, list) {
+    m_lpLastPage = &EditConfig.m_nBlockFramePage;
+    Register(this, list, &cEdPaletteWnd::m_lpBlockFrame, s_lpLooseBlock);
+    OpenSession(m_Session, g_EdState.m_lpEditBlock, &g_Stage.m_vPltBlock, &g_CommonPalette.m_vBlock);
+    SetFrame(this, nullptr, nullptr);
+}
+
+cEdBlockDataFrame::~cEdBlockDataFrame() { ClearFrame(this); }
+
+void cEdBlockDataFrame::Create() {
+    cEdBlockDataPage* page = new (std::nothrow) cEdBlockDataPage(IDD_BLOCK_DATA, this, 0, m_lpWndList);
+    if (!page) {
+        OutOfMemory();
+        NotifyClosed();
+        return;
+    }
+    m_vEntryPage.push_back(page);
+    if (!CreateSheet("ブロックデータ")) NotifyClosed();
+}
+
+void cEdBlockDataFrame::NotifyClosed() {
+    if (g_lpEdStageWnd) g_lpEdStageWnd->OnBlockEditorClosed();
+}
+
+// ---- characters and items: their pages come with their own editors; until then the frame
+// closes at once as it opens, and the stage window is usable again.
+
+cEdCharaDataFrame::cEdCharaDataFrame(int mode, WND_CLASS* parent, cWndList* list)
+    : cEdEntryFrame<cEdChara>(mode, parent, list) {
+    m_lpLastPage = &EditConfig.m_nCharaFramePage;
+    Register(this, list, &cEdPaletteWnd::m_lpCharaFrame, s_lpLooseChara);
+    OpenSession(m_Session, g_EdState.m_lpEditChara, &g_Stage.m_vPltChara, &g_CommonPalette.m_vChara);
+    SetFrame(nullptr, this, nullptr);
+}
+
+cEdCharaDataFrame::~cEdCharaDataFrame() { ClearFrame(this); }
+
+void cEdCharaDataFrame::Create() {
+    if (!CreateSheet("キャラデータ")) NotifyClosed();
+}
+
+void cEdCharaDataFrame::NotifyClosed() {
+    if (g_lpEdStageWnd) g_lpEdStageWnd->OnCharaEditorClosed();
+}
+
+cEdItemDataFrame::cEdItemDataFrame(int mode, WND_CLASS* parent, cWndList* list)
+    : cEdEntryFrame<cEdItem>(mode, parent, list) {
+    m_lpLastPage = &EditConfig.m_nItemFramePage;
+    Register(this, list, &cEdPaletteWnd::m_lpItemFrame, s_lpLooseItem);
+    OpenSession(m_Session, g_EdState.m_lpEditItem, &g_Stage.m_vPltItem, &g_CommonPalette.m_vItem);
+    SetFrame(nullptr, nullptr, this);
+}
+
+cEdItemDataFrame::~cEdItemDataFrame() { ClearFrame(this); }
+
+void cEdItemDataFrame::Create() {
+    if (!CreateSheet("アイテムデータ")) NotifyClosed();
+}
+
+void cEdItemDataFrame::NotifyClosed() {
+    if (g_lpEdStageWnd) g_lpEdStageWnd->OnItemEditorClosed();
+}
