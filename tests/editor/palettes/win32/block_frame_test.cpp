@@ -230,3 +230,31 @@ TEST_F(BlockFrameTest, ChoosingLeftMoveSetsTheParameterToThirty) {
     EXPECT_EQ(g_Stage.m_vPltBlock[2].m_nActionX, 30);
     EXPECT_EQ(g_Stage.m_vPltBlock[3].m_nActionX, 55);
 }
+
+TEST_F(BlockFrameTest, ConditionListRefusesDistanceConditionsAndCancelledInserts) {
+    cEdBlock& b = g_Stage.m_vPltBlock[1];
+    b.m_vCondition.resize(2);
+    for (cEdCondition& c : b.m_vCondition) c.m_nKind = 1;
+    // Conditions copied in an earlier editor, one of them a distance condition.
+    g_EdState.m_vClipCondition.resize(2);
+    g_EdState.m_vClipCondition[0].m_nKind = 2;
+    g_EdState.m_vClipCondition[1].m_nKind = 7;
+    ASSERT_TRUE(OpenStageEntry(1));
+    CTRL_LIST_CLASS<cEdCondition>& list = Page()->m_cgCondList.m_Ctrl;
+    EXPECT_EQ(list.RecordCount(), 2);
+    ASSERT_TRUE(Click(list.m_hWnd));  // the first line, which is selected already
+    ASSERT_TRUE(PressKey(VK_CONTROL, false, false));
+    PressKey('V', false, false);
+    PressKey('V', true, false);
+    PressKey(VK_CONTROL, true, false);
+    ASSERT_EQ(plat->boxes.size(), 1u);
+    EXPECT_EQ(plat->boxes[0].text, "「距離条件」の貼り付けはできません！");
+    EXPECT_EQ(list.RecordCount(), 2);
+    // Until the condition palette exists, an insert says so and takes the new line out again.
+    ASSERT_TRUE(Click(Item(IDC_EP_COND_INSERT)));
+    EXPECT_EQ(plat->boxes.size(), 2u);
+    EXPECT_EQ(list.RecordCount(), 2);
+    ASSERT_TRUE(CloseWith(IDOK));
+    EXPECT_EQ(g_Stage.m_vPltBlock[1].m_vCondition.size(), 2u);
+    EXPECT_EQ(g_EdState.m_vClipCondition.size(), 2u);  // the clipboard outlives the editor
+}
