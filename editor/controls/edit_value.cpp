@@ -168,6 +168,7 @@ T StepEditValue(T value, int delta, T step) {
     template bool EditValueText<T>(T&, T, T, BOOL, int, const EDITVAL_STATE&, std::string&);                 \
     template T StepEditValue<T>(T, int, T);
 B4_EDITVAL_TYPE(char)
+B4_EDITVAL_TYPE(signed char)
 B4_EDITVAL_TYPE(unsigned char)
 B4_EDITVAL_TYPE(short)
 B4_EDITVAL_TYPE(int)

@@ -52,3 +52,31 @@ int InheritSourceChoices(int from) {
     default: return 1;
     }
 }
+
+CHARA_BASIC_ENABLES CharaBasicEnables(int control, int from, bool controlInherited, bool condInherited,
+                                      bool clonesInherited, bool hasParent) {
+    const bool computer = control == 1;
+    const bool fixedControl = from == kEditPlaced || from == kEditDefault;
+    CHARA_BASIC_ENABLES e;
+    e.bControl = !fixedControl && !controlInherited;
+    e.bControlBox = !fixedControl && hasParent;
+    e.bConditions = computer && !condInherited;
+    e.bClones = computer && !clonesInherited;
+    return e;
+}
+
+GRAPHIC_RANGES CharaGraphicRangesFor(int sheetKind, int charaExcCount) {
+    GRAPHIC_RANGES r = GraphicRangesFor(sheetKind, charaExcCount);
+    if (sheetKind == 1) r.nFrameMax = 19;
+    r.nFrameMin = -r.nFrameMax;
+    return r;
+}
+
+CHARA_DISPLAY_ENABLES CharaDisplayEnables(int control, int sightShape, bool blockInherited, bool sightInherited) {
+    const bool player = control == 0;
+    CHARA_DISPLAY_ENABLES e;
+    e.bBlock = !player && !blockInherited;
+    e.bSight = player && !sightInherited;
+    e.bSightRange = e.bSight && sightShape != 0;
+    return e;
+}

@@ -11,6 +11,7 @@
 #include "data/item.h"
 #include "data/palette_lists.h"
 #include "data/stage.h"
+#include "editor/controls/record_names.h"
 
 #include <functional>
 
@@ -147,3 +148,46 @@ int InheritSourceChoices(int from);
 inline bool InheritSourceEditable(int from) { return from == kEditPlaced || from == kEditStagePalette; }
 // The block's obtained-item source: ステージパレット is offered only where a stage palette applies.
 inline int ObtainItemChoices(int from) { return from == kEditCommonPalette || from == kEditDefault ? 2 : 3; }
+
+// ---- the character basic page
+
+// What the operation and the opening kind leave editable on the basic page, given which of the
+// 操作 (group 1), 出現条件 (4) and 分身数 (6) boxes are checked: a player has no appearance
+// conditions and no clones; a placed object or a default record keeps its operation.
+struct CHARA_BASIC_ENABLES {
+    bool bControl, bControlBox, bConditions, bClones;
+};
+CHARA_BASIC_ENABLES CharaBasicEnables(int control, int from, bool controlInherited, bool condInherited,
+                                      bool clonesInherited, bool hasParent);
+
+// ---- the character display page
+
+// The graphic ranges of a character: as a block's, but the frame field is a shift around the
+// sheet's frame (キャラ -19..19, 専用bmp -239..239).
+GRAPHIC_RANGES CharaGraphicRangesFor(int sheetKind, int charaExcCount);
+
+// ブロック and 視界 by operation: only a computer character can act as a block; only the player
+// has a sight, whose range applies unless it is the whole screen (shape 0).
+struct CHARA_DISPLAY_ENABLES {
+    bool bBlock, bSight, bSightRange;
+};
+CHARA_DISPLAY_ENABLES CharaDisplayEnables(int control, int sightShape, bool blockInherited, bool sightInherited);
+
+// Names for a combo over records by index, with the values each position stands for: when the
+// stored value names no record, a last "?" line keeps it until the user picks another one.
+// Returns false when every position is its own index (no value table needed).
+template <class R>
+bool NamesKeepingUnknown(cVector<cString>& names, cVector<int16_t>& values, const cVector<R>& records,
+                         const char* firstText, int digits, int base, int stored);
+
+template <class R>
+bool NamesKeepingUnknown(cVector<cString>& names, cVector<int16_t>& values, const cVector<R>& records,
+                         const char* firstText, int digits, int base, int stored) {
+    MakeRecordNameListEx(names, records, firstText, 0, digits, base);
+    values.clear();
+    if (stored >= 0 && stored < (int)names.size()) return false;
+    for (int i = 0; i < (int)names.size(); i++) values.push_back((int16_t)i);
+    names.push_back("?");
+    values.push_back((int16_t)stored);
+    return true;
+}

@@ -2,6 +2,7 @@
 // register with, their pages and the stage window's close callbacks.
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/win32/block_page.h"
+#include "editor/palettes/win32/chara_pages.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
@@ -106,8 +107,23 @@ void cEdBlockDataFrame::NotifyClosed() {
     if (g_lpEdStageWnd) g_lpEdStageWnd->OnBlockEditorClosed();
 }
 
-// ---- characters and items: their pages come with their own editors; until then the frame
-// closes at once as it opens, and the stage window is usable again.
+// ---- characters and items: a frame without pages closes at once as it opens, and the stage
+// window is usable again.
+
+namespace {
+
+// Adds a page made by make(); false when it could not be allocated.
+template <class T, class P>
+bool AddPage(cEdEntryFrame<T>* frame, P* page) {
+    if (!page) {
+        OutOfMemory();
+        return false;
+    }
+    frame->m_vEntryPage.push_back(page);
+    return true;
+}
+
+}  // namespace
 
 cEdCharaDataFrame::cEdCharaDataFrame(int mode, WND_CLASS* parent, cWndList* list)
     : cEdEntryFrame<cEdChara>(mode, parent, list) {
@@ -120,7 +136,10 @@ cEdCharaDataFrame::cEdCharaDataFrame(int mode, WND_CLASS* parent, cWndList* list
 cEdCharaDataFrame::~cEdCharaDataFrame() { ClearFrame(this); }
 
 void cEdCharaDataFrame::Create() {
-    if (!CreateSheet("キャラデータ")) NotifyClosed();
+    if (!AddPage(this, new (std::nothrow) cEdCharaBasicPage(IDD_CHARA_BASIC, this, 0, m_lpWndList)) ||
+        !AddPage(this, new (std::nothrow) cEdCharaDisplayPage(IDD_CHARA_DISPLAY, this, 1, m_lpWndList)) ||
+        !CreateSheet("キャラデータ"))
+        NotifyClosed();
 }
 
 void cEdCharaDataFrame::NotifyClosed() {

@@ -86,10 +86,22 @@ public:
         cPropSheet::Create();
         if (!m_hSheet) return true;
         SetWindowTextA(m_hSheet, caption);
+        KeepOnWorkArea();
         int page = m_lpLastPage ? *m_lpLastPage : 0;
         if (page < 0 || page >= (int)m_vPage.size()) page = 0;
         if (page) SetCurSel(page);
         return true;
+    }
+
+    // The sheet opens beside the palette window it came from: moved in where it would stick out
+    // of the work area, so that its buttons can be reached.
+    void KeepOnWorkArea() {
+        RECT r = {}, wa = {};
+        GetWindowRect(m_hSheet, &r);
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &wa, 0);
+        const int x = std::max((int)wa.left, std::min((int)r.left, (int)(wa.right - (r.right - r.left))));
+        const int y = std::max((int)wa.top, std::min((int)r.top, (int)(wa.bottom - (r.bottom - r.top))));
+        if (x != r.left || y != r.top) SetWindowPos(m_hSheet, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 
     // A page the user leaves hands its record to the others.

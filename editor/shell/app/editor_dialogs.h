@@ -10,7 +10,7 @@
 constexpr int kEditorDialogs[] = {
     IDD_STAGE_WND,   IDD_PALETTE_WND, IDD_GROUP_WND,    IDD_NEW_STAGE,   IDD_STAGE_BASIC,  IDD_STAGE_ADV,
     IDD_STAGE_ADV2,  IDD_BACKGROUND,  IDD_STAGE_OPTION, IDD_INPUT_VALUE, IDD_INPUT_STRING, IDD_MESSAGE_POPUP,
-    IDD_BLOCK_DATA,
+    IDD_BLOCK_DATA,  IDD_CHARA_BASIC, IDD_CHARA_DISPLAY,
 };
 
 // Not listed until their editors are built: the world map (152), whose stand-in opens nothing,

@@ -234,3 +234,84 @@ TEST(InheritSource, ChoicesByWhereTheRecordLives) {
         EXPECT_EQ(ObtainItemChoices(c.from), c.items);
     }
 }
+
+TEST(CharaBasic, PlayerRulesAndOpeningKinds) {
+    struct Case {
+        int line, control, from;
+        bool controlInherited, condInherited, clonesInherited, parent;
+        bool eControl, eControlBox, eConditions, eClones;
+    } cases[] = {
+        // A computer character: everything open that no 継承 box ties.
+        {__LINE__, 1, kEditStagePalette, false, false, false, true, true, true, true, true},
+        // A player: no appearance conditions, no clones.
+        {__LINE__, 0, kEditStagePalette, false, false, false, true, true, true, false, false},
+        // Inherited groups stay disabled whatever the operation.
+        {__LINE__, 1, kEditStagePalette, true, true, true, true, false, true, false, false},
+        // No parent: the 操作 box has nothing to take from.
+        {__LINE__, 1, kEditCommonPalette, false, false, false, false, true, false, true, true},
+        // A placed object and a default record keep their operation.
+        {__LINE__, 1, kEditPlaced, false, false, false, true, false, false, true, true},
+        {__LINE__, 0, kEditDefault, false, false, false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW_AT(c.line, c.from);
+        const CHARA_BASIC_ENABLES e =
+            CharaBasicEnables(c.control, c.from, c.controlInherited, c.condInherited, c.clonesInherited, c.parent);
+        EXPECT_EQ(e.bControl, c.eControl);
+        EXPECT_EQ(e.bControlBox, c.eControlBox);
+        EXPECT_EQ(e.bConditions, c.eConditions);
+        EXPECT_EQ(e.bClones, c.eClones);
+    }
+}
+
+TEST(CharaDisplay, FrameShiftRangesAndStateRules) {
+    struct Range {
+        int line, kind;
+        bool frame;
+        int min, max;
+    } ranges[] = {
+        {__LINE__, 1, true, -19, 19}, {__LINE__, 4, true, -239, 239}, {__LINE__, 0, false, -999, 999},
+    };
+    for (const Range& r : ranges) {
+        SCOPED_ROW_AT(r.line, r.kind);
+        const GRAPHIC_RANGES g = CharaGraphicRangesFor(r.kind, 5);
+        EXPECT_EQ(g.bFrameEnabled, r.frame);
+        EXPECT_EQ(g.nFrameMin, r.min);
+        EXPECT_EQ(g.nFrameMax, r.max);
+    }
+    struct Case {
+        int line, control, shape;
+        bool blockInherited, sightInherited;
+        bool block, sight, range;
+    } cases[] = {
+        {__LINE__, 1, 2, false, false, true, false, false},  // a computer acts as a block, has no sight
+        {__LINE__, 0, 2, false, false, false, true, true},   // the player looks around
+        {__LINE__, 0, 0, false, false, false, true, false},  // the whole screen needs no range
+        {__LINE__, 1, 0, true, false, false, false, false},  // an inherited ブロック stays off
+        {__LINE__, 0, 3, false, true, false, false, false},  // an inherited sight stays off
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW_AT(c.line, c.control);
+        const CHARA_DISPLAY_ENABLES e = CharaDisplayEnables(c.control, c.shape, c.blockInherited, c.sightInherited);
+        EXPECT_EQ(e.bBlock, c.block);
+        EXPECT_EQ(e.bSight, c.sight);
+        EXPECT_EQ(e.bSightRange, c.range);
+    }
+}
+
+TEST(RecordCombo, AnUnknownStoredIndexIsKeptAsQuestionMark) {
+    cVector<cEdBlock> records(3);
+    records[1].m_szName = "one";
+    records[2].m_szName = "two";
+    cVector<cString> names;
+    cVector<int16_t> values;
+    EXPECT_FALSE(NamesKeepingUnknown(names, values, records, "なし", 3, 0, 2));
+    EXPECT_EQ(names, (cVector<cString>{"なし", "001 one", "002 two"}));
+    EXPECT_TRUE(values.empty());
+    EXPECT_TRUE(NamesKeepingUnknown(names, values, records, "なし", 3, 0, 40));
+    EXPECT_EQ(names.back(), "?");
+    EXPECT_EQ(values, (cVector<int16_t>{0, 1, 2, 40}));
+    EXPECT_TRUE(NamesKeepingUnknown(names, values, records, nullptr, 2, 1, -3));
+    EXPECT_EQ(names, (cVector<cString>{"01 ", "02 one", "03 two", "?"}));
+    EXPECT_EQ(values.back(), -3);
+}

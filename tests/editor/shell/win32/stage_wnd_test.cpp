@@ -2,6 +2,8 @@
 // and the drawing tools driven by real mouse and key input.
 #include "editor/shell/app/stage_wnd_res.h"
 #include "editor/shell/globals.h"
+#include "editor/palettes/data_frames.h"
+#include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/process_windows.h"
@@ -293,6 +295,11 @@ TEST_F(StageWndTest, RightDoubleClickOpensTheEditorOfTheObjectBelow) {
     }
     EXPECT_EQ(g_EdState.m_lpEditChara, &g_Stage.m_vChara.CheckedAt(g_Stage.CellIndex(4, 5)));
     EXPECT_EQ(g_EdState.m_nEditFrom, 0);
+    cEdPaletteWnd* plt = wnd->m_lpStageCharaPlt;
+    ASSERT_TRUE(plt && plt->m_lpCharaFrame && plt->m_lpCharaFrame->m_hSheet);
+    PostMessageA(plt->m_lpCharaFrame->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    PumpSettled(false);  // the editor's loop frees the closed sheet at its next message
+    EXPECT_TRUE(PumpUntil([&] { return plt->m_lpCharaFrame == nullptr; }, false));
     EXPECT_EQ(g_EdState.m_nLayer, 0);  // back on the block layer once the editor closed
 }
 

@@ -1,14 +1,18 @@
-// The block editor inside a stage window, under Wine, driven with the real mouse and keys: a
-// stage palette entry opened, stepped with → and confirmed or cancelled, a placed block changed
-// and restored by the stage's undo, and the action parameter that follows the action.
+// The entry editors inside a stage window, under Wine, driven with the real mouse and keys: a
+// stage palette block opened, stepped with → and confirmed or cancelled, a placed block changed
+// and restored by the stage's undo, the action parameter that follows the action, the condition
+// list, and the character pages with their rules.
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/win32/block_page.h"
+#include "editor/palettes/win32/chara_pages.h"
 #include "editor/shell/app/stage_wnd_res.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"
+
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -37,7 +41,7 @@ std::vector<std::string> Names(const cVector<cEdBlock>& v) {
     return out;
 }
 
-class BlockFrameTest : public ScratchTest {
+class EntryFrameTest : public ScratchTest {
 protected:
     cTestPlatform* plat = nullptr;
     cEdStageWnd* wnd = nullptr;
@@ -65,6 +69,15 @@ protected:
         g_Stage.m_nUndoLevels = 4;
         g_Stage.m_vPltBlock.assign(1, cEdBlock());
         for (int i = 1; i < 6; i++) g_Stage.m_vPltBlock.push_back(Block(10 + i, ("s" + std::to_string(i)).c_str()));
+        g_Stage.m_vPltChara.assign(1, cEdChara());
+        for (int i = 1; i < 4; i++) {
+            cEdChara c;
+            c.m_nGraphic = (int16_t)i;
+            c.m_szName = "k" + std::to_string(i);
+            c.m_nControl = 1;
+            c.m_nClones = 2;
+            g_Stage.m_vPltChara.push_back(c);
+        }
         g_EdState.m_bStageOpen = 1;
         g_EdState.m_strStagePath = "data\\stg4\\test.stg4_646";
         g_EdState.InitUndo(g_Stage.m_nUndoLevels, g_Stage.m_nPitch, g_Stage.m_nHeight);
@@ -97,6 +110,31 @@ protected:
         return f && !f->m_vEntryPage.empty() ? static_cast<cEdBlockDataPage*>(f->m_vEntryPage[0]) : nullptr;
     }
     HWND Item(int id) { return Page() ? GetDlgItem(Page()->m_hWnd, id) : nullptr; }
+    cEdCharaDataFrame* CharaFrame() { return wnd->m_lpStageCharaPlt ? wnd->m_lpStageCharaPlt->m_lpCharaFrame : nullptr; }
+    cEdEntryPage<cEdChara>* CharaPage(int i) {
+        cEdCharaDataFrame* f = CharaFrame();
+        return f && i < (int)f->m_vEntryPage.size() ? f->m_vEntryPage[(size_t)i] : nullptr;
+    }
+    HWND CharaItem(int page, int id) { return CharaPage(page) ? GetDlgItem(CharaPage(page)->m_hWnd, id) : nullptr; }
+    // Opens stage palette character n and waits for its first page.
+    bool OpenStageChara(int n) {
+        wnd->m_lpStageCharaPlt->OpenEntryEditor(n);
+        return PumpUntil([&] { return CharaFrame() && CharaPage(0) && CharaPage(0)->m_bInit; }, false) &&
+               PumpSettled(false);
+    }
+    // Chooses the item at pos of a combo box with the keyboard (Home, then Down).
+    bool ChooseWithKeys(HWND sheet, HWND combo, int pos) {
+        if (!TakeFocus(sheet, combo, WndListMsg)) return false;
+        bool ok = PressKey(VK_HOME, false, false) && PressKey(VK_HOME, true, false);
+        for (int i = 0; i < pos; i++) ok = ok && PressKey(VK_DOWN, false, false) && PressKey(VK_DOWN, true, false);
+        return ok && PumpSettled(false) && SendMessageA(combo, CB_GETCURSEL, 0, 0) == pos;
+    }
+    // Closes the character sheet with a click on its OK or Cancel button.
+    bool CloseChara(int id) {
+        if (!CharaFrame() || !Click(GetDlgItem(CharaFrame()->m_hSheet, id))) return false;
+        PumpSettled(false);  // the editor's loop frees a closed sheet at its next message
+        return PumpUntil([&] { return CharaFrame() == nullptr; }, false) && PumpSettled(false);
+    }
 
     // Opens stage palette entry n as its palette window does, and waits for the sheet.
     bool OpenStageEntry(int n) {
@@ -106,10 +144,13 @@ protected:
     }
     // A real click at the centre of a window.
     bool Click(HWND w) {
+        RECT r = {};
+        if (w) GetWindowRect(w, &r);
+        return Click(w, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    // A real click on a window at a screen point.
+    bool Click(HWND w, POINT pt) {
         if (!w || !TakeFocus(GetAncestor(w, GA_ROOT), nullptr, WndListMsg)) return false;
-        RECT r;
-        GetWindowRect(w, &r);
-        const POINT pt = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
         SetCursorPos(pt.x, pt.y);
         // The move has reached the window under the cursor before the button goes down.
         const bool at = PumpUntil([&] {
@@ -132,6 +173,7 @@ protected:
         HWND button = GetDlgItem(Frame()->m_hSheet, id);
         EXPECT_TRUE(button && IsWindowEnabled(button)) << id;
         EXPECT_TRUE(Click(button)) << id;
+        PumpSettled(false);  // the editor's loop frees a closed sheet at its next message
         return PumpUntil([&] { return Frame() == nullptr; }, false) && PumpSettled(false);
     }
     // Esc in the sheet, as the keyboard cancels it.
@@ -139,6 +181,7 @@ protected:
         if (!Frame() || !TakeFocus(Frame()->m_hSheet, Item(IDC_EP_NAME), WndListMsg)) return false;
         PressKey(VK_ESCAPE, false, false);
         PressKey(VK_ESCAPE, true, false);
+        PumpSettled(false);  // the editor's loop frees a closed sheet at its next message
         return PumpUntil([&] { return Frame() == nullptr; }, false) && PumpSettled(false);
     }
     std::string EntryLabel() {
@@ -150,7 +193,7 @@ protected:
 
 }  // namespace
 
-TEST_F(BlockFrameTest, SteppingTwiceThenOkChangesExactlyThoseThreeEntries) {
+TEST_F(EntryFrameTest, SteppingTwiceThenOkChangesExactlyThoseThreeEntries) {
     ASSERT_TRUE(OpenStageEntry(4));
     EXPECT_FALSE(IsWindowEnabled(wnd->m_hWnd));  // every other window waits for the editor
     EXPECT_FALSE(IsWindowEnabled(StagePlt()->m_hWnd));
@@ -158,7 +201,9 @@ TEST_F(BlockFrameTest, SteppingTwiceThenOkChangesExactlyThoseThreeEntries) {
     const WORD keys[3] = {'A', 'B', 'C'};
     for (int i = 0; i < 3; i++) {
         ASSERT_TRUE(TypeIntoName(keys[i])) << i;
-        if (i < 2) ASSERT_TRUE(Click(Item(IDC_EP_NEXT))) << i;
+        if (i < 2) {
+            ASSERT_TRUE(Click(Item(IDC_EP_NEXT))) << i;
+        }
     }
     EXPECT_EQ(EntryLabel(), "No.1");  // 4, 5, then round to 1
     EXPECT_EQ(g_Stage.m_vPltBlock[4].m_szName, "s4");  // nothing before OK
@@ -169,7 +214,7 @@ TEST_F(BlockFrameTest, SteppingTwiceThenOkChangesExactlyThoseThreeEntries) {
     EXPECT_TRUE(IsWindowEnabled(StagePlt()->m_hWnd));
 }
 
-TEST_F(BlockFrameTest, SteppingThenCancelChangesNothingAndTheTabIsRemembered) {
+TEST_F(EntryFrameTest, SteppingThenCancelChangesNothingAndTheTabIsRemembered) {
     EditConfig.m_nBlockFramePage = 5;  // beyond the one page: the first one
     ASSERT_TRUE(OpenStageEntry(1));
     ASSERT_TRUE(TypeIntoName('A'));
@@ -183,7 +228,7 @@ TEST_F(BlockFrameTest, SteppingThenCancelChangesNothingAndTheTabIsRemembered) {
     EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
 }
 
-TEST_F(BlockFrameTest, APlacedBlockChangedWithOkIsRestoredByTheStageUndo) {
+TEST_F(EntryFrameTest, APlacedBlockChangedWithOkIsRestoredByTheStageUndo) {
     const int cell = g_Stage.CellIndex(2, 3);
     g_Stage.m_vBlock.CheckedAt(cell) = Block(7, "placed");
     g_EdCursor.m_lpCursor->nCellX = 2;
@@ -201,7 +246,7 @@ TEST_F(BlockFrameTest, APlacedBlockChangedWithOkIsRestoredByTheStageUndo) {
     EXPECT_EQ(g_Stage.m_vBlock.CheckedAt(cell).m_szName, "placed");
 }
 
-TEST_F(BlockFrameTest, ChoosingLeftMoveSetsTheParameterToThirty) {
+TEST_F(EntryFrameTest, ChoosingLeftMoveSetsTheParameterToThirty) {
     g_Stage.m_vPltBlock[2].m_nAction = 1;  // ジャンプ with its height
     g_Stage.m_vPltBlock[2].m_nActionX = 12;
     g_Stage.m_vPltBlock[3].m_nAction = 4;  // 左移動 with a stored speed
@@ -231,7 +276,7 @@ TEST_F(BlockFrameTest, ChoosingLeftMoveSetsTheParameterToThirty) {
     EXPECT_EQ(g_Stage.m_vPltBlock[3].m_nActionX, 55);
 }
 
-TEST_F(BlockFrameTest, ConditionListRefusesDistanceConditionsAndCancelledInserts) {
+TEST_F(EntryFrameTest, ConditionListRefusesDistanceConditionsAndCancelledInserts) {
     cEdBlock& b = g_Stage.m_vPltBlock[1];
     b.m_vCondition.resize(2);
     for (cEdCondition& c : b.m_vCondition) c.m_nKind = 1;
@@ -257,4 +302,73 @@ TEST_F(BlockFrameTest, ConditionListRefusesDistanceConditionsAndCancelledInserts
     ASSERT_TRUE(CloseWith(IDOK));
     EXPECT_EQ(g_Stage.m_vPltBlock[1].m_vCondition.size(), 2u);
     EXPECT_EQ(g_EdState.m_vClipCondition.size(), 2u);  // the clipboard outlives the editor
+}
+
+TEST_F(EntryFrameTest, CharaBasicPagePlayerRulesThenOkOrCancel) {
+    for (int button : {IDCANCEL, IDOK}) {
+        SCOPED_ROW(button);
+        ASSERT_TRUE(OpenStageChara(2));
+        HWND sheet = CharaFrame()->m_hSheet;
+        EXPECT_TRUE(IsWindowEnabled(CharaItem(0, IDC_EP_COND_LIST)));
+        EXPECT_TRUE(IsWindowEnabled(CharaItem(0, IDC_CB_CLONES)));
+        EXPECT_FALSE(IsWindowVisible(CharaItem(0, IDC_CB_PLAYER_NO)));
+        // プレイヤー: no appearance conditions and no clones.
+        ASSERT_TRUE(ChooseWithKeys(sheet, CharaItem(0, IDC_CB_CONTROL), 0));
+        for (int id : {IDC_EP_COND_LIST, IDC_EP_COND_INSERT, IDC_EP_COND_JUDGE, IDC_EP_COND_ONCE, IDC_CB_CLONES})
+            EXPECT_FALSE(IsWindowEnabled(CharaItem(0, id))) << id;
+        ASSERT_TRUE(CloseChara(button));
+        EXPECT_EQ(g_Stage.m_vPltChara[2].m_nControl, button == IDOK ? 0 : 1);
+        EXPECT_EQ(g_Stage.m_vPltChara[2].m_nClones, 2);  // a disabled field keeps its value
+        EXPECT_EQ(g_EdState.m_bStageModified != 0, button == IDOK);
+        EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
+    }
+}
+
+TEST_F(EntryFrameTest, APlacedCharaKeepsItsOperation) {
+    cEdChara c = g_Stage.m_vPltChara[1];
+    g_Stage.m_vChara.CheckedAt(g_Stage.CellIndex(5, 6)) = c;
+    g_EdCursor.m_lpCursor->nCellX = 5;
+    g_EdCursor.m_lpCursor->nCellY = 6;
+    g_EdState.SetLayer(1);
+    wnd->OpenEntryEditor();
+    ASSERT_TRUE(PumpUntil([&] { return CharaFrame() && CharaPage(0) && CharaPage(0)->m_bInit; }, false));
+    PumpSettled(false);
+    EXPECT_FALSE(IsWindowEnabled(CharaItem(0, IDC_CB_CONTROL)));
+    EXPECT_FALSE(IsWindowEnabled(CharaItem(0, IDC_EP_INHERIT0 + 1)));
+    EXPECT_TRUE(IsWindowEnabled(CharaItem(0, IDC_EP_NAME)));
+    ASSERT_TRUE(CloseChara(IDCANCEL));
+}
+
+TEST_F(EntryFrameTest, CharaDisplayPageStateRulesThenOkOrCancel) {
+    g_Stage.m_vPltChara[3].m_nControl = 0;  // the player
+    g_Stage.m_vPltChara[3].m_nSightShape = 1;
+    for (int button : {IDCANCEL, IDOK}) {
+        SCOPED_ROW(button);
+        ASSERT_TRUE(OpenStageChara(2));
+        HWND sheet = CharaFrame()->m_hSheet;
+        // The second tab, with a click on it.
+        HWND tab = (HWND)SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0);
+        RECT r = {};
+        SendMessageA(tab, TCM_GETITEMRECT, 1, (LPARAM)&r);
+        MapWindowPoints(tab, nullptr, (POINT*)&r, 2);
+        ASSERT_TRUE(Click(tab, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+        ASSERT_TRUE(PumpUntil([&] { return CharaPage(1) && CharaPage(1)->m_bInit; }, false));
+        // A computer character: ブロック, no sight.
+        EXPECT_TRUE(IsWindowEnabled(CharaItem(1, IDC_CD_BLOCK)));
+        EXPECT_FALSE(IsWindowEnabled(CharaItem(1, IDC_CD_SIGHT)));
+        EXPECT_FALSE(IsWindowEnabled(CharaItem(1, IDC_EP_INHERIT0)));  // no parent: no 継承 box
+        ASSERT_TRUE(ChooseWithKeys(sheet, CharaItem(1, IDC_CD_GIANT), 9));  // ×100
+        // → to the player: no ブロック, a sight with its range.
+        ASSERT_TRUE(Click(CharaItem(1, IDC_EP_NEXT)));
+        EXPECT_FALSE(IsWindowEnabled(CharaItem(1, IDC_CD_BLOCK)));
+        EXPECT_TRUE(IsWindowEnabled(CharaItem(1, IDC_CD_SIGHT)));
+        EXPECT_TRUE(IsWindowEnabled(CharaItem(1, IDC_CD_SIGHT_RANGE)));
+        ASSERT_TRUE(ChooseWithKeys(sheet, CharaItem(1, IDC_CD_SIGHT), 0));  // 画面内全て
+        EXPECT_FALSE(IsWindowEnabled(CharaItem(1, IDC_CD_SIGHT_RANGE)));
+        ASSERT_TRUE(CloseChara(button));
+        EXPECT_EQ(g_Stage.m_vPltChara[2].m_nGiant, button == IDOK ? 10 : 1);
+        EXPECT_EQ(g_Stage.m_vPltChara[3].m_nSightShape, button == IDOK ? 0 : 1);
+        EXPECT_EQ(EditConfig.m_nCharaFramePage, 1);  // reopens on this tab
+        EditConfig.m_nCharaFramePage = 0;
+    }
 }
