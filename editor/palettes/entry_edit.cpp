@@ -80,3 +80,18 @@ CHARA_DISPLAY_ENABLES CharaDisplayEnables(int control, int sightShape, bool bloc
     e.bSightRange = e.bSight && sightShape != 0;
     return e;
 }
+
+CHARA_ABILITY_ENABLES CharaAbilityEnables(int control, int area, bool grouped, bool areaInherited,
+                                          bool groupInherited, bool scoreInherited, bool itemInherited) {
+    const bool computer = control == 1;
+    CHARA_ABILITY_ENABLES e;
+    e.bArea = computer && !areaInherited;
+    // The area decides about the group only while it is the page's own.
+    e.bClearGroup = e.bArea && area == 3 && !groupInherited;
+    const bool groupOpen = computer && !groupInherited;
+    e.bGroupBox = groupOpen && !e.bClearGroup;
+    e.bGroupNo = e.bGroupBox && grouped;
+    e.bScore = computer && !scoreInherited;
+    e.bHoldItem = computer && !itemInherited;
+    return e;
+}

@@ -191,3 +191,13 @@ bool NamesKeepingUnknown(cVector<cString>& names, cVector<int16_t>& values, cons
     values.push_back((int16_t)stored);
     return true;
 }
+
+// ---- the character ability page
+
+// The activity condition, group, score and carried item by operation and 継承 boxes: only a
+// computer character has them; 全範囲 (area 3) leaves no room for a group and clears it.
+struct CHARA_ABILITY_ENABLES {
+    bool bArea, bGroupBox, bGroupNo, bScore, bHoldItem, bClearGroup;
+};
+CHARA_ABILITY_ENABLES CharaAbilityEnables(int control, int area, bool grouped, bool areaInherited,
+                                          bool groupInherited, bool scoreInherited, bool itemInherited);

@@ -326,3 +326,116 @@ void cEdCharaDisplayPage::DrawPreviews() {
             pic.m_dsWindow.Blt(0, 0, pic.m_dsBack.m_nWidth, pic.m_dsBack.m_nHeight, pic.m_dsBack, 0, 0, TRUE);
     }
 }
+
+// ---- the ability page
+
+namespace {
+
+const INHERIT_BOX kAbilityBoxes[] = {
+    {IDC_EP_INHERIT0, {IDC_CA_HP}},
+    {IDC_EP_INHERIT0 + 1, {IDC_CA_SP}},
+    {IDC_EP_INHERIT0 + 2, {IDC_CA_RAM_RANGE}},
+    {IDC_EP_INHERIT0 + 3, {IDC_CA_RAM_POWER}},
+    {IDC_EP_INHERIT0 + 4, {IDC_CA_RAM_IMPACT}},
+    {IDC_EP_INHERIT0 + 5, {IDC_CA_RAM_EFFECT}},
+    {IDC_EP_INHERIT0 + 6, {IDC_CA_DEFENCE}},
+    {IDC_EP_INHERIT0 + 7, {IDC_CA_RESIST}},
+    {IDC_EP_INHERIT0 + 8, {IDC_CA_STOP_EASE}},
+    {IDC_EP_INHERIT0 + 9, {IDC_CA_ACT_RANGE, IDC_CA_ACT_JUDGE}},
+    {IDC_EP_INHERIT0 + 10, {IDC_CA_GROUPED, IDC_CA_GROUP_NO}},
+    {IDC_EP_INHERIT0 + 11, {IDC_CA_SCORE}},
+    {IDC_CA_INHERIT35, {IDC_CA_HOLD_ITEM}},
+};
+
+}  // namespace
+
+cEdCharaAbilityPage::cEdCharaAbilityPage(uint32_t resID, cEdEntryFrame<cEdChara>* frame, int index, cWndList* list)
+    : cEdEntryPage<cEdChara>(resID, frame, index, list) {
+    m_lpBoxes = kAbilityBoxes;
+    m_nBoxes = (int)std::size(kAbilityBoxes);
+    m_nFirstGroup = 23;
+    m_cgInt.resize(5);
+    m_cgShort.resize(2);
+    m_cgByte.resize(2);
+    m_cgCombo.resize(3);
+    m_cgCheck.resize(2);
+    m_cgPreview.m_Data.Set(IDC_CA_PREVIEW, 32, 32);
+    if (cEntrySession<cEdChara>* s = Session()) LoadControls(s->Current());
+}
+
+cEdCharaAbilityPage::~cEdCharaAbilityPage() { Destroy(); }
+
+void cEdCharaAbilityPage::BindControls() {
+    cEdChara& c = m_Work;
+    m_cgInt[0].m_Data.Set(IDC_CA_HP, &c.m_nHP, 1, 999999, IDC_CA_HP_SPIN, 1);
+    m_cgInt[1].m_Data.Set(IDC_CA_SP, &c.m_nSP, 0, 999999, IDC_CA_SP_SPIN, 1);
+    m_cgInt[2].m_Data.Set(IDC_CA_RAM_POWER, &c.m_nRamPower, -999999, 999999, IDC_CA_RAM_POWER_SPIN, 1);
+    m_cgInt[3].m_Data.Set(IDC_CA_DEFENCE, &c.m_nDefence, 0, 999999, IDC_CA_DEFENCE_SPIN, 1);
+    m_cgInt[4].m_Data.Set(IDC_CA_SCORE, &c.m_nScore, -999999, 999999, IDC_CA_SCORE_SPIN, 1);
+    m_cgShort[0].m_Data.Set(IDC_CA_STOP_EASE, &c.m_nStopEase, 0, 200, IDC_CA_STOP_EASE_SPIN, 1);
+    m_cgShort[1].m_Data.Set(IDC_CA_GROUP_NO, &c.m_nGroupNo, 0, 59, IDC_CA_GROUP_NO_SPIN, 1);
+    m_cgByte[0].m_Data.Set(IDC_CA_RAM_IMPACT, &c.m_nRamImpact, -20, 20, IDC_CA_RAM_IMPACT_SPIN, 1);
+    m_cgByte[1].m_Data.Set(IDC_CA_RESIST, &c.m_nImpactResist, 0, 20, IDC_CA_RESIST_SPIN, 1);
+    m_cgCombo[0].m_Data.Set(IDC_CA_RAM_RANGE, &c.m_nRamRange, g_szRamRange, 0);
+    m_cgCombo[1].m_Data.Set(IDC_CA_ACT_RANGE, &c.m_nActRange, g_szActRange, 0);
+    m_cgCombo[2].m_Data.Set(IDC_CA_ACT_JUDGE, &c.m_nActJudge, g_szActJudge, 0);
+    const bool keep = NamesKeepingUnknown(m_vEffectNames, m_vEffectValues, g_Database.m_vEffect, "なし", 2, 0,
+                                          c.m_nRamEffect);
+    m_cgEffect.m_Data.Set(IDC_CA_RAM_EFFECT, &c.m_nRamEffect, &m_vEffectNames, 0);
+    m_cgEffect.m_Data.lpConv = keep ? &m_vEffectValues : nullptr;
+    m_cgCheck[0].m_Data.Set(IDC_CA_GROUPED, &c.m_bGrouped);
+    m_cgCheck[1].m_Data.Set(IDC_CA_HOLD_ITEM, &c.m_bHoldItem);
+}
+
+void cEdCharaAbilityPage::AttachControls(bool again) {
+    if (again) {
+        ReattachCtrls(m_cgInt);
+        ReattachCtrls(m_cgShort);
+        ReattachCtrls(m_cgByte);
+        ReattachCtrls(m_cgCombo);
+        ReattachCtrl(m_cgEffect);
+        ReattachCtrls(m_cgCheck);
+        return;
+    }
+    AddCtrls(m_cgInt);
+    AddCtrls(m_cgShort);
+    AddCtrls(m_cgByte);
+    AddCtrls(m_cgCombo);
+    AddCtrl(m_cgEffect);
+    AddCtrls(m_cgCheck);
+    AddCtrl(m_cgPreview);
+}
+
+// The activity area, the group and the player rules at once: they decide the same controls.
+void cEdCharaAbilityPage::RunStateHandlers() {
+    auto checked = [&](WORD id) { return IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED; };
+    CTRL_COMBO_CLASS<int8_t>* area = FindCtrl(m_cgCombo, IDC_CA_ACT_RANGE);
+    const CHARA_ABILITY_ENABLES e =
+        CharaAbilityEnables(m_Work.m_nControl, area ? area->GetCurData() : 0, checked(IDC_CA_GROUPED),
+                            checked(IDC_EP_INHERIT0 + 9), checked(IDC_EP_INHERIT0 + 10), checked(IDC_EP_INHERIT0 + 11),
+                            checked(IDC_CA_INHERIT35));
+    if (e.bClearGroup) CheckDlgButton(m_hWnd, IDC_CA_GROUPED, BST_UNCHECKED);
+    EnableId(IDC_CA_ACT_RANGE, e.bArea);
+    EnableId(IDC_CA_ACT_JUDGE, e.bArea);
+    EnableId(IDC_CA_GROUPED, e.bGroupBox);
+    EnableId(IDC_CA_GROUP_NO, e.bGroupNo && checked(IDC_CA_GROUPED));
+    EnableId(IDC_CA_SCORE, e.bScore);
+    EnableId(IDC_CA_HOLD_ITEM, e.bHoldItem);
+    DrawPreviews();
+}
+
+bool cEdCharaAbilityPage::OnWatch(WPARAM wParam) {
+    if (IsCtrlChange(CTRL_TYPE_COMBO, IDC_CA_ACT_RANGE, wParam) || IsCtrlChange(CTRL_TYPE_CHECK, IDC_CA_GROUPED, wParam)) {
+        RunStateHandlers();
+        return true;
+    }
+    return false;
+}
+
+void cEdCharaAbilityPage::DrawPreviews() {
+    CTRL_PICTURE_CLASS& pic = m_cgPreview.m_Ctrl;
+    if (!pic.m_hWnd || !pic.m_dsBack.m_hDC) return;
+    pic.m_dsBack.Fill(0);
+    DrawCharaChip(&pic.m_dsBack, 0, 0, m_Work, FALSE);
+    if (pic.m_dsWindow.m_hDC) pic.m_dsWindow.Blt(0, 0, pic.m_dsBack.m_nWidth, pic.m_dsBack.m_nHeight, pic.m_dsBack, 0, 0, TRUE);
+}

@@ -57,3 +57,27 @@ private:
     int ComboValue(WORD id);
     int ShortValue(WORD id);
 };
+
+// The ability page (template 143): HP, SP, body attack, defence, activity condition, group,
+// score and the carried item.
+class cEdCharaAbilityPage : public cEdEntryPage<cEdChara> {
+public:
+    cVector<CTRL_GROUP<CTRL_EDITVAL_CLASS<int32_t>>> m_cgInt;
+    cVector<CTRL_GROUP<CTRL_EDITVAL_CLASS<int16_t>>> m_cgShort;
+    cVector<CTRL_GROUP<CTRL_EDITVAL_CLASS<int8_t>>> m_cgByte;
+    cVector<CTRL_GROUP<CTRL_COMBO_CLASS<int8_t>>> m_cgCombo;
+    CTRL_GROUP<CTRL_COMBO_CLASS<int16_t>> m_cgEffect;
+    cVector<CTRL_GROUP<CTRL_CHECK_CLASS<int8_t>>> m_cgCheck;
+    CTRL_GROUP<CTRL_PICTURE_CLASS> m_cgPreview;
+    cVector<cString> m_vEffectNames;
+    cVector<int16_t> m_vEffectValues;
+
+    cEdCharaAbilityPage(uint32_t resID, cEdEntryFrame<cEdChara>* frame, int index, cWndList* list);
+    ~cEdCharaAbilityPage() override;
+
+    void BindControls() override;
+    void AttachControls(bool again) override;
+    void RunStateHandlers() override;
+    bool OnWatch(WPARAM wParam) override;
+    void DrawPreviews() override;
+};

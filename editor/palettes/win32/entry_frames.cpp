@@ -138,6 +138,7 @@ cEdCharaDataFrame::~cEdCharaDataFrame() { ClearFrame(this); }
 void cEdCharaDataFrame::Create() {
     if (!AddPage(this, new (std::nothrow) cEdCharaBasicPage(IDD_CHARA_BASIC, this, 0, m_lpWndList)) ||
         !AddPage(this, new (std::nothrow) cEdCharaDisplayPage(IDD_CHARA_DISPLAY, this, 1, m_lpWndList)) ||
+        !AddPage(this, new (std::nothrow) cEdCharaAbilityPage(IDD_CHARA_ABILITY, this, 2, m_lpWndList)) ||
         !CreateSheet("キャラデータ"))
         NotifyClosed();
 }

@@ -315,3 +315,33 @@ TEST(RecordCombo, AnUnknownStoredIndexIsKeptAsQuestionMark) {
     EXPECT_EQ(names, (cVector<cString>{"01 ", "02 one", "03 two", "?"}));
     EXPECT_EQ(values.back(), -3);
 }
+
+TEST(CharaAbility, ActivityGroupScoreAndItemRules) {
+    struct Case {
+        int line, control, area;
+        bool grouped, areaInh, groupInh;
+        bool eArea, eGroupBox, eGroupNo, eScore, eClear;
+    } cases[] = {
+        {__LINE__, 1, 0, true, false, false, true, true, true, true, false},
+        {__LINE__, 1, 0, false, false, false, true, true, false, true, false},
+        // 全範囲 clears グループあり and closes the group.
+        {__LINE__, 1, 3, true, false, false, true, false, false, true, true},
+        // An inherited area does not decide about the group.
+        {__LINE__, 1, 3, true, true, false, false, true, true, true, false},
+        // An inherited group is left alone.
+        {__LINE__, 1, 3, true, false, true, true, false, false, true, false},
+        // The player has none of them.
+        {__LINE__, 0, 0, true, false, false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW_AT(c.line, c.area);
+        const CHARA_ABILITY_ENABLES e =
+            CharaAbilityEnables(c.control, c.area, c.grouped, c.areaInh, c.groupInh, false, false);
+        EXPECT_EQ(e.bArea, c.eArea);
+        EXPECT_EQ(e.bGroupBox, c.eGroupBox);
+        EXPECT_EQ(e.bGroupNo, c.eGroupNo);
+        EXPECT_EQ(e.bScore, c.eScore);
+        EXPECT_EQ(e.bHoldItem, c.eScore);
+        EXPECT_EQ(e.bClearGroup, c.eClear);
+    }
+}

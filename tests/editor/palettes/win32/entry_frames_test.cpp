@@ -129,6 +129,15 @@ protected:
         for (int i = 0; i < pos; i++) ok = ok && PressKey(VK_DOWN, false, false) && PressKey(VK_DOWN, true, false);
         return ok && PumpSettled(false) && SendMessageA(combo, CB_GETCURSEL, 0, 0) == pos;
     }
+    // A click on tab i of the character sheet; true once its page is up.
+    bool ClickTab(int i) {
+        HWND tab = (HWND)SendMessageA(CharaFrame()->m_hSheet, PSM_GETTABCONTROL, 0, 0);
+        RECT r = {};
+        SendMessageA(tab, TCM_GETITEMRECT, i, (LPARAM)&r);
+        MapWindowPoints(tab, nullptr, (POINT*)&r, 2);
+        return Click(tab, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}) &&
+               PumpUntil([&] { return CharaPage(i) && CharaPage(i)->m_bInit; }, false) && PumpSettled(false);
+    }
     // Closes the character sheet with a click on its OK or Cancel button.
     bool CloseChara(int id) {
         if (!CharaFrame() || !Click(GetDlgItem(CharaFrame()->m_hSheet, id))) return false;
@@ -346,13 +355,7 @@ TEST_F(EntryFrameTest, CharaDisplayPageStateRulesThenOkOrCancel) {
         SCOPED_ROW(button);
         ASSERT_TRUE(OpenStageChara(2));
         HWND sheet = CharaFrame()->m_hSheet;
-        // The second tab, with a click on it.
-        HWND tab = (HWND)SendMessageA(sheet, PSM_GETTABCONTROL, 0, 0);
-        RECT r = {};
-        SendMessageA(tab, TCM_GETITEMRECT, 1, (LPARAM)&r);
-        MapWindowPoints(tab, nullptr, (POINT*)&r, 2);
-        ASSERT_TRUE(Click(tab, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-        ASSERT_TRUE(PumpUntil([&] { return CharaPage(1) && CharaPage(1)->m_bInit; }, false));
+        ASSERT_TRUE(ClickTab(1));
         // A computer character: ブロック, no sight.
         EXPECT_TRUE(IsWindowEnabled(CharaItem(1, IDC_CD_BLOCK)));
         EXPECT_FALSE(IsWindowEnabled(CharaItem(1, IDC_CD_SIGHT)));
@@ -369,6 +372,37 @@ TEST_F(EntryFrameTest, CharaDisplayPageStateRulesThenOkOrCancel) {
         EXPECT_EQ(g_Stage.m_vPltChara[2].m_nGiant, button == IDOK ? 10 : 1);
         EXPECT_EQ(g_Stage.m_vPltChara[3].m_nSightShape, button == IDOK ? 0 : 1);
         EXPECT_EQ(EditConfig.m_nCharaFramePage, 1);  // reopens on this tab
+        EditConfig.m_nCharaFramePage = 0;
+    }
+}
+
+TEST_F(EntryFrameTest, CharaAbilityPageAreaClearsTheGroupThenOkOrCancel) {
+    g_Stage.m_vPltChara[2].m_bGrouped = 1;
+    g_Stage.m_vPltChara[2].m_nGroupNo = 5;
+    g_Stage.m_vPltChara[2].m_nHP = 10;
+    for (int button : {IDCANCEL, IDOK}) {
+        SCOPED_ROW(button);
+        ASSERT_TRUE(OpenStageChara(2));
+        HWND sheet = CharaFrame()->m_hSheet;
+        ASSERT_TRUE(ClickTab(2));
+        EXPECT_TRUE(IsWindowEnabled(CharaItem(2, IDC_CA_GROUP_NO)));
+        ASSERT_TRUE(ChooseWithKeys(sheet, CharaItem(2, IDC_CA_ACT_RANGE), 3));  // 全範囲
+        EXPECT_FALSE(IsDlgButtonChecked(CharaPage(2)->m_hWnd, IDC_CA_GROUPED));
+        EXPECT_FALSE(IsWindowEnabled(CharaItem(2, IDC_CA_GROUPED)));
+        EXPECT_FALSE(IsWindowEnabled(CharaItem(2, IDC_CA_GROUP_NO)));
+        ASSERT_TRUE(ChooseWithKeys(sheet, CharaItem(2, IDC_CA_ACT_RANGE), 0));  // 画面内: the box stays clear
+        EXPECT_TRUE(IsWindowEnabled(CharaItem(2, IDC_CA_GROUPED)));
+        EXPECT_FALSE(IsDlgButtonChecked(CharaPage(2)->m_hWnd, IDC_CA_GROUPED));
+        EXPECT_FALSE(IsWindowEnabled(CharaItem(2, IDC_CA_GROUP_NO)));
+        // HP goes no lower than 1.
+        HWND hp = CharaItem(2, IDC_CA_HP);
+        ASSERT_TRUE(TakeFocus(sheet, hp, WndListMsg));
+        SendMessageA(hp, EM_SETSEL, 0, -1);
+        ASSERT_TRUE(PressKey('0', false, false) && PressKey('0', true, false));
+        ASSERT_TRUE(CloseChara(button));
+        EXPECT_EQ(g_Stage.m_vPltChara[2].m_bGrouped, button == IDOK ? 0 : 1);
+        EXPECT_EQ(g_Stage.m_vPltChara[2].m_nHP, button == IDOK ? 1 : 10);
+        EXPECT_EQ(g_Stage.m_vPltChara[2].m_nGroupNo, 5);
         EditConfig.m_nCharaFramePage = 0;
     }
 }
