@@ -3,6 +3,7 @@
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/win32/block_page.h"
 #include "editor/palettes/win32/chara_pages.h"
+#include "editor/palettes/win32/item_pages.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
@@ -158,7 +159,9 @@ cEdItemDataFrame::cEdItemDataFrame(int mode, WND_CLASS* parent, cWndList* list)
 cEdItemDataFrame::~cEdItemDataFrame() { ClearFrame(this); }
 
 void cEdItemDataFrame::Create() {
-    if (!CreateSheet("アイテムデータ")) NotifyClosed();
+    if (!AddPage(this, new (std::nothrow) cEdItemBasicPage(IDD_ITEM_BASIC, this, 0, m_lpWndList)) ||
+        !CreateSheet("アイテムデータ"))
+        NotifyClosed();
 }
 
 void cEdItemDataFrame::NotifyClosed() {

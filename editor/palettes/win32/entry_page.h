@@ -131,6 +131,7 @@ public:
     // The appearance conditions (the first page of a frame).
     int32_t m_bConditions = 0;
     int32_t m_bRefuseDistance = 0;  // blocks and items cannot carry a distance condition
+    int32_t m_bClearAllFlags = 0;   // 継承しない clears the flags of the other pages too
     CTRL_GROUP<CTRL_LIST_CLASS<cEdCondition>> m_cgCondList;
     cVector<cEdCondition> m_vCondWork;
     CTRL_GROUP<CTRL_COMBO_CLASS<int8_t>> m_cgCondJudge;
@@ -432,6 +433,10 @@ protected:
         const int k = kind.GetCurData();
         if (k == 0) {
             for (int i = 0; i < m_nBoxes; i++) CheckDlgButton(m_hWnd, m_lpBoxes[i].wCheck, BST_UNCHECKED);
+            if (m_bClearAllFlags) {
+                AllCtrlToData();
+                std::fill(m_Work.m_bbInherit.begin(), m_Work.m_bbInherit.end(), (int8_t)0);
+            }
         } else {
             BuildSourceNames(k);
             m_cgSourceEntry.m_Ctrl.SetItems(&m_vSourceNames);

@@ -5,6 +5,7 @@
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/win32/block_page.h"
 #include "editor/palettes/win32/chara_pages.h"
+#include "editor/palettes/win32/item_pages.h"
 #include "editor/shell/app/stage_wnd_res.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
@@ -128,6 +129,22 @@ protected:
         bool ok = PressKey(VK_HOME, false, false) && PressKey(VK_HOME, true, false);
         for (int i = 0; i < pos; i++) ok = ok && PressKey(VK_DOWN, false, false) && PressKey(VK_DOWN, true, false);
         return ok && PumpSettled(false) && SendMessageA(combo, CB_GETCURSEL, 0, 0) == pos;
+    }
+    cEdItemDataFrame* ItemFrame() { return wnd->m_lpStageItemPlt ? wnd->m_lpStageItemPlt->m_lpItemFrame : nullptr; }
+    HWND ItemItem(int id) {
+        cEdItemDataFrame* f = ItemFrame();
+        return f && !f->m_vEntryPage.empty() ? GetDlgItem(f->m_vEntryPage[0]->m_hWnd, id) : nullptr;
+    }
+    bool OpenStageItem(int n) {
+        wnd->m_lpStageItemPlt->OpenEntryEditor(n);
+        return PumpUntil([&] { return ItemFrame() && !ItemFrame()->m_vEntryPage.empty() &&
+                                      ItemFrame()->m_vEntryPage[0]->m_bInit; }, false) &&
+               PumpSettled(false);
+    }
+    bool CloseItem(int id) {
+        if (!ItemFrame() || !Click(GetDlgItem(ItemFrame()->m_hSheet, id))) return false;
+        PumpSettled(false);
+        return PumpUntil([&] { return ItemFrame() == nullptr; }, false) && PumpSettled(false);
     }
     // A click on tab i of the character sheet; true once its page is up.
     bool ClickTab(int i) {
@@ -405,4 +422,45 @@ TEST_F(EntryFrameTest, CharaAbilityPageAreaClearsTheGroupThenOkOrCancel) {
         EXPECT_EQ(g_Stage.m_vPltChara[2].m_nGroupNo, 5);
         EditConfig.m_nCharaFramePage = 0;
     }
+}
+
+TEST_F(EntryFrameTest, ItemBasicPageNoInheritanceClearsEveryFlagThenOkOrCancel) {
+    g_CommonPalette.m_vItem.assign(2, cEdItem());
+    g_CommonPalette.m_vItem[1].m_szName = "common";
+    g_CommonPalette.m_vItem[1].m_nGraphic = 4;
+    cEdItem it;
+    it.m_szName = "mine";
+    it.m_nGraphic = 9;
+    it.m_nInheritKind = kInheritCommon;
+    it.m_nInheritIndex = 1;
+    it.m_bbInherit.assign(kItemInheritGroups, 1);
+    it.ApplyInherit();
+    g_Stage.m_vPltItem.assign(1, cEdItem());
+    g_Stage.m_vPltItem.push_back(it);
+    g_Database.m_vBmpCharaExc.resize(1);  // only the entry 0: no dedicated bitmap to choose
+    for (int button : {IDCANCEL, IDOK}) {
+        SCOPED_ROW(button);
+        ASSERT_TRUE(OpenStageItem(1));
+        HWND sheet = ItemFrame()->m_hSheet;
+        EXPECT_FALSE(IsWindowEnabled(ItemItem(IDC_EP_NAME)));  // inherited
+        EXPECT_TRUE(IsWindowEnabled(ItemItem(IDC_EP_INHERIT0)));
+        ASSERT_TRUE(ChooseWithKeys(sheet, ItemItem(IDC_EP_SOURCE_KIND), 0));  // 継承しない
+        EXPECT_TRUE(IsWindowEnabled(ItemItem(IDC_EP_NAME)));
+        EXPECT_FALSE(IsWindowEnabled(ItemItem(IDC_EP_INHERIT0)));
+        EXPECT_FALSE(IsWindowEnabled(ItemItem(IDC_EP_SOURCE_ENTRY)));
+        // 専用bmp with no bitmap: the number is off rather than 1..0; コマ opens, 一覧 closes.
+        ASSERT_TRUE(ChooseWithKeys(sheet, ItemItem(IDC_IB_GRAPHIC_KIND), 4));
+        EXPECT_FALSE(IsWindowEnabled(ItemItem(IDC_IB_GRAPHIC)));
+        EXPECT_TRUE(IsWindowEnabled(ItemItem(IDC_IB_FRAME)));
+        EXPECT_FALSE(IsWindowEnabled(ItemItem(IDC_IB_GRAPHIC_LIST)));
+        ASSERT_TRUE(CloseItem(button));
+        const cEdItem& got = g_Stage.m_vPltItem[1];
+        int flags = 0;
+        for (int8_t f : got.m_bbInherit) flags += f;
+        EXPECT_EQ(flags, button == IDOK ? 0 : kItemInheritGroups);
+        EXPECT_EQ(got.m_nInheritKind, button == IDOK ? 0 : 1);
+        EXPECT_EQ(got.m_nGraphicKind, button == IDOK ? 4 : 2);
+        EXPECT_EQ(got.m_szName, "common");  // taken from the parent while it was inherited
+    }
+    g_Database.m_vBmpCharaExc.clear();
 }
