@@ -35,7 +35,7 @@ cEdBlockDataPage::cEdBlockDataPage(uint32_t resID, cEdEntryFrame<cEdBlock>* fram
     m_bRefuseDistance = 1;
     using P = cEdBlockDataPage;
     struct { int kind; WORD id; void (P::*handler)(); } watches[] = {
-        {CTRL_TYPE_COMBO, IDC_BP_GRAPHIC_KIND, &P::OnGraphicKind},
+        {CTRL_TYPE_COMBO, IDC_BP_GRAPHIC_KIND, &P::OnGraphicKindByUser},
         {CTRL_TYPE_EDITVAL, IDC_BP_GRAPHIC, &P::Redraw},
         {CTRL_TYPE_EDITVAL, IDC_BP_FRAME, &P::Redraw},
         {CTRL_TYPE_EDITVAL, IDC_BP_MARK, &P::Redraw},
@@ -134,13 +134,7 @@ void cEdBlockDataPage::OnGraphicKind() {
     if (IsEnabledId(IDC_BP_GRAPHIC_KIND)) {
         const GRAPHIC_RANGES r =
             GraphicRangesFor(ComboValue(IDC_BP_GRAPHIC_KIND), (int)g_Database.m_vBmpCharaExc.size());
-        auto range = [&](WORD id, bool on, int min, int max) {
-            EnableId(id, on);
-            CTRL_EDITVAL_CLASS<int16_t>* c = FindCtrl(m_cgShort, id);
-            if (!on || !c) return;
-            c->SetRange((int16_t)min, (int16_t)max);
-            c->SetValue((int16_t)std::clamp((int)c->GetValue(), min, max));
-        };
+        auto range = [&](WORD id, bool on, int min, int max) { NarrowShort(FindCtrl(m_cgShort, id), on, min, max); };
         range(IDC_BP_FRAME, r.bFrameEnabled, r.nFrameMin, r.nFrameMax);
         range(IDC_BP_GRAPHIC, r.bGraphicEnabled, r.nGraphicMin, r.nGraphicMax);
         EnableId(IDC_BP_GRAPHIC_LIST, r.bListEnabled);

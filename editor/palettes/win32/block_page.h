@@ -28,6 +28,7 @@ public:
     void DrawPreviews() override;
 
     void OnGraphicKind();
+    void OnGraphicKindByUser() { AsUser([this] { OnGraphicKind(); }); }
     void OnMarkMode();
     void OnAction();
     void OnItemKind();

@@ -244,13 +244,7 @@ void cEdCharaDisplayPage::OnGraphicKind() {
     if (IsEnabledId(IDC_CD_GRAPHIC_KIND)) {
         const GRAPHIC_RANGES r =
             CharaGraphicRangesFor(ComboValue(IDC_CD_GRAPHIC_KIND), (int)g_Database.m_vBmpCharaExc.size());
-        auto range = [&](WORD id, bool on, int min, int max) {
-            EnableId(id, on);
-            CTRL_EDITVAL_CLASS<int16_t>* c = FindCtrl(m_cgShort, id);
-            if (!on || !c) return;
-            c->SetRange((int16_t)min, (int16_t)max);
-            c->SetValue((int16_t)std::clamp((int)c->GetValue(), min, max));
-        };
+        auto range = [&](WORD id, bool on, int min, int max) { NarrowShort(FindCtrl(m_cgShort, id), on, min, max); };
         range(IDC_CD_FRAME, r.bFrameEnabled, r.nFrameMin, r.nFrameMax);
         range(IDC_CD_GRAPHIC, r.bGraphicEnabled, r.nGraphicMin, r.nGraphicMax);
         EnableId(IDC_CD_GRAPHIC_LIST, r.bListEnabled);
@@ -279,7 +273,7 @@ void cEdCharaDisplayPage::ApplyStateRules() {
 
 bool cEdCharaDisplayPage::OnWatch(WPARAM wParam) {
     const WORD id = LOWORD(wParam);
-    if (IsCtrlChange(CTRL_TYPE_COMBO, IDC_CD_GRAPHIC_KIND, wParam)) OnGraphicKind();
+    if (IsCtrlChange(CTRL_TYPE_COMBO, IDC_CD_GRAPHIC_KIND, wParam)) AsUser([this] { OnGraphicKind(); });
     else if (IsCtrlChange(CTRL_TYPE_COMBO, IDC_CD_MARK_MODE, wParam)) OnMarkMode();
     else if (IsCtrlChange(CTRL_TYPE_COMBO, IDC_CD_SIGHT, wParam)) ApplyStateRules();
     else if (IsCtrlChange(CTRL_TYPE_EDITVAL, id, wParam) &&

@@ -316,6 +316,30 @@ public:
     }
     bool IsEnabledId(WORD id) { return IsWindowEnabled(GetDlgItem(m_hWnd, id)) != 0; }
 
+    // Narrows a number field to min..max. When the user changes what the field counts (the
+    // sheet kind) the shown value is brought in; a loaded value outside the range is kept, the
+    // range taking it in, so that nothing changes until the user picks another.
+    void NarrowShort(CTRL_EDITVAL_CLASS<int16_t>* c, bool on, int min, int max) {
+        if (!c) return;
+        c->Enable(on);
+        if (!on) return;
+        if (m_bUserAction) {
+            c->SetRange((int16_t)min, (int16_t)max);
+            c->SetValue((int16_t)std::clamp((int)c->GetValue(), min, max));
+            return;
+        }
+        const int stored = c->m_lpVar ? *c->m_lpVar : min;
+        c->SetRange((int16_t)std::min(min, stored), (int16_t)std::max(max, stored));
+    }
+    // Runs a handler as the user's own change.
+    template <class F>
+    void AsUser(F f) {
+        m_bUserAction = 1;
+        f();
+        m_bUserAction = 0;
+    }
+    int32_t m_bUserAction = 0;
+
 protected:
     static cEdState& g_EdStateRef() { return EntryEdState(); }
     static void SetOpeningIndex(int index, T* rec) { SetEditRecord(index, rec); }

@@ -464,3 +464,21 @@ TEST_F(EntryFrameTest, ItemBasicPageNoInheritanceClearsEveryFlagThenOkOrCancel) 
     }
     g_Database.m_vBmpCharaExc.clear();
 }
+
+TEST_F(EntryFrameTest, StoredValuesOutsideTheirTablesAreKeptUntilTheUserPicks) {
+    g_Stage.m_vPltBlock[2].m_nGraphic = 500;  // beyond the 119 cells of a sheet
+    ASSERT_TRUE(OpenStageEntry(2));
+    ASSERT_TRUE(CloseWith(IDOK));
+    EXPECT_EQ(g_Stage.m_vPltBlock[2].m_nGraphic, 500);
+
+    g_Stage.m_vPltChara[1].m_nAnimeSet = 40;  // no such animation set
+    ASSERT_TRUE(OpenStageChara(1));
+    ASSERT_TRUE(ClickTab(1));
+    HWND anime = CharaItem(1, IDC_CD_ANIME_SET);
+    char text[64] = "";
+    GetWindowTextA(anime, text, sizeof text);
+    EXPECT_STREQ(text, "?");
+    ASSERT_TRUE(CloseChara(IDOK));
+    EXPECT_EQ(g_Stage.m_vPltChara[1].m_nAnimeSet, 40);
+    EditConfig.m_nCharaFramePage = 0;
+}
