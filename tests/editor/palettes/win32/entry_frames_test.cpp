@@ -482,3 +482,24 @@ TEST_F(EntryFrameTest, StoredValuesOutsideTheirTablesAreKeptUntilTheUserPicks) {
     EXPECT_EQ(g_Stage.m_vPltChara[1].m_nAnimeSet, 40);
     EditConfig.m_nCharaFramePage = 0;
 }
+
+TEST_F(EntryFrameTest, APasteTakesOnlyWhatFitsUnderTheMaximumAndSaysSo) {
+    cEdBlock& b = g_Stage.m_vPltBlock[1];
+    b.m_vCondition.resize(98);
+    for (cEdCondition& c : b.m_vCondition) c.m_nKind = 1;
+    g_EdState.m_vClipCondition.resize(3);
+    for (cEdCondition& c : g_EdState.m_vClipCondition) c.m_nKind = 2;
+    ASSERT_TRUE(OpenStageEntry(1));
+    CTRL_LIST_CLASS<cEdCondition>& list = Page()->m_cgCondList.m_Ctrl;
+    ASSERT_TRUE(TakeFocus(Frame()->m_hSheet, list.m_hWnd, WndListMsg));
+    ASSERT_TRUE(PressKey(VK_CONTROL, false, false));
+    PressKey('V', false, false);
+    PressKey('V', true, false);
+    PressKey(VK_CONTROL, true, false);
+    EXPECT_EQ(list.RecordCount(), 99);
+    ASSERT_EQ(plat->boxes.size(), 1u);
+    EXPECT_EQ(plat->boxes[0].text, "出現条件は99個までです。3個のうち1個を貼り付けました。");
+    ASSERT_TRUE(CloseWith(IDOK));
+    EXPECT_EQ(g_Stage.m_vPltBlock[1].m_vCondition.size(), 99u);
+    g_EdState.m_vClipCondition.clear();
+}
