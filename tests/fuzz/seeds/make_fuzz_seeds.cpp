@@ -36,6 +36,7 @@
 #include "tools/host/starter/template/template.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -506,6 +507,18 @@ void CodeSeeds() {
     }
 }
 
+void CodeCheckSeeds() {
+    // The statement alone, as the command dialog passes it.
+    const char* statements[] = {
+        "C5 = rand(1, 6)", "C5 = rand()", "C1 = 10 / (5 - 5)", "xx.hp = 1", "v1=1", "Cfoo + 1",
+        "(1 / 0) + (2 / 0)", "my.tg.v3 = sys.time + pl.mhp - S12 * life", "C1 = (2 + 3", "C1 = 10 / (C2 - 1)",
+        "C1 = -2147483648 / -1", "C1 = rand(-2147483648, 2147483647)", "C1 = 3 +", "(C1 + 1) = 2",
+        "x(rand(1,2)) + rand(1, (2))",
+    };
+    int i = 0;
+    for (const char* s : statements) Put("fuzz_code_check", "statement" + std::to_string(i++), Blob(s, s + strlen(s)));
+}
+
 void MessageSeeds() {
     // Byte 0 + 1: the length of the stage variable list.
     struct { uint8_t vars; const char* text; } texts[] = {
@@ -607,6 +620,7 @@ int main(int argc, char** argv) {
     GameSeeds();
     SysIniSeeds();
     CodeSeeds();
+    CodeCheckSeeds();
     MessageSeeds();
     PictureSeeds();
     SoundSeeds();
