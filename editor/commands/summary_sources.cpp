@@ -1,4 +1,4 @@
-// Whose conditions are being edited, for the subject labels.
+// Whose conditions are being edited, for the subject labels, and the names the lines look up.
 #include "editor/commands/summary_sources.h"
 
 #include "data/flow_tables.h"
