@@ -1,7 +1,7 @@
-// The code-language checker. The game's interpreter (game/objects/code_lang.cpp) runs the same
-// language on live objects with 32-bit wrapping and no checks of its own; the checker keeps its
-// own copy of the rules because it differs in what it reports: unknown words, overflow and
-// statements without an operand are errors here.
+// The code-language checker. It shares the language's words with the game's interpreter
+// (data/code_words.h) but not its evaluation: the game runs a statement on live objects with
+// 32-bit wrapping and lets unknown words pass as numbers, while here unknown words, overflow
+// and statements without an operand are errors.
 //
 // Variables and members have no value while checking: they and everything computed from them
 // are "unknown", so that `C1 = 10 / (C2 - 1)` passes while `C1 = 10 / (5 - 5)` does not. A group
@@ -9,6 +9,7 @@
 #include "editor/commands/code_check.h"
 
 #include "common/message_box.h"
+#include "data/code_words.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,19 +25,6 @@ constexpr char kUnknown = '\x01';
 constexpr int64_t kVarMin = -999999, kVarMax = 999999;
 constexpr int64_t kMemberMin = 0, kMemberMax = INT32_MAX;
 
-const char* const s_szOperator[] = {"=", "+", "-", "*", "/", "%"};
-const int s_nOpLevel[] = {2, 1, 1, 0, 0, 0};
-const char* const s_szObject[] = {"my", "tg", "pl", "sys"};
-const char* const s_szMember[] = {"v1", "v2", "v3", "v4", "v5", "v6", "v7", "v8", "hp", "sp", "mhp",
-                                  "msp", "cid", "z", "mark", "sight", "power", "imp", "def", "impd", "stop", "getsc"};
-const char* const s_szSysMember[] = {"time", "scrlx", "scrly", "score", "life"};
-
-template <size_t N>
-int Find(const char* const (&table)[N], const std::string& s) {
-    for (size_t i = 0; i < N; i++)
-        if (s == table[i]) return (int)i;
-    return -1;
-}
 
 struct VALUE {
     int64_t n = 0;
@@ -128,7 +116,7 @@ VALUE cCodeChecker::ParseExpression(const std::string& text, int depth) {
             end = close;
         } else {
             const std::string name = w.substr(p, i - p);
-            if (name != "rand") {
+            if (CodeWordIndex(g_szCodeFunction, name) < 0) {
                 i++;  // not a function: the parentheses stay part of the token
                 continue;
             }
@@ -155,16 +143,16 @@ VALUE cCodeChecker::ParseExpression(const std::string& text, int depth) {
 }
 
 bool cCodeChecker::Classify(const std::string& tok, TOKEN& t) {
-    t.nOp = Find(s_szOperator, tok);
+    t.nOp = CodeWordIndex(g_szCodeOperator, tok);
     if (t.nOp >= 0) return true;
-    if (tok[0] == 'C' || tok[0] == 'S') {
+    if (CodeWordIndex(g_szCodeVarPrefix, tok.substr(0, 1)) >= 0) {
         t.v.bKnown = false;
         t.bAssignable = true;
         t.nMin = kVarMin;
         t.nMax = kVarMax;
         return true;
     }
-    if (Find(s_szMember, tok) >= 0 || Find(s_szSysMember, tok) >= 0) {
+    if (CodeWordIndex(g_szCodeMember, tok) >= 0 || CodeWordIndex(g_szCodeSysMember, tok) >= 0) {
         t.v.bKnown = false;
         t.bAssignable = true;
         t.nMin = kMemberMin;
@@ -236,7 +224,7 @@ VALUE cCodeChecker::EvalExpression(const std::string& text) {
     for (size_t i = 0; i <= text.size(); i++) {
         const char c = i < text.size() ? text[i] : ' ';
         if (c == '.') {
-            if (Find(s_szObject, tok) < 0) {
+            if (CodeWordIndex(g_szCodeObject, tok) < 0) {
                 ErrorBoxf("オブジェクト \"%s.\" が認識できません！", Shown(tok).c_str());
                 return Fail();
             }
@@ -263,7 +251,7 @@ VALUE cCodeChecker::EvalExpression(const std::string& text) {
     for (int level = 0; level <= 2; level++) {
         for (;;) {
             size_t i = 0;
-            while (i < toks.size() && !(toks[i].nOp >= 0 && s_nOpLevel[toks[i].nOp] == level)) i++;
+            while (i < toks.size() && !(toks[i].nOp >= 0 && g_nCodeOpLevel[toks[i].nOp] == level)) i++;
             if (i == toks.size()) break;
             // An operator needs an operand on each side.
             if (i == 0 || i + 1 == toks.size() || toks[i - 1].nOp >= 0 || toks[i + 1].nOp >= 0) return FailMalformed(text);
