@@ -1,4 +1,4 @@
-// Command lines. Every piece goes through AppendFormat with a literal format; names from data
+// Command lines. Each fragment goes through AppendFormat with a literal format; names from data
 // are "%s" arguments. Stored numbers that index a table or a list read "?" outside it; times
 // are summed in 64 bits and shown in 32.
 #include "editor/commands/cmd_summary.h"

@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-TEST(TextFormat, AppendsFormattedPieces) {
+TEST(TextFormat, AppendsFormattedText) {
     cString s("10");
     AppendFormat(AppendFormat(s, " ◆"), " %s", "ウエイト");
     EXPECT_EQ(s, "10 ◆ ウエイト");
@@ -20,7 +20,7 @@ TEST(TextFormat, DataTextIsNeverAFormat) {
     EXPECT_EQ(s, " %s%n%d");
 }
 
-TEST(TextFormat, LongPieceIsCutAt5119Bytes) {
+TEST(TextFormat, LongTextIsCutAt5119Bytes) {
     const std::string big(6000, 'x');
     cString s("ab");
     AppendFormat(s, "%s", big.c_str());
