@@ -11,8 +11,6 @@ const uint16_t g_CmdDlgTemplate[kCmdKinds + 1] = {
     239, 264, 265, 215, 266, 268, 232, 230, 227, 234, 213, 231, 233, 238, 240, 228, 229, 252,
 };
 
-CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {};
-
 // ---- the base of the kind dialogs
 
 cEdCmdDlg::cEdCmdDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
