@@ -119,14 +119,18 @@ eBmpConvert ConvertBMPFile(const char* src, const char* dst, const PALQUAD pal2[
     return WriteWholeFile(dst, out.data(), out.size()) ? eBmpConvert::Ok : eBmpConvert::Unwritable;
 }
 
-const char* ConvertFailureText(eBmpConvert r) {
+cString ConvertFailureText(eBmpConvert r, const char* src, const char* dst) {
+    cString text;
     switch (r) {
-    case eBmpConvert::Unreadable: return "%s のロードに失敗！";
-    case eBmpConvert::NotEightBit: return "%s は256色ではありません！";
-    case eBmpConvert::Unsupported: return "%s は変換できない形式のビットマップです！\n（圧縮なし・下から上に並んだ256色のビットマップのみ変換できます）";
-    case eBmpConvert::Unwritable: return "%s のオープンに失敗！";
-    default: return "%s";
+    case eBmpConvert::Unreadable: text.Format("%s のロードに失敗！", src); break;
+    case eBmpConvert::NotEightBit: text.Format("%s は256色ではありません！", src); break;
+    case eBmpConvert::Unsupported:
+        text.Format("%s は変換できない形式です！\n（圧縮なし・下から上へ並んだ256色のビットマップのみ変換できます）", src);
+        break;
+    case eBmpConvert::Unwritable: text.Format("%s のオープンに失敗！", dst); break;
+    default: break;
     }
+    return text;
 }
 
 std::string ConvertOutputPath(const std::string& input, const BMPCONVERT_SETTINGS& s) {

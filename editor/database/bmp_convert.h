@@ -44,8 +44,9 @@ eBmpConvert ConvertBMP(const uint8_t* data, size_t size, const PALQUAD pal2[256]
 // place never loses the original.
 eBmpConvert ConvertBMPFile(const char* src, const char* dst, const PALQUAD pal2[256], const PALQUAD main[256],
                            const BMPCONVERT_SETTINGS& s);
-// The message of a failed file (a printf format with one %s: the file's path).
-const char* ConvertFailureText(eBmpConvert r);
+// The message of a failed file: the source's path, or the destination's when it could not be
+// written.
+cString ConvertFailureText(eBmpConvert r, const char* src, const char* dst);
 
 // The folder written to when the settings name none.
 extern const char* const kBmpConvertFolder;

@@ -225,6 +225,13 @@ TEST(BmpConvert, FileListKeepsEachPathOnce) {
     EXPECT_EQ(v[1], "b.bmp");
 }
 
+TEST(BmpConvert, FailuresNameTheirFile) {
+    EXPECT_EQ(ConvertFailureText(eBmpConvert::NotEightBit, "a.bmp", "o\\a.bmp"), "a.bmp は256色ではありません！");
+    EXPECT_EQ(ConvertFailureText(eBmpConvert::Unreadable, "a.bmp", "o\\a.bmp"), "a.bmp のロードに失敗！");
+    EXPECT_EQ(ConvertFailureText(eBmpConvert::Unwritable, "a.bmp", "o\\a.bmp"), "o\\a.bmp のオープンに失敗！");
+    EXPECT_EQ(ConvertFailureText(eBmpConvert::Unsupported, "%s.bmp", "x").find("%s.bmp は"), 0u);
+}
+
 TEST(BmpConvert, SummaryCountsBoth) {
     EXPECT_EQ(ConvertSummary(3, 0), "変換完了！\n3 個のファイルを変換しました。");
     EXPECT_EQ(ConvertSummary(2, 1), "2 個のファイルを変換しました。\n1 個のファイルは変換できませんでした。");
