@@ -44,6 +44,20 @@ void Choose(HWND dlg, int id, int pos) {
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)GetDlgItem(dlg, id));
 }
 
+// A real click of the left button in the middle of a window, through the system's input queue.
+bool MouseClick(HWND w) {
+    RECT r;
+    GetWindowRect(w, &r);
+    const POINT pt = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    SetCursorPos(pt.x, pt.y);
+    const bool at = PumpUntil([&] {
+        POINT c = {};
+        GetCursorPos(&c);
+        return c.x == pt.x && c.y == pt.y;
+    }, false);
+    return at && SendMouse(MOUSEEVENTF_LEFTDOWN, false) && SendMouse(MOUSEEVENTF_LEFTUP, false);
+}
+
 class SysSheetsTest : public ScratchTest {
 protected:
     cTestPlatform* plat = nullptr;
@@ -136,6 +150,22 @@ TEST_F(SysSheetsTest, UncheckingSharedLivesClearsBothFlagsItGoverns) {
     ASSERT_TRUE(read.Load(g_FileName[FN_SYSTEM].c_str()));
     EXPECT_EQ(read.m_bDeathToMap, 0);
     EXPECT_EQ(read.m_vLives[0], 7);
+}
+
+TEST_F(SysSheetsTest, SheetDrivenWithTheMouse) {
+    g_System.m_bShareLives = 1;
+    g_System.m_bDeathToMap = 1;
+    auto* f = Open<cEdSystemFrame>();
+    ASSERT_TRUE(TakeFocus(f->m_hSheet, nullptr, WndListMsg));
+    HWND p2 = Page(f, 1);
+    ASSERT_TRUE(MouseClick(GetDlgItem(p2, IDC_SYS_SHARE_LIVES)));
+    EXPECT_TRUE(PumpUntil([&] { return !IsChecked(p2, IDC_SYS_SHARE_LIVES); }, false));
+    EXPECT_FALSE(Enabled(p2, IDC_SYS_DEATH_TO_MAP));
+    ASSERT_TRUE(MouseClick(GetDlgItem(f->m_hSheet, IDOK)));
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(g_System.m_bShareLives, 0);
+    EXPECT_EQ(g_System.m_bDeathToMap, 0);
+    EXPECT_TRUE(FileExists("data\\System.dat"));
 }
 
 TEST_F(SysSheetsTest, CancelWritesNothing) {
