@@ -136,9 +136,11 @@ void cEdProjectGeneralPage::UpdateEnable() {
 void cEdProjectGeneralPage::OpenDefaultEditor(int kind) {
     cEdState& st = g_EdState;
     st.m_nEditFrom = 3;
-    st.m_lpEditBlock = &g_PrjOption.m_DefBlock;
-    st.m_lpEditChara = &g_PrjOption.m_DefChara;
-    st.m_lpEditItem = &g_PrjOption.m_DefItem;
+    switch (kind) {
+    case 0: st.m_lpEditBlock = &g_PrjOption.m_DefBlock; break;
+    case 1: st.m_lpEditChara = &g_PrjOption.m_DefChara; break;
+    default: st.m_lpEditItem = &g_PrjOption.m_DefItem; break;
+    }
     g_WndList.EnableAll(FALSE);
     WND_CLASS* parent = m_lpParentClass;
     bool made = true;

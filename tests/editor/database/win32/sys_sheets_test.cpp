@@ -306,17 +306,19 @@ TEST_F(SysSheetsTest, GamePathChosenHereIsTheOneATestPlayStarts) {
 TEST_F(SysSheetsTest, DefaultEntryButtonsOpenTheEditorOnTheDefaultRecord) {
     auto* f = Open<cEdProjectOptionFrame>();
     HWND p = CurrentPage(f);
-    struct { int line; int button; } rows[] = {{__LINE__, IDC_PRJ_DEF_BLOCK}, {__LINE__, IDC_PRJ_DEF_CHARA},
-                                               {__LINE__, IDC_PRJ_DEF_ITEM}};
+    struct { int line; int button; void* edited; void* record; } rows[] = {
+        {__LINE__, IDC_PRJ_DEF_BLOCK, &g_EdState.m_lpEditBlock, &g_PrjOption.m_DefBlock},
+        {__LINE__, IDC_PRJ_DEF_CHARA, &g_EdState.m_lpEditChara, &g_PrjOption.m_DefChara},
+        {__LINE__, IDC_PRJ_DEF_ITEM, &g_EdState.m_lpEditItem, &g_PrjOption.m_DefItem}};
     for (auto& r : rows) {
         SCOPED_ROW_AT(r.line, r.button);
         g_EdState.m_nEditFrom = 0;
         g_WndList.EnableAll(TRUE);
         Click(p, r.button);
         EXPECT_EQ(g_EdState.m_nEditFrom, 3);
-        EXPECT_EQ(g_EdState.m_lpEditBlock, &g_PrjOption.m_DefBlock);
-        EXPECT_EQ(g_EdState.m_lpEditChara, &g_PrjOption.m_DefChara);
-        EXPECT_EQ(g_EdState.m_lpEditItem, &g_PrjOption.m_DefItem);
+        EXPECT_EQ(*(void**)r.edited, r.record);
+        // Every registered window waits while the entry editor is open, the sheet too.
+        EXPECT_FALSE(IsWindowEnabled(f->m_hSheet));
     }
     cEdProjectGeneralPage* g = f->m_lpGeneralPage;
     EXPECT_NE(g->m_lpBlockFrame, nullptr);
