@@ -168,6 +168,62 @@ TEST_F(SysSheetsTest, SheetDrivenWithTheMouse) {
     EXPECT_TRUE(FileExists("data\\System.dat"));
 }
 
+TEST_F(SysSheetsTest, EachRuleGreysWhatItGovernsAndKeepsItsValue) {
+    auto* f = Open<cEdSystemFrame>();
+    struct { int line, page, box, governed; } rows[] = {
+        {__LINE__, 0, 1357, 1327}, {__LINE__, 0, 1361, 1329}, {__LINE__, 1, 1328, 1330}, {__LINE__, 1, 1344, 1337},
+        {__LINE__, 1, 1325, 1326}, {__LINE__, 1, 1342, 1355}, {__LINE__, 2, 1327, 1457}, {__LINE__, 2, 1417, 1481},
+        {__LINE__, 3, 1374, 1007}, {__LINE__, 3, 1390, 1023}, {__LINE__, 3, 1359, 1002}, {__LINE__, 3, 1370, 1372},
+    };
+    for (auto& r : rows) {
+        SCOPED_ROW_AT(r.line, r.governed);
+        HWND p = Page(f, r.page);
+        const std::string value = Text(p, r.governed);
+        const bool before = Enabled(p, r.governed);
+        Click(p, r.box);
+        EXPECT_NE(Enabled(p, r.governed), before);
+        EXPECT_EQ(Text(p, r.governed), value);
+        Click(p, r.box);
+        EXPECT_EQ(Enabled(p, r.governed), before);
+    }
+    // The transparent colour of 24-bit bitmaps only with 24-bit bitmaps.
+    HWND p3 = Page(f, 2);
+    Choose(p3, 1409, 1);
+    EXPECT_TRUE(Enabled(p3, 1410) && Enabled(p3, 1412) && Enabled(p3, 1414));
+    Choose(p3, 1409, 0);
+    EXPECT_FALSE(Enabled(p3, 1410) || Enabled(p3, 1412) || Enabled(p3, 1414));
+    // A music row on "なし" and an empty sound path play nothing and say nothing.
+    Choose(p3, 1349, 0);
+    Click(p3, 1350);
+    Type(p3, 1355, "");
+    Click(p3, 1357);
+    EXPECT_TRUE(plat->boxes.empty());
+    // A sound that cannot be played says so.
+    Type(p3, 1358, "wave\\none.wav");
+    Click(p3, 1360);
+    EXPECT_TRUE(Boxed("読み込み失敗！"));
+    Press(f, PSBTN_CANCEL);
+    ASSERT_TRUE(Closed());
+}
+
+TEST_F(SysSheetsTest, SoundFileChosenByBrowsingIsRelative) {
+    CreateDirectoryA("wave", nullptr);
+    PutFile("wave\\jump.wav", {'R', 'I', 'F', 'F'});
+    auto* f = Open<cEdSystemFrame>();
+    HWND p3 = Page(f, 2);
+    const std::string full = m_pDir->Path() + "\\wave\\jump.wav";
+    {
+        cDialogDriver d = AnswerFileDialog("効果音の選択", full.c_str(), IDOK);
+        Click(p3, 1362);  // 参照 of キャンセル
+        d.Join();
+        EXPECT_TRUE(d.found) << d.missed;
+    }
+    EXPECT_EQ(Text(p3, 1361), ".\\wave\\jump.wav");
+    Press(f, PSBTN_OK);
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(g_System.m_vSoundFile[kSeCancel], ".\\wave\\jump.wav");
+}
+
 TEST_F(SysSheetsTest, CancelWritesNothing) {
     const cEdSystem before = g_System;
     auto* f = Open<cEdSystemFrame>();
