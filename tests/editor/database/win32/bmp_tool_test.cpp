@@ -7,6 +7,7 @@
 #include "tests/common/bmp_builder.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/dialog_driver.h"
 
 #include <shlobj.h>
 
@@ -149,6 +150,7 @@ TEST_F(BmpToolTest, DroppedFolderAndFilesConvertIntoTheDefaultFolder) {
 }
 
 TEST_F(BmpToolTest, SettingsComeBackAndOverwritingRewritesInPlace) {
+    CreateDirectoryA("bmp", nullptr);
     PutFile("a.bmp", EightBit());
     Run([&](HWND w) {
         Click(w, IDC_BC_OVERWRITE);
@@ -163,7 +165,13 @@ TEST_F(BmpToolTest, SettingsComeBackAndOverwritingRewritesInPlace) {
     Run([&](HWND w) {
         EXPECT_EQ(IsDlgButtonChecked(w, IDC_BC_OVERWRITE), BST_CHECKED);
         EXPECT_EQ(GetDlgItemInt(w, IDC_BC_LINE_TO, nullptr, FALSE), 12u);
-        DropFiles(w, {Full("a.bmp")});
+        {
+            cDialogDriver d = AnswerFileDialog("bmpの選択", Full("a.bmp").c_str(), IDOK);
+            Click(w, IDC_BC_ADD);
+            d.Join();
+            EXPECT_TRUE(d.found) << d.missed;
+        }
+        EXPECT_EQ(ListCount(w), 1);
         Click(w, IDC_BC_CONVERT);
         PostMessageA(w, WM_CLOSE, 0, 0);
     });
