@@ -3,6 +3,7 @@
 #pragma once
 #include "editor/commands/app/commands_res.h"
 #include "editor/controls/app/controls_res.h"
+#include "editor/database/app/sys_dialogs_res.h"
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_dialogs_res.h"
 #include "editor/shell/app/stage_wnd_res.h"
@@ -11,8 +12,9 @@ constexpr int kEditorDialogs[] = {
     IDD_STAGE_WND,   IDD_PALETTE_WND, IDD_GROUP_WND,    IDD_NEW_STAGE,   IDD_STAGE_BASIC,  IDD_STAGE_ADV,
     IDD_STAGE_ADV2,  IDD_BACKGROUND,  IDD_STAGE_OPTION, IDD_INPUT_VALUE, IDD_INPUT_STRING, IDD_MESSAGE_POPUP,
     IDD_CMD_PALETTE,
+    IDD_SYS_PAGE1,   IDD_SYS_PAGE2,   IDD_SYS_PAGE3,    IDD_SYS_PAGE4,   IDD_SYS_PAGE5,    IDD_SYS_PAGE6,
+    IDD_PRJ_GENERAL, IDD_PRJ_INHERIT, IDD_BMP_CONVERT,
 };
 
 // Not listed until their editors are built: the world map (152), whose stand-in opens nothing,
-// and the data move (138) and bitmap conversion (188), whose stand-ins run without a template
-// and return at once.
+// and the data move (138), whose stand-in runs without a template and returns at once.

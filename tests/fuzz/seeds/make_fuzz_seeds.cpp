@@ -559,6 +559,19 @@ void PictureSeeds() {
     Put("fuzz_bmp", "starter_palette8", EncodeBmp8(PalettePicture(), pal));
     Put("fuzz_bmp", "starter_palette24", EncodeBmp24(PalettePicture(), pal));
 
+    // The conversion tool: four bytes of settings (flags, transparent number, line colour from
+    // and to), then the file.
+    struct { const char* name; uint8_t settings[4]; Blob file; } converts[] = {
+        {"plain", {0, 0, 0, 0}, EncodeBmp8(PalettePicture(), pal)},
+        {"trans_line", {3, 5, 7, 12}, MakeBMP({5, 4, 8, false, 16, 0}, pixel)},
+        {"24bit", {1, 0, 0, 0}, MakeBMP({4, 4, 24, false, 256, 0}, pixel)},
+    };
+    for (auto& c : converts) {
+        Blob b(c.settings, c.settings + 4);
+        b.insert(b.end(), c.file.begin(), c.file.end());
+        Put("fuzz_bmp_convert", c.name, b);
+    }
+
     // Blend tables: byte 0 the blend mode, byte 1 the colour, byte 2 the transparency flags.
     const Blob table = BlendTable(pal);
     for (int mode = 0; mode <= 5; mode++) {
