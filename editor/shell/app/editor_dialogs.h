@@ -2,6 +2,7 @@
 // test checks on editor.exe itself: a dialog the code opens belongs in kEditorDialogs.
 #pragma once
 #include "editor/controls/app/controls_res.h"
+#include "editor/palettes/app/data_move_res.h"
 #include "editor/palettes/app/graphic_list_res.h"
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_dialogs_res.h"
@@ -10,9 +11,8 @@
 constexpr int kEditorDialogs[] = {
     IDD_STAGE_WND,   IDD_PALETTE_WND, IDD_GROUP_WND,    IDD_NEW_STAGE,   IDD_STAGE_BASIC,  IDD_STAGE_ADV,
     IDD_STAGE_ADV2,  IDD_BACKGROUND,  IDD_STAGE_OPTION, IDD_INPUT_VALUE, IDD_INPUT_STRING, IDD_MESSAGE_POPUP,
-    IDD_GRAPHIC_LIST,
+    IDD_GRAPHIC_LIST, IDD_DATA_MOVE,
 };
 
 // Not listed until their editors are built: the world map (152), whose stand-in opens nothing,
-// and the data move (138) and bitmap conversion (188), whose stand-ins run without a template
-// and return at once.
+// and the bitmap conversion (188), whose stand-in runs without a template and returns at once.
