@@ -4,6 +4,8 @@
 #include "editor/commands/app/commands_res.h"
 #include "editor/controls/app/controls_res.h"
 #include "editor/database/app/sys_dialogs_res.h"
+#include "editor/palettes/app/data_move_res.h"
+#include "editor/palettes/app/graphic_list_res.h"
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_dialogs_res.h"
 #include "editor/shell/app/stage_wnd_res.h"
@@ -18,3 +20,8 @@ constexpr int kEditorDialogs[] = {
 
 // Not listed until their editors are built: the world map (152), whose stand-in opens nothing,
 // and the data move (138), whose stand-in runs without a template and returns at once.
+    IDD_GRAPHIC_LIST, IDD_DATA_MOVE,
+};
+
+// Not listed until their editors are built: the world map (152), whose stand-in opens nothing,
+// and the bitmap conversion (188), whose stand-in runs without a template and returns at once.
