@@ -2,6 +2,7 @@
 // test checks on editor.exe itself: a dialog the code opens belongs in kEditorDialogs.
 #pragma once
 #include "editor/controls/app/controls_res.h"
+#include "editor/database/app/database_res.h"
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_dialogs_res.h"
 #include "editor/shell/app/stage_wnd_res.h"
@@ -9,6 +10,9 @@
 constexpr int kEditorDialogs[] = {
     IDD_STAGE_WND,   IDD_PALETTE_WND, IDD_GROUP_WND,    IDD_NEW_STAGE,   IDD_STAGE_BASIC,  IDD_STAGE_ADV,
     IDD_STAGE_ADV2,  IDD_BACKGROUND,  IDD_STAGE_OPTION, IDD_INPUT_VALUE, IDD_INPUT_STRING, IDD_MESSAGE_POPUP,
+    IDD_DB_ANIMESET, IDD_DB_ANIME, IDD_DB_BMPCHARA, IDD_DB_SWORDTYPE, IDD_DB_EFFECT, IDD_DB_CHARAEFFECT,
+    IDD_DB_SCREFFECT, IDD_DB_PICTURE, IDD_DB_SOUND, IDD_DB_BGM, IDD_DB_ANIMEPATTERN, IDD_DB_SWORDPOS,
+    IDD_DB_EFFECTFRAME,
 };
 
 // Not listed until their editors are built: the world map (152), whose stand-in opens nothing,
