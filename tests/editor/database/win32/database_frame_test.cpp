@@ -1,0 +1,331 @@
+// The database window under Wine: opened from the stage window's menu, its pages driven through
+// their controls and real clicks, applied and closed.
+#include "common/win32/mci_sound.h"
+#include "data/database_list.h"
+#include "data/file_name.h"
+#include "editor/controls/app/controls_res.h"
+#include "editor/database/app/database_res.h"
+#include "editor/database/win32/db_pages.h"
+#include "editor/shell/app/stage_wnd_res.h"
+#include "editor/shell/globals.h"
+#include "editor/shell/stage_wnd.h"
+#include "editor/shell/win32/editor_main.h"
+#include "tests/editor/shell/win32/wnd_input.h"
+#include "tests/support/test_support.h"
+#include "tests/support/win32/dialog_driver.h"
+
+#include <string>
+
+namespace {
+
+class cTestPlatform : public cRecordingPlatform {
+public:
+    HWND main = nullptr;
+    WndHandle MainWindow() override { return main; }
+    void DestroyMainWindow() override { destroys++; }
+};
+
+std::string Text(HWND dlg, int id) {
+    char buf[512] = "";
+    GetDlgItemTextA(dlg, id, buf, sizeof buf);
+    return buf;
+}
+bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != 0; }
+void Type(HWND dlg, int id, const char* text) { SetDlgItemTextA(dlg, id, text); }
+void Choose(HWND dlg, int id, int pos) {
+    SendDlgItemMessageA(dlg, id, CB_SETCURSEL, pos, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)GetDlgItem(dlg, id));
+}
+void Select(HWND dlg, int id, int line) {
+    SendDlgItemMessageA(dlg, id, LB_SETSEL, FALSE, -1);
+    SendDlgItemMessageA(dlg, id, LB_SETSEL, TRUE, line);
+    SendDlgItemMessageA(dlg, id, LB_SETCARETINDEX, line, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), (LPARAM)GetDlgItem(dlg, id));
+}
+std::string Line(HWND dlg, int id, int line) {
+    char buf[512] = "";
+    SendDlgItemMessageA(dlg, id, LB_GETTEXT, line, (LPARAM)buf);
+    return buf;
+}
+int Lines(HWND dlg, int id) { return (int)SendDlgItemMessageA(dlg, id, LB_GETCOUNT, 0, 0); }
+
+// Each database file's bytes, to see what an apply wrote.
+std::vector<std::vector<uint8_t>> DatabaseFiles() {
+    std::vector<std::vector<uint8_t>> v;
+    for (int i = 0; i < kDatabaseLists; i++) v.push_back(FileBytes(DatabaseFileName(i).c_str()));
+    return v;
+}
+
+class DatabaseFrameTest : public ScratchTest {
+protected:
+    cTestPlatform* plat = nullptr;
+    cEdStageWnd* wnd = nullptr;
+    HWND main = nullptr;
+    size_t m_nWindowsBefore = 0;
+
+    void SetUp() override {
+        ScratchTest::SetUp();
+        main = CreateOwnerWindow();
+        plat = new cTestPlatform;
+        plat->main = main;
+        plat->answer = mb::IdYes;
+        CreateDirectoryA("e_data", nullptr);
+        CreateDirectoryA("data", nullptr);
+        CreateDirectoryA("data\\database", nullptr);
+        PutToolBarStrips();
+        g_Stage = cEdStage();
+        g_EdState.Reset();
+        EditConfig.Init();
+        g_Database.MakeDatabaseDefaults();
+        ASSERT_TRUE(g_Database.SaveAll());
+        m_nWindowsBefore = g_WndList.m_lWnd.size();
+        wnd = ShowStageWnd();
+        ASSERT_NE(wnd->m_hWnd, nullptr);
+    }
+    void TearDown() override {
+        if (wnd && wnd->m_lpDatabaseFrame) {
+            SendMessageA(wnd->m_lpDatabaseFrame->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+            EXPECT_TRUE(Closed());
+        }
+        delete wnd;
+        wnd = nullptr;
+        PumpMessages(false);
+        g_EdState.Reset();
+        g_Stage = cEdStage();
+        EditConfig.Init();
+        EXPECT_EQ(g_WndList.m_lWnd.size(), m_nWindowsBefore);
+        DestroyWindow(main);
+        delete plat;
+        PumpMessages(false);
+        ScratchTest::TearDown();
+    }
+
+    cEdDatabaseFrame* Open() {
+        SendMessageA(wnd->m_hWnd, WM_COMMAND, IDM_DATABASE, 0);
+        EXPECT_TRUE(PumpUntil([&] { return wnd->m_lpDatabaseFrame && Current(); }, false));
+        return wnd->m_lpDatabaseFrame;
+    }
+    HWND Current() {
+        return (HWND)SendMessageA(wnd->m_lpDatabaseFrame->m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+    }
+    // Turns to tab n by a real click on its tab; the page's window once it shows.
+    HWND Tab(int n) {
+        cEdDatabaseFrame* f = wnd->m_lpDatabaseFrame;
+        HWND tabs = (HWND)SendMessageA(f->m_hSheet, PSM_GETTABCONTROL, 0, 0);
+        RECT r = {};
+        SendMessageA(tabs, TCM_GETITEMRECT, n, (LPARAM)&r);
+        POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ClientToScreen(tabs, &p);
+        TakeFocus(f->m_hSheet, nullptr, WndListMsg);
+        SetCursorPos(p.x, p.y);
+        SendMouse(MOUSEEVENTF_LEFTDOWN, false);
+        SendMouse(MOUSEEVENTF_LEFTUP, false);
+        EXPECT_TRUE(PumpUntil([&] { return f->GetCurSel() == n && Current() == f->m_lpPage[n]->m_hWnd; }, false))
+            << "tab " << n;
+        return f->m_lpPage[n]->m_hWnd;
+    }
+    // A real click on a control of a page.
+    void Click(HWND dlg, int id) {
+        RECT r = {};
+        HWND c = GetDlgItem(dlg, id);
+        GetWindowRect(c, &r);
+        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        EXPECT_TRUE(SendMouse(MOUSEEVENTF_LEFTDOWN, false));
+        EXPECT_TRUE(SendMouse(MOUSEEVENTF_LEFTUP, false));
+    }
+    void Press(int button) {
+        SendMessageA(wnd->m_lpDatabaseFrame->m_hSheet, PSM_PRESSBUTTON, button, 0);
+        EXPECT_TRUE(PumpSettled(false));
+    }
+    // The loop's next message finds the closed sheet and deletes the window.
+    bool Closed() {
+        return PumpUntil([&] {
+            PostMessageA(main, WM_NULL, 0, 0);
+            return wnd->m_lpDatabaseFrame == nullptr;
+        }, false);
+    }
+    bool Boxed(const std::string& text) {
+        for (auto& b : plat->boxes)
+            if (b.text == text) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(DatabaseFrameTest, ApplyWritesTheTenFilesThatReadBackEqual) {
+    cEdDatabaseFrame* f = Open();
+    ASSERT_NE(f, nullptr);
+    HWND page = Current();
+    EXPECT_EQ(WindowText(f->m_hSheet), "データベース");
+    EXPECT_EQ(Line(page, IDC_DB_ANIMESET_LIST, 0).substr(0, 2), "1 ");  // one record: one digit
+    Type(page, IDC_DB_NAME, "歩き");
+    HWND anime = Tab(1);
+    Type(anime, IDC_DB_NAME, "ジャンプ");
+    // Nothing reaches the database before the apply.
+    EXPECT_NE(g_Database.m_vAnimeSet[0].m_strName, "歩き");
+    const auto before = DatabaseFiles();
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(g_Database.m_vAnimeSet[0].m_strName, "歩き");
+    EXPECT_EQ(g_Database.m_vAnime[1].m_strName, "ジャンプ");
+    const auto after = DatabaseFiles();
+    for (int i = 0; i < kDatabaseLists; i++) {
+        SCOPED_ROW(DatabaseFileName(i));
+        EXPECT_FALSE(after[(size_t)i].empty());
+        if (i > 1) EXPECT_EQ(after[(size_t)i], before[(size_t)i]);  // unchanged lists, same bytes
+    }
+    // What was written reads back as the lists the window stored.
+    cEdDatabase back;
+    ASSERT_TRUE(LoadRecordListFile(back.m_vAnimeSet, DatabaseFileName(0).c_str()));
+    ASSERT_TRUE(LoadRecordListFile(back.m_vAnime, DatabaseFileName(1).c_str()));
+    ASSERT_EQ(back.m_vAnimeSet.size(), g_Database.m_vAnimeSet.size());
+    EXPECT_EQ(back.m_vAnimeSet[0].m_strName, "歩き");
+    ASSERT_EQ(back.m_vAnime.size(), g_Database.m_vAnime.size());
+    EXPECT_EQ(back.m_vAnime[1].m_strName, "ジャンプ");
+    EXPECT_NE(wnd->m_lpDatabaseFrame, nullptr);  // apply keeps the window open
+}
+
+TEST_F(DatabaseFrameTest, CancelStoresNothingAndRestoresTheStageWindow) {
+    const auto before = DatabaseFiles();
+    const cString name = g_Database.m_vPicture[1].m_strName;
+    Open();
+    HWND page = Tab(7);
+    Type(page, IDC_DB_NAME, "捨てる");
+    EXPECT_FALSE(IsWindowEnabled(wnd->m_hWnd));
+    Press(PSBTN_CANCEL);
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(g_Database.m_vPicture[1].m_strName, name);
+    EXPECT_EQ(DatabaseFiles(), before);
+    EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
+    EXPECT_FALSE(EdShellLinks().DatabaseAnimating());
+}
+
+TEST_F(DatabaseFrameTest, SampleSpinsOnlyOnTheAnimationTabs) {
+    Open();
+    EXPECT_TRUE(EdShellLinks().DatabaseAnimating());
+    Tab(1);
+    EXPECT_TRUE(EdShellLinks().DatabaseAnimating());
+    Tab(4);
+    EXPECT_FALSE(EdShellLinks().DatabaseAnimating());
+}
+
+TEST_F(DatabaseFrameTest, CountFourToSixGivesSevenRecords) {
+    g_Database.m_vPicture.resize(5);
+    Open();
+    HWND page = Tab(7);
+    EXPECT_EQ(Lines(page, IDC_DB_PICTURE_LIST), 4 + 1);  // the end line
+    std::string shown;
+    cDialogDriver driver("データ数", [&](HWND dlg) {
+        shown = Text(dlg, IDC_INPUT_EDIT);
+        SetDlgItemTextA(dlg, IDC_INPUT_EDIT, "6");
+        PressButton(dlg, IDC_INPUT_OK);
+        return true;
+    });
+    Click(page, IDC_DB_COUNT);
+    driver.Join();
+    EXPECT_TRUE(driver.found) << driver.missed;
+    EXPECT_EQ(shown, "4");
+    EXPECT_EQ(Lines(page, IDC_DB_PICTURE_LIST), 6 + 1);
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(g_Database.m_vPicture.size(), 7u);
+}
+
+TEST_F(DatabaseFrameTest, SwordPositionLine) {
+    Open();
+    HWND page = Tab(3);
+    Select(page, IDC_ST_POS_LIST, 0);
+    cDialogDriver driver("ソードの位置", [&](HWND dlg) {
+        SendDlgItemMessageA(dlg, IDC_SP_DIR, CB_SETCURSEL, 2, 0);
+        SetDlgItemTextA(dlg, IDC_SP_X, "8");
+        SetDlgItemTextA(dlg, IDC_SP_Y, "-4");
+        SetDlgItemTextA(dlg, IDC_SP_WIDTH, "24");
+        SetDlgItemTextA(dlg, IDC_SP_HEIGHT, "16");
+        SetDlgItemTextA(dlg, IDC_SP_TIME, "2");
+        PressButton(dlg, IDC_DB_OK);
+        return true;
+    });
+    Click(page, IDC_ST_POS_EDIT);
+    driver.Join();
+    EXPECT_TRUE(driver.found) << driver.missed;
+    EXPECT_EQ(Line(page, IDC_ST_POS_LIST, 0), "上(8,-4) 横24 縦16 時間2");
+    Press(PSBTN_APPLYNOW);
+    const cEdSwordPos& p = g_Database.m_vSwordType[0].m_vPos[0];
+    EXPECT_EQ(p.m_nDir, 2);
+    EXPECT_EQ(p.m_nOffsetY, -4);
+    EXPECT_EQ(p.m_bFlipX, 1);
+}
+
+TEST_F(DatabaseFrameTest, EffectKindWritesItsDefaultsOnARealChange) {
+    Open();
+    HWND page = Tab(5);
+    Select(page, IDC_DB_CHARAEFFECT_LIST, 0);
+    Choose(page, IDC_KE_KIND, 1);  // 分割（横）
+    Choose(page, IDC_KE_KIND, 3);  // 波（横）
+    const int edits[5] = {IDC_KE_P1, IDC_KE_P2, IDC_KE_P3, IDC_KE_P4, IDC_KE_P5};
+    const char* want4[5] = {"5", "0", "32", "2", "2"};
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(Text(page, edits[i]), want4[i]) << "parameter " << i + 1;
+        EXPECT_TRUE(Enabled(page, edits[i])) << "parameter " << i + 1;
+    }
+    EXPECT_EQ(Text(page, IDC_KE_L5), "波の粗さ(dot)");
+    Choose(page, IDC_KE_KIND, 5);  // 点滅
+    EXPECT_EQ(Text(page, IDC_KE_P1), "10");
+    EXPECT_EQ(Text(page, IDC_KE_P2), "2");
+    for (int i = 2; i < 5; i++) EXPECT_FALSE(Enabled(page, edits[i])) << "parameter " << i + 1;
+    Choose(page, IDC_KE_KIND, 6);  // 回転A: its own note
+    EXPECT_NE(Text(page, IDC_KE_NOTE).find("回転Aと回転Bは同じ"), std::string::npos);
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(g_Database.m_vCharaEffect[1].m_nKind, 7);
+    EXPECT_EQ(g_Database.m_vCharaEffect[1].m_anParam[2], 1440);
+    EXPECT_EQ(g_Database.m_vCharaEffect[0].m_nKind, 0);
+}
+
+TEST_F(DatabaseFrameTest, OggOnTheSoundPageFailsToLoad) {
+    MciInit(EdWaveMci());
+    Open();
+    HWND page = Tab(8);
+    Select(page, IDC_DB_SOUND_LIST, 0);
+    Type(page, IDC_DB_PATH, "wave\\tune.ogg");
+    Click(page, IDC_DB_PLAY);
+    EXPECT_TRUE(Boxed("読み込み失敗！"));
+    MciRelease(EdWaveMci());
+}
+
+TEST_F(DatabaseFrameTest, NameFollowsTheFileWhileChecked) {
+    Open();
+    HWND page = Tab(2);
+    Select(page, IDC_DB_BMPCHARA_LIST, 0);
+    Click(page, IDC_DB_SAME_NAME);
+    EXPECT_FALSE(Enabled(page, IDC_DB_NAME));
+    Type(page, IDC_DB_PATH, "bmp\\chara_sp\\boss.bmp");
+    EXPECT_EQ(Text(page, IDC_DB_NAME), "boss");
+    EXPECT_FALSE(Enabled(page, IDC_BC_GIANT_SIZE));
+    Click(page, IDC_BC_GIANT);
+    EXPECT_TRUE(Enabled(page, IDC_BC_GIANT_SIZE));
+    EXPECT_EQ(Text(page, IDC_BC_GIANT_SIZE), "×4");
+}
+
+TEST_F(DatabaseFrameTest, AFailedWriteIsReportedAndTheEditsKept) {
+    Open();
+    HWND page = Current();
+    Type(page, IDC_DB_NAME, "残す");
+    const std::string path = DatabaseFileName(0);
+    // A folder in the way of the file's temporary copy makes the write fail (Wine replaces a
+    // read-only file all the same).
+    const std::string block = path + ".tmp~";
+    ASSERT_TRUE(CreateDirectoryA(block.c_str(), nullptr));
+    const auto before = FileBytes(path.c_str());
+    Press(PSBTN_OK);
+    EXPECT_TRUE(Boxed(path + " の保存に失敗！"));
+    // The window stays with its edits, the old file stays whole.
+    PumpSettled(false);
+    ASSERT_NE(wnd->m_lpDatabaseFrame, nullptr);
+    EXPECT_NE(Current(), nullptr);
+    EXPECT_EQ(Text(Current(), IDC_DB_NAME), "残す");
+    EXPECT_EQ(FileBytes(path.c_str()), before);
+    RemoveDirectoryA(block.c_str());
+    Press(PSBTN_APPLYNOW);
+    cEdDatabase back;
+    ASSERT_TRUE(LoadRecordListFile(back.m_vAnimeSet, path.c_str()));
+    EXPECT_EQ(back.m_vAnimeSet[0].m_strName, "残す");
+}
