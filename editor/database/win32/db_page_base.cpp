@@ -131,7 +131,7 @@ void cEdDbPageBase::SyncNameWithFile(WORD pathId) {
 
 BOOL cEdDbPageBase::Browse(WORD pathId, const char* folder, const char* title, const char* filter, const char* ext) {
     char path[kMaxPath] = "";
-    if (!OpenFileDialog(m_hWnd, path, sizeof path, folder, title, filter, ext, FALSE, nullptr)) return FALSE;
+    if (!OpenFileDialog(m_hWnd, path, sizeof path, folder, title, filter, ext, FALSE, nullptr)) return TRUE;
     // A path that has no relative form (another drive) is not taken.
     if (!ToRelativePath(path)) return FALSE;
     if (CTRL_EDITSTR_CLASS* edit = Text(pathId)) edit->SetText(path);

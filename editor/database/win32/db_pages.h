@@ -72,7 +72,8 @@ protected:
 
     // The name edit follows the path edit pathId while "ファイル名と同じ" is checked.
     void SyncNameWithFile(WORD pathId);
-    // The open-file dialog of a browse button; the relative path goes into edit pathId.
+    // The open-file dialog of a browse button; the relative path goes into edit pathId. FALSE
+    // when the chosen file has no relative path: the command then ends.
     BOOL Browse(WORD pathId, const char* folder, const char* title, const char* filter, const char* ext);
     CTRL_EDITSTR_CLASS* Text(WORD id) { return FindCtrl(m_cgText, id); }
 };

@@ -47,6 +47,11 @@ std::string Line(HWND dlg, int id, int line) {
     SendDlgItemMessageA(dlg, id, LB_GETTEXT, line, (LPARAM)buf);
     return buf;
 }
+// A button press that has run when the call returns (from the driver's thread too), so the
+// steps after it see its result.
+void Push(HWND dlg, int id) {
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id));
+}
 int Lines(HWND dlg, int id) { return (int)SendDlgItemMessageA(dlg, id, LB_GETCOUNT, 0, 0); }
 
 // Each database file's bytes, to see what an apply wrote.
@@ -328,4 +333,91 @@ TEST_F(DatabaseFrameTest, AFailedWriteIsReportedAndTheEditsKept) {
     cEdDatabase back;
     ASSERT_TRUE(LoadRecordListFile(back.m_vAnimeSet, path.c_str()));
     EXPECT_EQ(back.m_vAnimeSet[0].m_strName, "残す");
+}
+
+TEST_F(DatabaseFrameTest, PatternDialogTimesTheSample) {
+    Open();
+    HWND page = Tab(1);
+    Select(page, IDC_DB_ANIME_LIST, 0);
+    bool execOn = false;
+    cDialogDriver driver("アニメパターン", [&](HWND dlg) {
+        execOn = IsWindowEnabled(GetDlgItem(dlg, IDC_AP_EXEC)) != 0;
+        SetDlgItemTextA(dlg, IDC_AP_TIME, "3");
+        Push(dlg, IDC_AP_INSERT);
+        SetDlgItemTextA(dlg, IDC_AP_FRAME, "1");
+        SetDlgItemTextA(dlg, IDC_AP_TIME, "2");
+        PressButton(dlg, IDC_DB_OK);
+        return true;
+    });
+    Click(page, IDC_AN_PATTERN);
+    driver.Join();
+    EXPECT_TRUE(driver.found) << driver.missed;
+    EXPECT_TRUE(execOn);  // animations of the list may run their command
+    // Frame 1 for 0.2 s, then frame 0 for 0.3 s: 12 and 18 steps of the sample.
+    ASSERT_EQ(g_EdAnimePlayer.m_vSeq.size(), 1u);
+    ASSERT_EQ(g_EdAnimePlayer.m_vSeq[0].size(), 3u);
+    EXPECT_EQ(g_EdAnimePlayer.m_vSeq[0][0].time, 12);
+    EXPECT_EQ(g_EdAnimePlayer.m_vSeq[0][1].time, 18);
+    std::string shown;
+    for (int i = 0; i < 30; i++) {
+        wnd->m_lpDatabaseFrame->Tick(1);
+        shown += (char)('0' + g_EdAnimePlayer.GetFrame());
+    }
+    EXPECT_EQ(shown, std::string(11, '1') + std::string(18, '0') + "1");
+    Press(PSBTN_APPLYNOW);
+    ASSERT_EQ(g_Database.m_vAnime[1].m_vFrame.size(), 2u);
+    EXPECT_EQ(g_Database.m_vAnime[1].m_vFrame[1].m_nTime, 3);
+}
+
+TEST_F(DatabaseFrameTest, PatternDialogOfAnActionCancelled) {
+    Open();
+    HWND page = Current();
+    Select(page, IDC_AS_ACTIONS, 2);
+    const size_t frames = g_Database.m_vAnimeSet[0].m_vAnime[2].m_vFrame.size();
+    bool execOn = true;
+    cDialogDriver driver("アニメパターン", [&](HWND dlg) {
+        execOn = IsWindowEnabled(GetDlgItem(dlg, IDC_AP_EXEC)) != 0;
+        Push(dlg, IDC_AP_INSERT);
+        Push(dlg, IDC_AP_INSERT);
+        PressButton(dlg, IDC_DB_CANCEL);
+        return true;
+    });
+    Click(page, IDC_AS_EDIT);
+    driver.Join();
+    EXPECT_TRUE(driver.found) << driver.missed;
+    EXPECT_FALSE(execOn);  // basic animations run no commands
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(g_Database.m_vAnimeSet[0].m_vAnime[2].m_vFrame.size(), std::max<size_t>(frames, 1));
+}
+
+TEST_F(DatabaseFrameTest, EffectFrameInsertedAndCancelledOrKept) {
+    Open();
+    HWND page = Tab(4);
+    Select(page, IDC_DB_EFFECT_LIST, 0);
+    const int lines = Lines(page, IDC_EF_FRAMES);
+    {
+        cDialogDriver cancel("アニメ", [&](HWND dlg) {
+            PressButton(dlg, IDC_DB_CANCEL);
+            return true;
+        });
+        Click(page, IDC_EF_INSERT);
+        cancel.Join();
+        EXPECT_TRUE(cancel.found) << cancel.missed;
+    }
+    EXPECT_EQ(Lines(page, IDC_EF_FRAMES), lines);
+    {
+        cDialogDriver ok("アニメ", [&](HWND dlg) {
+            SetDlgItemTextA(dlg, IDC_EFF_FRAME, "7");
+            SetDlgItemTextA(dlg, IDC_EFF_TIME, "0");
+            PressButton(dlg, IDC_DB_OK);
+            return true;
+        });
+        Click(page, IDC_EF_INSERT);
+        ok.Join();
+        EXPECT_TRUE(ok.found) << ok.missed;
+    }
+    EXPECT_EQ(Lines(page, IDC_EF_FRAMES), lines + 1);
+    EXPECT_EQ(Line(page, IDC_EF_FRAMES, 0), "7-0");
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(g_Database.m_vEffect[1].m_vFrame[0].m_nTime, 0);
 }
