@@ -300,8 +300,15 @@ void cEdAnimePatternDlg::OnInit(WPARAM wParam, LPARAM lParam) {
 
 void cEdAnimePatternDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     DLG_CLASS::OnCommand(wParam, lParam);
+    if (m_nQuiet) return;
     const WORD id = LOWORD(wParam), code = HIWORD(wParam);
     CTRL_LIST_CLASS<cEdAnimeFrame>& list = m_cgFrames.m_Ctrl;
+    // The current frame into the edits without storing a half-shown frame.
+    auto show = [&] {
+        m_nQuiet++;
+        OtherDataToCtrl(&list);
+        m_nQuiet--;
+    };
     switch (id) {
     case IDC_DB_OK:
     case IDOK:
@@ -313,19 +320,19 @@ void cEdAnimePatternDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_DB_CANCEL:
     case IDCANCEL: End(0); return;
     case IDC_AP_INSERT:
-        if (code == BN_CLICKED && list.Insert()) OtherDataToCtrl(&list);
+        if (code == BN_CLICKED && list.Insert()) show();
         break;
     case IDC_AP_DELETE:
-        if (code == BN_CLICKED && list.Delete(-1, FALSE)) OtherDataToCtrl(&list);
+        if (code == BN_CLICKED && list.Delete(-1, FALSE)) show();
         break;
     case IDC_AP_FRAMES:
         if (code == LBN_SELCHANGE) {
             list.OnSelChange();
-            OtherDataToCtrl(&list);
+            show();
         }
         break;
     default:
-        if (!lParam && (list.OnAccelCommand(wParam) || list.OnPopupCommand(wParam))) OtherDataToCtrl(&list);
+        if (!lParam && (list.OnAccelCommand(wParam) || list.OnPopupCommand(wParam))) show();
         break;
     }
     if (m_bInit && IsDataChange(wParam) && id != IDC_AP_INSERT && id != IDC_AP_DELETE) {
@@ -342,7 +349,9 @@ int cEdAnimePatternDlg::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     if (msg == WM_CONTEXTMENU && (HWND)wParam == m_cgFrames.m_Ctrl.m_hWnd && m_cgFrames.m_Ctrl.m_hMenu) {
         POINT pt = {m_nPopupX, m_nPopupY};
         if (m_cgFrames.m_Ctrl.SelectAtPoint(&pt)) {
+            m_nQuiet++;
             OtherDataToCtrl(&m_cgFrames.m_Ctrl);
+            m_nQuiet--;
             PopupMenu(m_cgFrames.m_Ctrl.m_hMenu);
         }
         return 1;

@@ -52,6 +52,14 @@ int cEdEffectKindPage<T>::CurKind() {
 
 template <class T>
 void cEdEffectKindPage<T>::ApplyEffectKind(int setRanges, int resetDefaults) {
+    // Clamped or default values are shown only; the command's own data step stores them.
+    this->m_nQuiet++;
+    ApplyKindToCtrls(setRanges, resetDefaults);
+    this->m_nQuiet--;
+}
+
+template <class T>
+void cEdEffectKindPage<T>::ApplyKindToCtrls(int setRanges, int resetDefaults) {
     const int kind = CurKind();
     if (CTRL_STATIC_CLASS* note = FindCtrl(this->m_cgStatic, IDC_KE_NOTE)) note->SetText(EffectNote(*m_lpKinds, kind).c_str());
     for (int i = 0; i < kEffectParams; i++) {

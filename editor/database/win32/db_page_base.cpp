@@ -48,14 +48,15 @@ void cEdDbPageBase::OnRecordSelected() {}
 
 void cEdDbPageBase::OnCommand(WPARAM wParam, LPARAM lParam) {
     DLG_CLASS::OnCommand(wParam, lParam);
+    if (m_nQuiet) return;
     const WORD id = LOWORD(wParam), code = HIWORD(wParam);
     CTRL_LIST_BASE& list = RecordList();
     if (id == list.m_wID) {
         if (code == LBN_SELCHANGE) OnRecordSelected();
     } else if (id == IDC_DB_NEW && code == BN_CLICKED) {
-        if (AddRecord()) OtherDataToCtrl(&list);
+        if (AddRecord()) ShowRecord();
     } else if (id == IDC_DB_CLEAR && code == BN_CLICKED) {
-        if (ClearRecord()) OtherDataToCtrl(&list);
+        if (ClearRecord()) ShowRecord();
     } else if (id == IDC_DB_COUNT && code == BN_CLICKED) {
         int n = ShownCount();
         const int most = g_DbPages[m_nPage].nMax;

@@ -29,6 +29,7 @@ public:
     CTRL_GROUP<CTRL_PICTURE_CLASS> m_cgSample;
     int32_t m_bSample = 0;  // m_cgSample is bound
     CTRL_LIST_BASE* m_lpMenuList = nullptr;  // the list whose pop-up menu is open
+    int32_t m_nQuiet = 0;  // while set, the page's own rewrites of its controls store nothing
 
     cEdDbPageBase(uint32_t resID, WND_CLASS* parent, int kind, cWndList* list, int page);
     ~cEdDbPageBase() override;
@@ -76,6 +77,13 @@ protected:
     // when the chosen file has no relative path: the command then ends.
     BOOL Browse(WORD pathId, const char* folder, const char* title, const char* filter, const char* ext);
     CTRL_EDITSTR_CLASS* Text(WORD id) { return FindCtrl(m_cgText, id); }
+    // The current record into every control but the record list, storing nothing meanwhile: a
+    // control shown early must not store a half-shown record.
+    void ShowRecord() {
+        m_nQuiet++;
+        OtherDataToCtrl(&RecordList());
+        m_nQuiet--;
+    }
 };
 
 template <class T>
@@ -123,7 +131,7 @@ protected:
     BOOL ClearRecord() override { return m_cgList.m_Ctrl.Clear(); }
     void OnRecordSelected() override {
         m_cgList.m_Ctrl.OnSelChange();
-        OtherDataToCtrl(&m_cgList.m_Ctrl);
+        ShowRecord();
     }
 };
 
@@ -257,6 +265,7 @@ protected:
     BOOL OwnCommand(WORD id, WORD code, WPARAM wParam) override;
     void OnRecordSelected() override;
     int CurKind();
+    void ApplyKindToCtrls(int setRanges, int resetDefaults);
 };
 
 class cEdCharaEffectPage : public cEdEffectKindPage<cEdCharaEffect> {
@@ -306,6 +315,7 @@ public:
     CTRL_GROUP<CTRL_PICTURE_CLASS> m_cgSample;
     int32_t m_nAction = -1;  // the animation-set page's action being edited, -1 none
     int32_t m_bInit = 0;
+    int32_t m_nQuiet = 0;  // while the frame's controls are filled, nothing is stored
 
     cEdAnimePatternDlg(WORD resID, WND_CLASS* parent, int kind, cWndList* list, CTRL_CLASS* place, BOOL center);
     ~cEdAnimePatternDlg() override;

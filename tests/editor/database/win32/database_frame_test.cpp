@@ -421,3 +421,29 @@ TEST_F(DatabaseFrameTest, EffectFrameInsertedAndCancelledOrKept) {
     Press(PSBTN_APPLYNOW);
     EXPECT_EQ(g_Database.m_vEffect[1].m_vFrame[0].m_nTime, 0);
 }
+
+TEST_F(DatabaseFrameTest, SelectingRecordsChangesNoneOfThem) {
+    g_Database.m_vCharaEffect.resize(3);
+    cEdCharaEffect& a = g_Database.m_vCharaEffect[1];
+    a.m_strName = "A", a.m_nKind = 1, a.m_anParam[0] = 7, a.m_anParam[1] = 3, a.m_anParam[2] = 30;
+    cEdCharaEffect& b = g_Database.m_vCharaEffect[2];
+    b.m_strName = "B", b.m_nKind = 6, b.m_anParam[0] = 20, b.m_anParam[1] = 4, b.m_anParam[2] = 500;
+    const cVector<cEdCharaEffect> before = g_Database.m_vCharaEffect;
+    Open();
+    HWND page = Tab(5);
+    Select(page, IDC_DB_CHARAEFFECT_LIST, 1);
+    EXPECT_EQ(Text(page, IDC_DB_NAME), "B");
+    EXPECT_EQ(Text(page, IDC_KE_P3), "0");  // shown clamped: kind 6 has no third parameter
+    EXPECT_FALSE(Enabled(page, IDC_KE_P3));
+    Select(page, IDC_DB_CHARAEFFECT_LIST, 0);
+    EXPECT_EQ(Text(page, IDC_KE_P3), "30");
+    Select(page, IDC_DB_CHARAEFFECT_LIST, 1);
+    Press(PSBTN_APPLYNOW);
+    for (int i = 1; i <= 2; i++) {
+        SCOPED_ROW(i);
+        const cEdCharaEffect& got = g_Database.m_vCharaEffect[(size_t)i];
+        EXPECT_EQ(got.m_strName, before[(size_t)i].m_strName);
+        EXPECT_EQ(got.m_nKind, before[(size_t)i].m_nKind);
+        for (int k = 0; k < 5; k++) EXPECT_EQ(got.m_anParam[k], before[(size_t)i].m_anParam[k]) << "parameter " << k + 1;
+    }
+}
