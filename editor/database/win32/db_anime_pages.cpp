@@ -1,5 +1,6 @@
 // The animation-set and animation pages with their animated sample, and the animation
 // pattern dialog.
+#include "common/log.h"
 #include "data/palette_tables.h"
 #include "editor/database/app/database_res.h"
 #include "editor/controls/app/list_cmd.h"
@@ -12,6 +13,8 @@
 #include <new>
 
 namespace {
+
+constexpr size_t kActions = 4;  // 立ち, 立ち移動, 飛行, 飛行移動
 
 void ActionText(cString* text, int, const cEdAnime* a) { ActionLine(*text, *a); }
 void FrameText(cString* text, int, const cEdAnimeFrame* f) { AnimeFrameLine(*text, *f); }
@@ -110,8 +113,16 @@ void PickSampleGraphic(cEdDbPageBase* page) {
 
 cEdAnimeSetPage::cEdAnimeSetPage(uint32_t resID, WND_CLASS* parent, int kind, cWndList* list)
     : cEdDbListPage(resID, parent, kind, list, 0, g_Database.m_vAnimeSet) {
-    m_Current.m_vAnime.reserve(8);  // the sample edits point into entry 0
-    if (m_Current.m_vAnime.empty()) m_Current.m_vAnime.resize(4);
+    // The sample edits point into the buffer's first action, and the game reads four: a set
+    // from a damaged file gets exactly four.
+    for (size_t i = 0; i < g_Database.m_vAnimeSet.size(); i++) {
+        cVector<cEdAnime>& actions = g_Database.m_vAnimeSet[i].m_vAnime;
+        if (actions.size() == kActions) continue;
+        ReportLog("基本アニメセット %d のアニメが %d 個なので 4 個にしました", (int)i, (int)actions.size());
+        actions.resize(kActions);
+    }
+    m_vWork.Assign(g_Database.m_vAnimeSet);
+    m_Current.m_vAnime.resize(kActions);
     m_cgText.resize(1);
     m_cgText[0].m_Data.Set(IDC_DB_NAME, &m_Current.m_strName, 12, TRUE);
     m_cgInt.resize(3);

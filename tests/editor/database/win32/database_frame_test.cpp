@@ -447,3 +447,14 @@ TEST_F(DatabaseFrameTest, SelectingRecordsChangesNoneOfThem) {
         for (int k = 0; k < 5; k++) EXPECT_EQ(got.m_anParam[k], before[(size_t)i].m_anParam[k]) << "parameter " << k + 1;
     }
 }
+
+TEST_F(DatabaseFrameTest, ASetWithoutItsFourActionsGetsThem) {
+    g_Database.m_vAnimeSet[0].m_vAnime.resize(2);
+    Open();
+    HWND page = Current();
+    EXPECT_EQ(Lines(page, IDC_AS_ACTIONS), 4);
+    EXPECT_EQ(Line(page, IDC_AS_ACTIONS, 0).substr(0, 4), "立ち");
+    bool logged = false;
+    for (auto& line : ReportLines()) logged |= line.find("4 個にしました") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
