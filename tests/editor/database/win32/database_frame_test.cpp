@@ -458,3 +458,32 @@ TEST_F(DatabaseFrameTest, ASetWithoutItsFourActionsGetsThem) {
     for (auto& line : ReportLines()) logged |= line.find("4 個にしました") != std::string::npos;
     EXPECT_TRUE(logged);
 }
+
+// Ctrl+I on a list with the focus: the record list adds a record, the position list inserts a
+// position, each on its own.
+TEST_F(DatabaseFrameTest, CtrlIOnEachList) {
+    Open();
+    HWND page = Tab(3);
+    const int records = Lines(page, IDC_DB_SWORDTYPE_LIST);
+    const int positions = Lines(page, IDC_ST_POS_LIST);
+    auto ctrlI = [&](int list) {
+        ASSERT_TRUE(TakeFocus(wnd->m_lpDatabaseFrame->m_hSheet, GetDlgItem(page, list), WndListMsg));
+        EXPECT_TRUE(PressKey(VK_CONTROL, false, false));
+        EXPECT_TRUE(PressKey('I', false, false));
+        EXPECT_TRUE(PressKey('I', true, false));
+        EXPECT_TRUE(PressKey(VK_CONTROL, true, false));
+    };
+    ctrlI(IDC_DB_SWORDTYPE_LIST);
+    EXPECT_EQ(Lines(page, IDC_DB_SWORDTYPE_LIST), records + 1);
+    EXPECT_EQ(Lines(page, IDC_ST_POS_LIST), 1 + 1);  // the new sword type's one position
+    Select(page, IDC_DB_SWORDTYPE_LIST, 0);
+    EXPECT_EQ(Lines(page, IDC_ST_POS_LIST), positions);
+    Select(page, IDC_ST_POS_LIST, 0);
+    ctrlI(IDC_ST_POS_LIST);
+    EXPECT_EQ(Lines(page, IDC_ST_POS_LIST), positions + 1);
+    EXPECT_EQ(Lines(page, IDC_DB_SWORDTYPE_LIST), records + 1);
+    Press(PSBTN_APPLYNOW);
+    // Each count of lines took in the end line: the lists now hold that many records.
+    ASSERT_EQ(g_Database.m_vSwordType.size(), (size_t)records);
+    EXPECT_EQ(g_Database.m_vSwordType[0].m_vPos.size(), (size_t)positions);
+}
