@@ -487,3 +487,29 @@ TEST_F(DatabaseFrameTest, CtrlIOnEachList) {
     ASSERT_EQ(g_Database.m_vSwordType.size(), (size_t)records);
     EXPECT_EQ(g_Database.m_vSwordType[0].m_vPos.size(), (size_t)positions);
 }
+
+// The sound page's browse: the chosen file's path relative to the project folder (".\\" first, as
+// the path helper writes it), and the name
+// that follows it.
+TEST_F(DatabaseFrameTest, BrowseTakesTheRelativePath) {
+    CreateDirectoryA("wave", nullptr);
+    PutFile("wave\\beep.wav", {'R', 'I', 'F', 'F'});
+    char here[MAX_PATH] = "";
+    GetCurrentDirectoryA(sizeof here, here);
+    Open();
+    HWND page = Tab(8);
+    Select(page, IDC_DB_SOUND_LIST, 0);
+    Click(page, IDC_DB_SAME_NAME);
+    {
+        cDialogDriver driver = AnswerFileDialog("効果音の選択", (std::string(here) + "\\wave\\beep.wav").c_str(), IDOK);
+        Click(page, IDC_DB_BROWSE);
+        driver.Join();
+        EXPECT_TRUE(driver.found) << driver.missed;
+    }
+    EXPECT_EQ(Text(page, IDC_DB_PATH), ".\\wave\\beep.wav");
+    EXPECT_EQ(Text(page, IDC_DB_NAME), "beep");
+    Press(PSBTN_APPLYNOW);
+    EXPECT_EQ(g_Database.m_vSound[1].m_strPath, ".\\wave\\beep.wav");
+    EXPECT_EQ(g_Database.m_vSound[1].m_strName, "beep");
+    EXPECT_EQ(g_Database.m_vSound[1].m_bNameFromFile, 1);
+}
