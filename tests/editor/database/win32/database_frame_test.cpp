@@ -489,8 +489,7 @@ TEST_F(DatabaseFrameTest, CtrlIOnEachList) {
 }
 
 // The sound page's browse: the chosen file's path relative to the project folder (".\\" first, as
-// the path helper writes it), and the name
-// that follows it.
+// the path helper writes it), and the name that follows it.
 TEST_F(DatabaseFrameTest, BrowseTakesTheRelativePath) {
     CreateDirectoryA("wave", nullptr);
     PutFile("wave\\beep.wav", {'R', 'I', 'F', 'F'});
