@@ -61,6 +61,21 @@ std::vector<std::vector<uint8_t>> DatabaseFiles() {
     return v;
 }
 
+// List i's file read back and written again gives the bytes of the file and of the list that
+// the database holds.
+template <class T>
+void ReadsBackEqual(int i, cVector<T>& held) {
+    SCOPED_ROW(DatabaseFileName(i));
+    const std::string path = DatabaseFileName(i);
+    cVector<T> back;
+    ASSERT_TRUE(LoadRecordListFile(back, path.c_str()));
+    ASSERT_EQ(back.size(), held.size());
+    ASSERT_TRUE(SaveRecordListFile(back, "back.dat"));
+    ASSERT_TRUE(SaveRecordListFile(held, "held.dat"));
+    EXPECT_EQ(FileBytes("back.dat"), FileBytes(path.c_str()));
+    EXPECT_EQ(FileBytes("held.dat"), FileBytes(path.c_str()));
+}
+
 class DatabaseFrameTest : public ScratchTest {
 protected:
     cTestPlatform* plat = nullptr;
@@ -180,13 +195,20 @@ TEST_F(DatabaseFrameTest, ApplyWritesTheTenFilesThatReadBackEqual) {
         if (i > 1) EXPECT_EQ(after[(size_t)i], before[(size_t)i]);  // unchanged lists, same bytes
     }
     // What was written reads back as the lists the window stored.
+    cEdDatabase& d = g_Database;
+    ReadsBackEqual(0, d.m_vAnimeSet);
+    ReadsBackEqual(1, d.m_vAnime);
+    ReadsBackEqual(2, d.m_vBmpCharaExc);
+    ReadsBackEqual(3, d.m_vSwordType);
+    ReadsBackEqual(4, d.m_vEffect);
+    ReadsBackEqual(5, d.m_vCharaEffect);
+    ReadsBackEqual(6, d.m_vScrEffect);
+    ReadsBackEqual(7, d.m_vPicture);
+    ReadsBackEqual(8, d.m_vSound);
+    ReadsBackEqual(9, d.m_vBgm);
     cEdDatabase back;
     ASSERT_TRUE(LoadRecordListFile(back.m_vAnimeSet, DatabaseFileName(0).c_str()));
-    ASSERT_TRUE(LoadRecordListFile(back.m_vAnime, DatabaseFileName(1).c_str()));
-    ASSERT_EQ(back.m_vAnimeSet.size(), g_Database.m_vAnimeSet.size());
     EXPECT_EQ(back.m_vAnimeSet[0].m_strName, "歩き");
-    ASSERT_EQ(back.m_vAnime.size(), g_Database.m_vAnime.size());
-    EXPECT_EQ(back.m_vAnime[1].m_strName, "ジャンプ");
     EXPECT_NE(wnd->m_lpDatabaseFrame, nullptr);  // apply keeps the window open
 }
 
