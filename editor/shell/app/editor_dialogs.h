@@ -6,6 +6,7 @@
 #include "editor/database/app/sys_dialogs_res.h"
 #include "editor/palettes/app/data_move_res.h"
 #include "editor/palettes/app/graphic_list_res.h"
+#include "editor/database/app/database_res.h"
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_dialogs_res.h"
 #include "editor/shell/app/stage_wnd_res.h"
@@ -16,12 +17,10 @@ constexpr int kEditorDialogs[] = {
     IDD_CMD_PALETTE,
     IDD_SYS_PAGE1,   IDD_SYS_PAGE2,   IDD_SYS_PAGE3,    IDD_SYS_PAGE4,   IDD_SYS_PAGE5,    IDD_SYS_PAGE6,
     IDD_PRJ_GENERAL, IDD_PRJ_INHERIT, IDD_BMP_CONVERT,
-};
-
-// Not listed until their editors are built: the world map (152), whose stand-in opens nothing,
-// and the data move (138), whose stand-in runs without a template and returns at once.
+    IDD_DB_ANIMESET, IDD_DB_ANIME, IDD_DB_BMPCHARA, IDD_DB_SWORDTYPE, IDD_DB_EFFECT, IDD_DB_CHARAEFFECT,
+    IDD_DB_SCREFFECT, IDD_DB_PICTURE, IDD_DB_SOUND, IDD_DB_BGM, IDD_DB_ANIMEPATTERN, IDD_DB_SWORDPOS,
+    IDD_DB_EFFECTFRAME,
     IDD_GRAPHIC_LIST, IDD_DATA_MOVE,
 };
 
-// Not listed until their editors are built: the world map (152), whose stand-in opens nothing,
-// and the bitmap conversion (188), whose stand-in runs without a template and returns at once.
+// Not listed until its editor is built: the world map (152), whose stand-in opens nothing.
