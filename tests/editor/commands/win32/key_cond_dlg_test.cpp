@@ -8,8 +8,12 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace {
+
+// The key-condition list opens it as its edit dialog with the list's edit context.
+static_assert(std::is_constructible_v<cEdKeyCondDlg, WORD, DLG_CLASS*, int, const void*, cWndList*, CTRL_CLASS*, BOOL>);
 
 class cTestPlatform : public cRecordingPlatform {
 public:
