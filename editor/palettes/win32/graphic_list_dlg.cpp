@@ -27,7 +27,7 @@ int CellAtClient(int x, int y) {
 
 cEdGraphicListDlg::cEdGraphicListDlg(WND_CLASS* owner, cWndList* list, CTRL_CLASS* button, int sheet, int32_t* result)
     : DLG_CLASS(IDD_GRAPHIC_LIST, owner, 1, list, button, FALSE),
-      m_nSheet(sheet >= kSheetBlock && sheet <= kSheetMark ? sheet : kSheetBlock), m_lpResult(result) {
+      m_nSheet(sheet >= kListBlock && sheet <= kListMark ? sheet : kListBlock), m_lpResult(result) {
     m_rcInitClient = {0, 0, kViewW, kViewH};
 }
 
@@ -94,10 +94,10 @@ int OpenGraphicList(int32_t* result, int sheet, WND_CLASS* owner, CTRL_CLASS* bu
 
 int OpenGraphicListByKind(int32_t* result, int recordKind, WND_CLASS* owner, CTRL_CLASS* button) {
     switch (recordKind) {
-    case 1: return OpenGraphicList(result, kSheetChara, owner, button);
-    case 2: return OpenGraphicList(result, kSheetItem, owner, button);
-    case 3: return OpenGraphicList(result, kSheetShot, owner, button);
+    case 1: return OpenGraphicList(result, kListChara, owner, button);
+    case 2: return OpenGraphicList(result, kListItem, owner, button);
+    case 3: return OpenGraphicList(result, kListShot, owner, button);
     case 4: return 0;  // the character bitmaps have no sheet
-    default: return OpenGraphicList(result, kSheetBlock, owner, button);
+    default: return OpenGraphicList(result, kListBlock, owner, button);
     }
 }

@@ -5,7 +5,7 @@
 
 class cEdGraphicListDlg : public DLG_CLASS {
 public:
-    int32_t m_nSheet = kSheetBlock;  // 0-4
+    int32_t m_nSheet = kListBlock;  // 0-4
     int32_t* m_lpResult = nullptr;
     int32_t m_nHotCell = 0;  // the cell under the mouse at the last paint
 

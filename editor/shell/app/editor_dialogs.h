@@ -2,6 +2,7 @@
 // test checks on editor.exe itself: a dialog the code opens belongs in kEditorDialogs.
 #pragma once
 #include "editor/commands/app/commands_res.h"
+#include "editor/commands/app/key_cond_res.h"
 #include "editor/controls/app/controls_res.h"
 #include "editor/database/app/sys_dialogs_res.h"
 #include "editor/palettes/app/data_move_res.h"
@@ -21,6 +22,7 @@ constexpr int kEditorDialogs[] = {
     IDD_DB_SCREFFECT, IDD_DB_PICTURE, IDD_DB_SOUND, IDD_DB_BGM, IDD_DB_ANIMEPATTERN, IDD_DB_SWORDPOS,
     IDD_DB_EFFECTFRAME,
     IDD_GRAPHIC_LIST, IDD_DATA_MOVE,
+    IDD_KEY_COND,
 };
 
 // Not listed until its editor is built: the world map (152), whose stand-in opens nothing.

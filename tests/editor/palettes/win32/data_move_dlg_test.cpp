@@ -66,20 +66,28 @@ bool TypeNumber(HWND dlg, char digit) {
     return Key(dlg, VK_END) && Key(dlg, VK_BACK) && Key(dlg, VK_BACK) && Key(dlg, (WORD)digit);
 }
 
-// A real left click in the middle of a control.
+// A real left click in the middle of a control, once the pointer is there.
 bool Click(HWND dlg, int id) {
     RECT r;
     GetWindowRect(GetDlgItem(dlg, id), &r);
+    const POINT at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     INPUT in[3] = {};
     for (INPUT& i : in) i.type = INPUT_MOUSE;
-    in[0].mi.dx = (LONG)(((r.left + r.right) / 2 * 65535) / (w - 1));
-    in[0].mi.dy = (LONG)(((r.top + r.bottom) / 2 * 65535) / (h - 1));
+    in[0].mi.dx = (LONG)((at.x * 65535) / (w - 1));
+    in[0].mi.dy = (LONG)((at.y * 65535) / (h - 1));
     in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(3, in, sizeof in[0]);
-    return Settle(dlg, VK_LBUTTON, false);
+    SendInput(1, in, sizeof in[0]);
+    const bool there = WaitFor(
+        [&] {
+            POINT p;
+            return GetCursorPos(&p) && WindowFromPoint(p) == GetDlgItem(dlg, id);
+        },
+        2000, [&] { PumpQueued(DialogKeys(dlg)); });
+    SendInput(2, in + 1, sizeof in[0]);
+    return Settle(dlg, VK_LBUTTON, false) && there;
 }
 
 std::string Text(HWND dlg, int id) {

@@ -76,12 +76,12 @@ TEST_F(GraphicListTest, ARealClickPicksTheCellOfTheAskedSheet) {
         bool byKind;  // through OpenGraphicListByKind with a record's sheet kind
         int kind, sheet, cell;
     } cases[] = {
-        {__LINE__, true, 0, kSheetBlock, 0},   // top-left
-        {__LINE__, true, 1, kSheetChara, 1},   // the cell below it
-        {__LINE__, true, 2, kSheetItem, 15},   // top of the second column
-        {__LINE__, true, 3, kSheetShot, 119},  // bottom-right
-        {__LINE__, true, 7, kSheetBlock, 18},  // an unknown kind shows the block sheet
-        {__LINE__, false, kSheetMark, kSheetMark, 16},
+        {__LINE__, true, 0, kListBlock, 0},   // top-left
+        {__LINE__, true, 1, kListChara, 1},   // the cell below it
+        {__LINE__, true, 2, kListItem, 15},   // top of the second column
+        {__LINE__, true, 3, kListShot, 119},  // bottom-right
+        {__LINE__, true, 7, kListBlock, 18},  // an unknown kind shows the block sheet
+        {__LINE__, false, kListMark, kListMark, 16},
     };
     for (const Case& c : cases) {
         SCOPED_ROW_AT(c.line, c.cell);
@@ -129,7 +129,7 @@ TEST_F(GraphicListTest, ClosingLeavesTheValueAlone) {
             return true;
         },
         ViewerReady);
-    const int r = OpenGraphicList(&value, kSheetItem, nullptr, nullptr);
+    const int r = OpenGraphicList(&value, kListItem, nullptr, nullptr);
     driver.Join();
     EXPECT_TRUE(driver.found) << driver.missed;
     EXPECT_EQ(r, 0);
