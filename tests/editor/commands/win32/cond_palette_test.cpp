@@ -404,3 +404,40 @@ TEST_F(CondPaletteTest, AStoredKindOutsideTheTableIsRefused) {
     ASSERT_EQ(plat->boxes.size(), 3u);
     EXPECT_EQ(plat->boxes[1].text, "条件の種類 (8) が正しくありません！");
 }
+
+TEST_F(CondPaletteTest, RenamingAStageVariableWritesNoFile) {
+    cEdCondition cond;
+    cond.m_nKind = 2;
+    cond.m_nVarIndex = 3;
+    cDialogDriver kind("ステージ変数条件", [&](HWND d) {
+        if (!ClickId(d, 1050)) return false;
+        WaitFor([&] { return Text(d, 1049) == "003 gate"; }, 10000);
+        return ClickId(d, 1001);
+    });
+    cDialogDriver input("変数名の入力", [](HWND d) {
+        SetWindowTextA(GetDlgItem(d, IDC_INPUT_EDIT), "gate");
+        PressButton(d, IDC_INPUT_OK);
+        return true;
+    });
+    EXPECT_EQ(Run(cond, 0), 0);
+    kind.Join();
+    input.Join();
+    EXPECT_TRUE(kind.found) << kind.missed;
+    EXPECT_EQ(g_Stage.m_vVarName[3].m_strName, "gate");
+    EXPECT_FALSE(FileExists(g_FileName[FN_GVAL_INFO].Str()));
+}
+
+TEST_F(CondPaletteTest, ABlocksConditionsNameTheHero) {
+    OpenFrame(kBlockFrame);
+    cEdCondition cond;
+    cond.m_nKind = 6;
+    std::vector<std::string> subjects;
+    cDialogDriver kind("ステータス条件3", [&](HWND d) {
+        for (int i = 0; i < Count(d, 11174); i++) subjects.push_back(Item(d, 11174, i));
+        return ClickId(d, 1001);
+    });
+    EXPECT_EQ(Run(cond, 0), 0);
+    kind.Join();
+    EXPECT_TRUE(kind.found) << kind.missed;
+    EXPECT_EQ(subjects, (std::vector<std::string>{"主人公", "ターゲット"}));
+}
