@@ -20,15 +20,12 @@ namespace {
 
 WND_CLASS* const kFrame = reinterpret_cast<WND_CLASS*>(uintptr_t{0x1000});
 
-// A real left click in the middle of a control; false when the control cannot take it.
-bool Click(HWND ctrl) {
+// A real left click at a screen point of a control, once its dialog has come to the front and
+// the pointer has arrived there; false when the control cannot take it.
+bool ClickAt(HWND ctrl, int x, int y) {
     if (!ctrl || !IsWindowVisible(ctrl)) return false;
-    // As a user, click once the dialog has come to the front.
     HWND top = GetAncestor(ctrl, GA_ROOT);
     if (!WaitFor([&] { return GetForegroundWindow() == top; }, 5000)) return false;
-    RECT r;
-    GetWindowRect(ctrl, &r);
-    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
     const int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
     INPUT move = {};
     move.type = INPUT_MOUSE;
@@ -36,17 +33,24 @@ bool Click(HWND ctrl) {
     move.mi.dy = y * 65535 / h;
     move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     if (SendInput(1, &move, sizeof move) != 1) return false;
-    // The button goes down only where the pointer has arrived, over the control.
+    RECT r;
+    GetWindowRect(ctrl, &r);
     if (!WaitFor([&] {
             POINT pt;
-            return GetCursorPos(&pt) && PtInRect(&r, pt);
+            return GetCursorPos(&pt) && PtInRect(&r, pt) && abs(pt.y - y) <= 1;
         }, 5000))
         return false;
-    INPUT click[2] = {move, move};
+    INPUT click[2] = {};
+    click[0].type = click[1].type = INPUT_MOUSE;
     click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    click[0].mi.dx = click[0].mi.dy = click[1].mi.dx = click[1].mi.dy = 0;
     return SendInput(2, click, sizeof(INPUT)) == 2;
+}
+// The same in the middle of the control.
+bool Click(HWND ctrl) {
+    RECT r = {};
+    if (ctrl) GetWindowRect(ctrl, &r);
+    return ClickAt(ctrl, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 bool ClickId(HWND dlg, int id) { return Click(GetDlgItem(dlg, id)); }
 
@@ -440,4 +444,28 @@ TEST_F(CondPaletteTest, ABlocksConditionsNameTheHero) {
     kind.Join();
     EXPECT_TRUE(kind.found) << kind.missed;
     EXPECT_EQ(subjects, (std::vector<std::string>{"主人公", "ターゲット"}));
+}
+
+TEST_F(CondPaletteTest, TheDistanceStepsWithItsArrowsUpToForty) {
+    cEdCondition cond;
+    cond.m_nKind = 7;
+    cond.m_nValue = 39;
+    std::vector<std::string> shown;
+    cDialogDriver kind("距離条件", [&](HWND d) {
+        // The upper arrow of the up-down, clicked twice.
+        HWND spin = GetDlgItem(d, 1184);
+        RECT r;
+        GetWindowRect(spin, &r);
+        for (int i = 0; i < 2; i++) {
+            if (!ClickAt(spin, (r.left + r.right) / 2, r.top + (r.bottom - r.top) / 4)) return false;
+            WaitFor([&] { return Text(d, 1183) == "40"; }, 5000);
+            shown.push_back(Text(d, 1183));
+        }
+        return ClickId(d, 1000);
+    });
+    EXPECT_EQ(Run(cond, 0), IDOK);
+    kind.Join();
+    EXPECT_TRUE(kind.found) << kind.missed;
+    EXPECT_EQ(shown, (std::vector<std::string>{"40", "40"}));
+    EXPECT_EQ(cond.m_nValue, 40);
 }
