@@ -2,6 +2,7 @@
 // test checks on editor.exe itself: a dialog the code opens belongs in kEditorDialogs.
 #pragma once
 #include "editor/controls/app/controls_res.h"
+#include "editor/database/app/world_map_res.h"
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_dialogs_res.h"
 #include "editor/shell/app/stage_wnd_res.h"
@@ -9,8 +10,8 @@
 constexpr int kEditorDialogs[] = {
     IDD_STAGE_WND,   IDD_PALETTE_WND, IDD_GROUP_WND,    IDD_NEW_STAGE,   IDD_STAGE_BASIC,  IDD_STAGE_ADV,
     IDD_STAGE_ADV2,  IDD_BACKGROUND,  IDD_STAGE_OPTION, IDD_INPUT_VALUE, IDD_INPUT_STRING, IDD_MESSAGE_POPUP,
+    IDD_WORLD_MAP,   IDD_WORLD_SETTING, IDD_MAP_CHIP_PLT, IDD_EVENT_PLT, IDD_WORLD_EVENT,
 };
 
-// Not listed until their editors are built: the world map (152), whose stand-in opens nothing,
-// and the data move (138) and bitmap conversion (188), whose stand-ins run without a template
-// and return at once.
+// Not listed until their editors are built: the data move (138) and bitmap conversion (188),
+// whose stand-ins run without a template and return at once.
