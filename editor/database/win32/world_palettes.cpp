@@ -257,14 +257,16 @@ void cEdEventPaletteWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
         break;
     default: break;
     }
-    if ((id == IDC_EP_INSERT && code == BN_CLICKED) || id == 40042) {
+    // The pop-up menu's insert opens the dialog as the button does, instead of the list's own
+    // insert of a default record.
+    const bool insert = (id == IDC_EP_INSERT && code == BN_CLICKED) || id == ID_LIST1_POP_INSERT;
+    if (insert) {
         // A cancelled dialog takes the new template out again.
         if (list.InsertByDialog(holder, IDD_WORLD_EVENT, &g_WndList, 2, TRUE)) apply = true;
-    }
-    if (list.OnAccelCommand(wParam) || list.OnPopupCommand(wParam)) {
+    } else if (list.OnAccelCommand(wParam) || list.OnPopupCommand(wParam)) {
         apply = true;
         // A template cut or copied here can be pasted onto the map.
-        const bool clip = id == ID_LIST1_CUT || id == ID_LIST1_COPY || id == 40038 || id == 40039;
+        const bool clip = id == ID_LIST1_CUT || id == ID_LIST1_COPY || id == ID_LIST1_POP_CUT || id == ID_LIST1_POP_COPY;
         if (clip && CurrentTemplate() && !list.m_vClip.empty()) {
             g_WorldMapEdit.m_bClipFull = 1;
             g_WorldMapEdit.m_Clip = list.m_vClip[0];

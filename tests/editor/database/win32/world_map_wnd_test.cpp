@@ -390,3 +390,33 @@ TEST_F(WorldMapWndTest, CancelLeavesTheEventAlone) {
     EXPECT_EQ(ev.m_vPage[0].m_nWorldNo, 5);
     EXPECT_TRUE(g_WorldMapEdit.m_lUndoChips.empty());
 }
+
+TEST_F(WorldMapWndTest, TemplatesInsertedByDialog) {
+    Open();
+    SendMessageA(wnd->m_hWnd, WM_COMMAND, IDM_WM_TB_EVENTS, 0);
+    cEdEventPaletteWnd* p = wnd->m_lpEventPalette;
+    ASSERT_NE(p, nullptr);
+    struct Case { int line, button; size_t templates; } cases[] = {
+        // Cancel takes the new template out again.
+        {__LINE__, 1001, 2},
+        {__LINE__, 1000, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_ROW_AT(c.line, c.button);
+        cDialogDriver driver("イベント", [&](HWND dlg) {
+            SetDlgItemTextA(dlg, IDC_WE_NAME, "new");
+            PressButton(dlg, c.button);
+            return true;
+        });
+        SendMessageA(p->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_EP_INSERT, BN_CLICKED),
+                     (LPARAM)GetDlgItem(p->m_hWnd, IDC_EP_INSERT));
+        driver.Join();
+        EXPECT_TRUE(driver.found) << driver.missed;
+        EXPECT_EQ(g_WorldMap.m_vTemplate.size(), c.templates);
+    }
+    // Inserted before the selected first template; what a click places follows the list's line.
+    EXPECT_EQ(g_WorldMap.m_vTemplate[0].m_szName, "new");
+    ASSERT_GE(g_WorldMapEdit.m_nSelIndex, 0);
+    EXPECT_EQ(g_WorldMapEdit.m_CurTemplate.m_szName,
+              g_WorldMap.m_vTemplate.CheckedAt((size_t)g_WorldMapEdit.m_nSelIndex).m_szName);
+}
