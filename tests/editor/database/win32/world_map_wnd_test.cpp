@@ -89,6 +89,7 @@ protected:
         // event dialog first and number the worlds).
         EditConfig.m_bEditBeforePlace = 0;
         EditConfig.m_bAutoWorldNo = 0;
+        g_GValInfo.clear();
         g_GValInfo.resize(kCommonVarCount);
         cEdWorldMapEdit::s_pfnFreeMemory = FakeFree;
         MakeMap();
@@ -419,4 +420,40 @@ TEST_F(WorldMapWndTest, TemplatesInsertedByDialog) {
     ASSERT_GE(g_WorldMapEdit.m_nSelIndex, 0);
     EXPECT_EQ(g_WorldMapEdit.m_CurTemplate.m_szName,
               g_WorldMap.m_vTemplate.CheckedAt((size_t)g_WorldMapEdit.m_nSelIndex).m_szName);
+}
+
+// "_" renames the chosen common variable and writes the names at once, though the event
+// dialog is then cancelled.
+TEST_F(WorldMapWndTest, RenamingAVariableSavesAtOnce) {
+    Open();
+    cEdWorldEvent ev = g_WorldMap.m_vTemplate[0];
+    bool renamed = false;
+    cDialogDriver driver("イベント", [&](HWND dlg) {
+        HWND var = GetDlgItem(dlg, IDC_WE_VAR);
+        SendMessageA(var, CB_SETCURSEL, 2, 0);
+        SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_WE_VAR, CBN_SELCHANGE), (LPARAM)var);
+        PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDC_WE_VAR_NAME, BN_CLICKED), (LPARAM)GetDlgItem(dlg, IDC_WE_VAR_NAME));
+        const DWORD thread = GetWindowThreadProcessId(dlg, nullptr);
+        HWND input = nullptr;
+        WaitFor([&] { return (input = FindThreadDialog(thread, "変数名の入力")) != nullptr && DialogSettled(input); }, 10000);
+        if (!input) return false;
+        SetDlgItemTextA(input, 1003, "coins");
+        PressButton(input, 1000);
+        WaitFor([&] { return !IsWindow(input); }, 10000);
+        char item[64] = "";
+        SendMessageA(var, CB_GETLBTEXT, 2, (LPARAM)item);
+        renamed = std::string(item) == "002 coins";
+        PressButton(dlg, 1001);
+        return true;
+    });
+    EXPECT_EQ(wnd->EditEvent(&ev), 0);
+    driver.Join();
+    EXPECT_TRUE(driver.found) << driver.missed;
+    EXPECT_TRUE(renamed);
+    EXPECT_EQ(g_GValInfo[2].m_strName, "coins");
+    cVector<cEdVarName> saved;
+    ASSERT_TRUE(LoadGValInfo(saved, "data\\GValInfo.dat"));
+    ASSERT_GT(saved.size(), 2u);
+    EXPECT_EQ(saved[2].m_strName, "coins");
+    EXPECT_EQ(ev.m_vPage[0].m_nNeedVar, 0);  // cancelled: the event is as it was
 }
