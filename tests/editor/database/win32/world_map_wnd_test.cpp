@@ -457,3 +457,24 @@ TEST_F(WorldMapWndTest, RenamingAVariableSavesAtOnce) {
     EXPECT_EQ(saved[2].m_strName, "coins");
     EXPECT_EQ(ev.m_vPage[0].m_nNeedVar, 0);  // cancelled: the event is as it was
 }
+
+TEST_F(WorldMapWndTest, AutomaticNumbersFillTheGap) {
+    EditConfig.m_bAutoWorldNo = 1;
+    cEdWorldEvent e = g_WorldMap.m_vTemplate[0];
+    e.m_vPage[0].m_nWorldNo = 1;
+    g_WorldMap.PutEvent(e, 1, 1);
+    e.m_vPage[0].m_nWorldNo = 3;
+    g_WorldMap.PutEvent(e, 2, 1);
+    Open();
+    SendMessageA(wnd->m_hWnd, WM_COMMAND, IDM_WM_TB_EVENTS, 0);
+    ASSERT_NE(wnd->m_lpEventPalette, nullptr);
+    EXPECT_EQ(g_WorldMapEdit.m_nSelIndex, 0);
+    EXPECT_TRUE(TakeFocus(wnd->m_hWnd, nullptr, WndListMsg));
+    ClickCell(6, 6);
+    ASSERT_TRUE(g_WorldMap.HasEventAt(6, 6));
+    EXPECT_EQ(g_WorldMap.FindEventAt(6, 6)->m_vPage[0].m_nWorldNo, 2);
+    // Placed again on the same cell, the event replaced frees its own number.
+    ClickCell(6, 6);
+    EXPECT_EQ(g_WorldMap.FindEventAt(6, 6)->m_vPage[0].m_nWorldNo, 2);
+    EXPECT_EQ(g_WorldMap.m_vEvent.size(), 3u);
+}
