@@ -10,7 +10,9 @@
 #include "tests/support/win32/dialog_driver.h"
 #include "tests/support/win32/process_windows.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -477,4 +479,31 @@ TEST_F(WorldMapWndTest, AutomaticNumbersFillTheGap) {
     ClickCell(6, 6);
     EXPECT_EQ(g_WorldMap.FindEventAt(6, 6)->m_vPage[0].m_nWorldNo, 2);
     EXPECT_EQ(g_WorldMap.m_vEvent.size(), 3u);
+}
+
+// A right click on a placed event opens the event menu; its last line deletes the event.
+TEST_F(WorldMapWndTest, TheEventMenuDeletesAnEvent) {
+    cEdWorldEvent e = g_WorldMap.m_vTemplate[0];
+    g_WorldMap.PutEvent(e, 3, 2);
+    Open();
+    SendMessageA(wnd->m_hWnd, WM_COMMAND, IDM_WM_TB_EVENTS, 0);
+    EXPECT_TRUE(TakeFocus(wnd->m_hWnd, nullptr, WndListMsg));
+    MoveToCell(3, 2);
+    std::atomic<bool> chosen{false};
+    std::thread user([&] {
+        HWND menu = nullptr;
+        WaitFor([&] { return (menu = FindWindowA("#32768", nullptr)) != nullptr && IsWindowVisible(menu); }, 10000);
+        if (!menu) return;
+        SendKey(VK_UP, false);  // from no line, up goes to the last one
+        SendKey(VK_UP, true);
+        SendKey(VK_RETURN, false);
+        SendKey(VK_RETURN, true);
+        chosen = true;
+    });
+    Mouse(MOUSEEVENTF_RIGHTDOWN);
+    Mouse(MOUSEEVENTF_RIGHTUP);
+    user.join();
+    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(PumpUntil([] { return !g_WorldMap.HasEventAt(3, 2); }, true));
+    EXPECT_FALSE(g_WorldMapEdit.m_lUndoChips.empty());
 }
