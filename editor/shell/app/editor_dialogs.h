@@ -9,6 +9,7 @@
 #include "editor/palettes/app/data_move_res.h"
 #include "editor/palettes/app/graphic_list_res.h"
 #include "editor/database/app/database_res.h"
+#include "editor/database/app/world_map_res.h"
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_dialogs_res.h"
 #include "editor/shell/app/stage_wnd_res.h"
@@ -26,6 +27,5 @@ constexpr int kEditorDialogs[] = {
     IDD_KEY_COND,
     IDD_COND_PALETTE, IDD_COND_COMMON_VAR, IDD_COND_STAGE_VAR, IDD_COND_CHARA_VAR,
     IDD_COND_DISTANCE, IDD_COND_STATUS, IDD_COND_STATUS2, IDD_COND_STATUS3,
+    IDD_WORLD_MAP,   IDD_WORLD_SETTING, IDD_MAP_CHIP_PLT, IDD_EVENT_PLT, IDD_WORLD_EVENT,
 };
-
-// Not listed until its editor is built: the world map (152), whose stand-in opens nothing.
