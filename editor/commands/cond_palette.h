@@ -1,24 +1,77 @@
-// The condition palette (template 170): one button per condition kind, each opening that kind's
-// dialog on the record a condition list hands over. Opened modally by the condition lists of the
-// entry pages and the flow page.
+// The condition palette, which opens the dialog of a condition's kind, and the base of those
+// dialogs. A condition list opens the palette on a new condition (its buttons choose the kind)
+// or on an existing one (its kind's dialog opens at once and the palette never shows).
 #pragma once
+#include "common/checked.h"
 #include "common/win32/dlg_class.h"
 #include "data/condition.h"
+#include "editor/commands/edit_context.h"
 #include "editor/controls/win32/list_ctrl.h"
 
-// What a condition list hands to the palette, which hands it on to the kind's dialog.
-struct EDIT_CONTEXT {
-    cEdCondition* lpCondition = nullptr;  // edited in place
-    int32_t bNew = 0;                     // 1: the list has just inserted it
-    int32_t bDistance = 0;                // 1: 距離条件 is offered whatever layer is current
+// The base of the seven kinds' dialogs: the edit context, OK storing the bound controls, and
+// the kind's rules re-run after each change.
+class cEdCondDlg : public DLG_CLASS {
+public:
+    EDIT_CONTEXT m_Context;
+
+    cEdCondDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
+               CTRL_CLASS* place, BOOL center);
+    ~cEdCondDlg() override;
+    cEdCondition& Cond() const { return *static_cast<cEdCondition*>(m_Context.lpRecord); }
+
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override {}
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+    virtual void UpdateControls() {}
 };
+
+// One button of the palette: its id, the kind dialog's template and the holder of that dialog
+// while it runs.
+struct COND_BUTTON_DATA {
+    uint16_t wID = 0;
+    uint16_t wTemplate = 0;
+    cDlgPtr<cEdCondDlg>* lpHolder = nullptr;
+};
+
+constexpr int kCondKinds = 7;
+// Button id and dialog template of each condition kind (entry 0: none).
+extern const uint16_t g_CondButtonId[kCondKinds + 1];
+extern const uint16_t g_CondDlgTemplate[kCondKinds + 1];
 
 class cEdCondPaletteDlg : public DLG_CLASS {
 public:
     EDIT_CONTEXT m_Context;
+    COND_BUTTON_DATA m_aButton[kCondKinds + 1];
+    cVector<CTRL_GROUP<CTRL_BUTTON_CLASS>> m_cgButton;  // kinds 1 to 7
+    cDlgPtr<cEdCondDlg> m_aKindDlg[kCondKinds];        // the kind dialog while it runs
+    CTRL_CLASS* m_lpAnchor = nullptr;
 
-    cEdCondPaletteDlg(uint32_t resID, WND_CLASS* parent, int kind, const void* context, cWndList* list,
+    // As a record list's EditItem makes it: context points at an EDIT_CONTEXT.
+    cEdCondPaletteDlg(uint32_t resID, WND_CLASS* parent, int mode, const void* context, cWndList* list,
                       CTRL_CLASS* place, BOOL center);
+    ~cEdCondPaletteDlg() override;
+    cEdCondition& Cond() const { return *static_cast<cEdCondition*>(m_Context.lpRecord); }
+
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override;
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+
+    // Each runs its kind's dialog modally on the condition: 1 accepted, 0 cancelled.
+    int OpenCommonVar(cDlgPtr<cEdCondDlg>& holder, uint32_t resID, cWndList* list);
+    int OpenStageVar(cDlgPtr<cEdCondDlg>& holder, uint32_t resID, cWndList* list);
+    int OpenCharaVar(cDlgPtr<cEdCondDlg>& holder, uint32_t resID, cWndList* list);
+    int OpenStatus(cDlgPtr<cEdCondDlg>& holder, uint32_t resID, cWndList* list);
+    int OpenStatus2(cDlgPtr<cEdCondDlg>& holder, uint32_t resID, cWndList* list);
+    int OpenStatus3(cDlgPtr<cEdCondDlg>& holder, uint32_t resID, cWndList* list);
+    int OpenDistance(cDlgPtr<cEdCondDlg>& holder, uint32_t resID, cWndList* list);
+    // The opener of a kind (1 to 7); 0 for another.
+    int OpenKind(int kind);
+
+private:
+    template <class D>
+    int Open(cDlgPtr<cEdCondDlg>& holder, uint32_t resID, cWndList* list);
 };
 
 // Edits the list's current condition through the palette, placed over the list: 1 when the

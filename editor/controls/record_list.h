@@ -447,6 +447,13 @@ public:
         return TRUE;
     }
 
+    // The record of the selected line in the working vector; null on the end line or with none.
+    T* CurrentRecord() {
+        if (!HasVector() || m_nCurSel == -1 || IsEndLine(m_nCurSel)) return nullptr;
+        const int i = m_nFirst + m_nCurSel;
+        return i >= 0 && i < (int)Work().size() ? &Work()[(size_t)i] : nullptr;
+    }
+
 protected:
     bool HasVector() const { return m_nSrcMode == 1 && m_lpWorkVector; }
     cVector<T>& Work() { return *m_lpWorkVector; }

@@ -8,7 +8,7 @@ class CTRL_CLASS;
 class WND_CLASS;
 
 // The viewer's sheets.
-enum { kSheetBlock = 0, kSheetChara = 1, kSheetItem = 2, kSheetShot = 3, kSheetMark = 4 };
+enum { kListBlock = 0, kListChara = 1, kListItem = 2, kListShot = 3, kListMark = 4 };
 
 // Cell number c lies in column c / 15, row c % 15 (numbers run down the columns).
 inline int GraphicCellAt(int x, int y) { return (x / 32) * 15 + y / 32; }

@@ -6,6 +6,7 @@
 #include "common/checked.h"
 #include "common/log.h"
 #include "common/message_box.h"
+#include "data/code_words.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/game_rand.h"
 #include "game/objects/hero.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 int g_bCodeError = 0;
@@ -26,18 +28,11 @@ namespace {
 constexpr int kMaxNesting = 256;
 constexpr int32_t kValueMin = -999999, kValueMax = 999999;
 
-const char* const s_szFunction[] = {"rand", ""};
-const char* const s_szOperator[] = {"=", "+", "-", "*", "/", "%", ""};
-const int s_nOpLevel[] = {2, 1, 1, 0, 0, 0};
-constexpr int kOpCount = 6;
-const char* const s_szObject[] = {"my", "tg", "pl", "sys", ""};
 enum { kObjMy = 0, kObjTarget = 1, kObjPlayer = 2, kObjSystem = 3, kObjCount = 4 };
-const char* const s_szVarPrefix[] = {"C", "S", ""};
 
-// Character members: name, width, range (a max of INT32_MIN stands for the character's own
-// maximum HP or SP).
+// Character members in the order of g_szCodeMember: width, range (a max of INT32_MIN stands
+// for the character's own maximum HP or SP).
 struct MEMBERDEF {
-    const char* szName;
     int32_t nWidth, nMin, nMax;
 };
 enum {
@@ -45,41 +40,27 @@ enum {
 };
 constexpr int32_t kOwnMax = INT32_MIN;
 const MEMBERDEF s_Member[] = {
-    {"v1", 4, -999999, 999999}, {"v2", 4, -999999, 999999}, {"v3", 4, -999999, 999999},
-    {"v4", 4, -999999, 999999}, {"v5", 4, -999999, 999999}, {"v6", 4, -999999, 999999},
-    {"v7", 4, -999999, 999999}, {"v8", 4, -999999, 999999}, {"hp", 4, 0, kOwnMax},
-    {"sp", 4, 0, kOwnMax},      {"mhp", 4, 1, 999999},      {"msp", 4, 1, 999999},
-    {"cid", 1, 0, 99},          {"z", 1, 0, 7},             {"mark", 2, 0, 119},
-    {"sight", 1, 0, 40},        {"power", 4, -999999, 999999}, {"imp", 1, -20, 20},
-    {"def", 4, 0, 999999},      {"impd", 1, 0, 20},         {"stop", 2, 0, 200},
-    {"getsc", 4, -999999, 999999}, {"", 0, 0, 0},
+    {4, -999999, 999999}, {4, -999999, 999999}, {4, -999999, 999999}, {4, -999999, 999999},
+    {4, -999999, 999999}, {4, -999999, 999999}, {4, -999999, 999999}, {4, -999999, 999999},
+    {4, 0, kOwnMax},      {4, 0, kOwnMax},      {4, 1, 999999},       {4, 1, 999999},
+    {1, 0, 99},           {1, 0, 7},            {2, 0, 119},          {1, 0, 40},
+    {4, -999999, 999999}, {1, -20, 20},         {4, 0, 999999},       {1, 0, 20},
+    {2, 0, 200},          {4, -999999, 999999},
 };
-constexpr int kMemberCount = 22;
+constexpr int kMemberCount = kCodeMembers;
+static_assert(std::size(s_Member) == kMemberCount);
 
+// System members in the order of g_szCodeSysMember: range.
 struct SYSMEMBERDEF {
-    const char* szName;
     int32_t nMin, nMax;
 };
 enum { kSysTime = 0, kSysScrollX = 1, kSysScrollY = 2, kSysScore = 3, kSysLife = 4, kSysCount = 5 };
-const SYSMEMBERDEF s_SysMember[] = {
-    {"time", 0, 999}, {"scrlx", -480, 480}, {"scrly", -480, 480}, {"score", 0, 999999}, {"life", 0, 99}, {"", 0, 0},
-};
+const SYSMEMBERDEF s_SysMember[] = {{0, 999}, {-480, 480}, {-480, 480}, {0, 999999}, {0, 99}};
+static_assert(std::size(s_SysMember) == kSysCount && kSysCount == kCodeSysMembers);
 
-int Find(const char* const* table, const std::string& s) {
-    for (int i = 0; table[i][0]; i++)
-        if (s == table[i]) return i;
-    return -1;
-}
-int FindMember(const std::string& s) {
-    for (int i = 0; s_Member[i].szName[0]; i++)
-        if (s == s_Member[i].szName) return i;
-    return -1;
-}
-int FindSysMember(const std::string& s) {
-    for (int i = 0; s_SysMember[i].szName[0]; i++)
-        if (s == s_SysMember[i].szName) return i;
-    return -1;
-}
+int Find(const char* const* table, const std::string& s) { return CodeWordIndex(table, s); }
+int FindMember(const std::string& s) { return CodeWordIndex(g_szCodeMember, s); }
+int FindSysMember(const std::string& s) { return CodeWordIndex(g_szCodeSysMember, s); }
 
 // The decimal value of the leading digits (an optional sign first), held in 32 bits.
 int32_t DecimalValue(const char* p) {
@@ -312,7 +293,7 @@ int32_t Parse(const std::string& text, cCharaBase* lpChara, int nDepth) {
             end = close;
         } else {
             const std::string name = w.substr(p, i - p);
-            if (Find(s_szFunction, name) != 0) {
+            if (Find(g_szCodeFunction, name) != 0) {
                 i++;  // not a function: the parentheses stay part of the word
                 continue;
             }
@@ -377,7 +358,7 @@ int32_t EvalExpression(const char* szText, cCharaBase* lpChara) {
     for (size_t i = 0; i <= text.size(); i++) {
         const char c = i < text.size() ? text[i] : 0;
         if (c == '.') {
-            const int o = Find(s_szObject, tok);
+            const int o = Find(g_szCodeObject, tok);
             if (o >= 0) {
                 obj = o;
             } else if (!completed) {
@@ -395,7 +376,7 @@ int32_t EvalExpression(const char* szText, cCharaBase* lpChara) {
         if (tok.empty()) continue;
 
         CODETOKEN t;
-        const int op = Find(s_szOperator, tok);
+        const int op = Find(g_szCodeOperator, tok);
         if (op >= 0) {
             t.nKind = 4;
             t.nOp = op;
@@ -414,7 +395,7 @@ int32_t EvalExpression(const char* szText, cCharaBase* lpChara) {
             case kObjSystem: break;
             default: ErrorBoxf("オブジェクトの設定エラー!"); return Fail();
             }
-            const int var = Find(s_szVarPrefix, tok.substr(0, 1));
+            const int var = Find(g_szCodeVarPrefix, tok.substr(0, 1));
             const int mem = var < 0 ? FindMember(tok) : -1;
             const int sys = var < 0 && mem < 0 ? FindSysMember(tok) : -1;
             if (var >= 0) {
@@ -439,12 +420,12 @@ int32_t EvalExpression(const char* szText, cCharaBase* lpChara) {
     for (int level = 0; level <= 2; level++) {
         for (;;) {
             int i = 0;
-            while (i < (int)toks.size() && !(toks[(size_t)i].nKind == 4 && s_nOpLevel[toks[(size_t)i].nOp] == level)) i++;
+            while (i < (int)toks.size() && !(toks[(size_t)i].nKind == 4 && g_nCodeOpLevel[toks[(size_t)i].nOp] == level)) i++;
             if (i == (int)toks.size()) break;
             // A missing operand is an indexing error: token 0 stands in.
             const CODETOKEN l = CheckedAt(toks, i - 1), r = CheckedAt(toks, i + 1);
             if (l.nKind == 4 || r.nKind == 4) return Fail();
-            if (toks[(size_t)i].nOp < 0 || toks[(size_t)i].nOp >= kOpCount) {
+            if (toks[(size_t)i].nOp < 0 || toks[(size_t)i].nOp >= kCodeOperators) {
                 DebugErrorBoxf("演算子のエラー（未定義？）");
                 return Fail();
             }

@@ -184,7 +184,7 @@ void cEdBlockDataPage::PickGraphic() {
 
 void cEdBlockDataPage::PickMark() {
     int32_t cell = 0;
-    if (OpenGraphicList(&cell, kSheetMark, this, &m_cgButton[1].m_Ctrl) != IDOK) return;
+    if (OpenGraphicList(&cell, kListMark, this, &m_cgButton[1].m_Ctrl) != IDOK) return;
     if (CTRL_EDITVAL_CLASS<int16_t>* c = FindCtrl(m_cgShort, IDC_BP_MARK)) c->SetValue((int16_t)cell);
     DrawPreviews();
 }

@@ -289,7 +289,7 @@ bool cEdCharaDisplayPage::OnWatch(WPARAM wParam) {
         DrawPreviews();
     } else if (IsCtrlChange(CTRL_TYPE_BUTTON, IDC_CD_MARK_LIST, wParam)) {
         int32_t cell = 0;
-        if (OpenGraphicList(&cell, kSheetMark, this, &m_cgButton[1].m_Ctrl) == IDOK)
+        if (OpenGraphicList(&cell, kListMark, this, &m_cgButton[1].m_Ctrl) == IDOK)
             if (CTRL_EDITVAL_CLASS<int16_t>* c = FindCtrl(m_cgShort, IDC_CD_MARK)) c->SetValue((int16_t)cell);
         DrawPreviews();
     } else {

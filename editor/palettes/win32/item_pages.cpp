@@ -123,7 +123,7 @@ bool cEdItemBasicPage::OnWatch(WPARAM wParam) {
         DrawPreviews();
     } else if (IsCtrlChange(CTRL_TYPE_BUTTON, IDC_IB_MARK_LIST, wParam)) {
         int32_t cell = 0;
-        if (OpenGraphicList(&cell, kSheetMark, this, &m_cgButton[1].m_Ctrl) == IDOK)
+        if (OpenGraphicList(&cell, kListMark, this, &m_cgButton[1].m_Ctrl) == IDOK)
             if (CTRL_EDITVAL_CLASS<int16_t>* c = FindCtrl(m_cgShort, IDC_IB_MARK)) c->SetValue((int16_t)cell);
         DrawPreviews();
     } else {

@@ -89,6 +89,8 @@ void FocusActiveEditor() {
 }
 }  // namespace
 
+MCISOUND* EdWaveMci() { return &s_Mci; }
+
 DIBLOADDATA g_EdSheetFile[32] = {
     Sheet("bmp\\Back.bmp", 0, 0),
     Sheet("bmp\\Block.bmp", 0, 0),

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 class cEdBmpCharaExc;
+struct MCISOUND;
 
 extern HINSTANCE g_hinstance;
 // The root window (defined by the library beside the platform that closes it).
@@ -18,6 +19,9 @@ extern int g_bRefocus;       // the next idle step gives the focus back to the a
 extern DIBLOADDATA g_EdSheetFile[32];
 // The palette of the bitmap conversion tool ("bmp\plt\Palette2.bmp").
 extern PALQUAD g_EdConvertPalette[256];
+
+// The editor's "waveaudio" set, on which the sound previews play.
+MCISOUND* EdWaveMci();
 
 // The process entry's work; the command line is not read.
 int EditorMain(HINSTANCE inst, int show);

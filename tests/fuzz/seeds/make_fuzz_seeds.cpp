@@ -36,6 +36,7 @@
 #include "tools/host/starter/template/template.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -506,6 +507,18 @@ void CodeSeeds() {
     }
 }
 
+void CodeCheckSeeds() {
+    // The statement alone, as the command dialog passes it.
+    const char* statements[] = {
+        "C5 = rand(1, 6)", "C5 = rand()", "C1 = 10 / (5 - 5)", "xx.hp = 1", "v1=1", "Cfoo + 1",
+        "(1 / 0) + (2 / 0)", "my.tg.v3 = sys.time + pl.mhp - S12 * life", "C1 = (2 + 3", "C1 = 10 / (C2 - 1)",
+        "C1 = -2147483648 / -1", "C1 = rand(-2147483648, 2147483647)", "C1 = 3 +", "(C1 + 1) = 2",
+        "x(rand(1,2)) + rand(1, (2))",
+    };
+    int i = 0;
+    for (const char* s : statements) Put("fuzz_code_check", "statement" + std::to_string(i++), Blob(s, s + strlen(s)));
+}
+
 void MessageSeeds() {
     // Byte 0 + 1: the length of the stage variable list.
     struct { uint8_t vars; const char* text; } texts[] = {
@@ -545,6 +558,19 @@ void PictureSeeds() {
     BuildPalette(pal);
     Put("fuzz_bmp", "starter_palette8", EncodeBmp8(PalettePicture(), pal));
     Put("fuzz_bmp", "starter_palette24", EncodeBmp24(PalettePicture(), pal));
+
+    // The conversion tool: four bytes of settings (flags, transparent number, line colour from
+    // and to), then the file.
+    struct { const char* name; uint8_t settings[4]; Blob file; } converts[] = {
+        {"plain", {0, 0, 0, 0}, EncodeBmp8(PalettePicture(), pal)},
+        {"trans_line", {3, 5, 7, 12}, MakeBMP({5, 4, 8, false, 16, 0}, pixel)},
+        {"24bit", {1, 0, 0, 0}, MakeBMP({4, 4, 24, false, 256, 0}, pixel)},
+    };
+    for (auto& c : converts) {
+        Blob b(c.settings, c.settings + 4);
+        b.insert(b.end(), c.file.begin(), c.file.end());
+        Put("fuzz_bmp_convert", c.name, b);
+    }
 
     // Blend tables: byte 0 the blend mode, byte 1 the colour, byte 2 the transparency flags.
     const Blob table = BlendTable(pal);
@@ -607,6 +633,7 @@ int main(int argc, char** argv) {
     GameSeeds();
     SysIniSeeds();
     CodeSeeds();
+    CodeCheckSeeds();
     MessageSeeds();
     PictureSeeds();
     SoundSeeds();

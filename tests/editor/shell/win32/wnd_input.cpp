@@ -77,7 +77,8 @@ void PutToolBarStrips() {
     } strips[] = {{"e_bmp/ToolBar_Palette.bmp", 3},
                   {"e_bmp/ToolBar_TestPlay.bmp", 2},
                   {"e_bmp/ToolBar_Pen.bmp", 5},
-                  {"e_bmp/ToolBar_PltEdit.bmp", 2}};
+                  {"e_bmp/ToolBar_PltEdit.bmp", 2},
+                  {"e_bmp/ToolBar_WorldPalette.bmp", 2}};
     for (const Strip& s : strips) {
         BmpSpec spec;
         spec.bpp = 24;

@@ -1,0 +1,73 @@
+// The command palette, which opens the dialog of a command's kind, and the base of those
+// dialogs. A flow page's command list opens the palette on a new command (its buttons choose
+// the kind) or on an existing one (its kind's dialog opens at once and the palette never shows).
+#pragma once
+#include "common/checked.h"
+#include "common/win32/dlg_class.h"
+#include "data/command.h"
+#include "data/flow_tables.h"
+#include "editor/commands/edit_context.h"
+
+// The base of the command kinds' dialogs: the edit context, the parameter vector fitted to
+// the kind, OK storing the bound controls, and the enable rules re-run after each change.
+class cEdCmdDlg : public DLG_CLASS {
+public:
+    EDIT_CONTEXT m_Context;
+
+    cEdCmdDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
+              CTRL_CLASS* place, BOOL center);
+    ~cEdCmdDlg() override;
+    cEdCommand& Cmd() const { return *static_cast<cEdCommand*>(m_Context.lpRecord); }
+
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override {}
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+    virtual void UpdateControls() {}
+};
+
+class cEdCmdPaletteDlg;
+// Makes the dialog of one flow command kind on the palette's context, anchored (centred) on
+// the command list; null when it cannot be made.
+using CmdDlgMaker = cEdCmdDlg* (*)(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context,
+                                   cWndList* list, CTRL_CLASS* anchor);
+
+// One button of the palette: its id, the kind dialog's template (0: none) and whether it shows.
+struct CMD_BUTTON_DATA {
+    uint16_t wID = 0;
+    uint16_t wTemplate = 0;
+    int32_t bVisible = 0;
+};
+
+constexpr int kCmdPaletteEntries = 46;
+// The dialog template of each flow command kind (entry 0: none).
+extern const uint16_t g_CmdDlgTemplate[kCmdKinds + 1];
+// The dialog of each flow command kind; null for a kind whose dialog is not built yet, which
+// the palette answers with a plain message, changing nothing.
+extern CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1];
+
+class cEdCmdPaletteDlg : public DLG_CLASS {
+public:
+    EDIT_CONTEXT m_Context;
+    CMD_BUTTON_DATA m_aButton[kCmdPaletteEntries];
+    cVector<CTRL_GROUP<CTRL_BUTTON_CLASS>> m_cgButton;  // entries 1 to 45
+    cDlgPtr<cEdCmdDlg> m_aKindDlg[kCmdKinds];          // the kind dialog while it runs
+    CTRL_CLASS* m_lpAnchor = nullptr;
+
+    // As a record list's EditItem makes it: context points at an EDIT_CONTEXT.
+    cEdCmdPaletteDlg(uint32_t resID, WND_CLASS* parent, int mode, const void* context, cWndList* list,
+                     CTRL_CLASS* place, BOOL center);
+    ~cEdCmdPaletteDlg() override;
+    cEdCommand& Cmd() const { return *static_cast<cEdCommand*>(m_Context.lpRecord); }
+
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override;
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+
+    // Runs the dialog of flow kind `kind` modally on the command; its result (1 accepted).
+    int OpenKind(int kind);
+};
+
+// Button id of palette entry e (1 to 45).
+inline uint16_t CmdButtonId(int e) { return (uint16_t)(e <= 32 ? 1266 + e : 1267 + e); }

@@ -1,0 +1,153 @@
+// The command palette and the base of the command kinds' dialogs.
+#include "editor/commands/cmd_dlg.h"
+
+#include "common/message_box.h"
+#include "editor/shell/globals.h"
+
+#include <new>
+
+const uint16_t g_CmdDlgTemplate[kCmdKinds + 1] = {
+    0,   207, 208, 259, 260, 261, 214, 262, 273, 263, 243, 209, 224, 258, 256, 257, 225, 245, 244,
+    239, 264, 265, 215, 266, 268, 232, 230, 227, 234, 213, 231, 233, 238, 240, 228, 229, 252,
+};
+
+// ---- the base of the kind dialogs
+
+cEdCmdDlg::cEdCmdDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
+                     CTRL_CLASS* place, BOOL center)
+    : DLG_CLASS(resID, parent, mode, list, place, center), m_Context(context) {
+    // Before anything reads the parameters; a later Cancel does not undo it.
+    cEdCommand& c = Cmd();
+    c.m_Params.resize((size_t)c.ParamCount(), 0);
+}
+
+cEdCmdDlg::~cEdCmdDlg() { Destroy(); }
+
+void cEdCmdDlg::OnInit(WPARAM wParam, LPARAM lParam) { DLG_CLASS::OnInit(wParam, lParam); }
+
+void cEdCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    DLG_CLASS::OnCommand(wParam, lParam);
+    switch (LOWORD(wParam)) {
+    case 1000:
+        AllCtrlToData();
+        End(IDOK);
+        return;
+    case 1001: End(0); return;
+    default: break;
+    }
+    if (m_bInit && IsDataChange(wParam)) UpdateControls();
+}
+
+int cEdCmdDlg::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const int handled = DefMsgProc(hwnd, msg, wParam, lParam);
+    if (msg == WM_CLOSE) {
+        End(0);
+        return 1;
+    }
+    if (!handled) return 0;
+    OnPaint();
+    return 1;
+}
+
+// ---- the palette
+
+cEdCmdPaletteDlg::cEdCmdPaletteDlg(uint32_t resID, WND_CLASS* parent, int mode, const void* context, cWndList* list,
+                                   CTRL_CLASS* place, BOOL center)
+    : DLG_CLASS(resID, parent, mode, list, place, center), m_lpAnchor(place) {
+    if (context) m_Context = *static_cast<const EDIT_CONTEXT*>(context);
+    // Entry 0 only makes an entry's index its kind; 37 to 45 have buttons that never show.
+    for (int e = 1; e < kCmdPaletteEntries; e++) {
+        m_aButton[e].wID = CmdButtonId(e);
+        if (e <= kCmdKinds) {
+            m_aButton[e].wTemplate = g_CmdDlgTemplate[e];
+            m_aButton[e].bVisible = 1;
+        }
+    }
+    m_cgButton.resize(kCmdPaletteEntries - 1);
+    for (int e = 1; e < kCmdPaletteEntries; e++) m_cgButton[(size_t)e - 1].m_Data.Set(m_aButton[e].wID);
+}
+
+cEdCmdPaletteDlg::~cEdCmdPaletteDlg() { Destroy(); }
+
+void cEdCmdPaletteDlg::OnInit(WPARAM wParam, LPARAM lParam) {
+    DLG_CLASS::OnInit(wParam, lParam);
+    AddCtrls(m_cgButton);
+    for (int e = 1; e < kCmdPaletteEntries; e++) {
+        CTRL_BUTTON_CLASS& b = m_cgButton[(size_t)e - 1].m_Ctrl;
+        if (m_aButton[e].bVisible)
+            b.SetString(g_CmdKindTable[e].strName);
+        else
+            b.Show(FALSE);
+    }
+    AllDataToCtrl();
+    if (!m_Context.lpRecord) {
+        End(0);
+        return;
+    }
+    if (!m_Context.bNew) {
+        // An existing command goes straight to its kind's dialog; the palette never shows.
+        const int kind = Cmd().m_nKind;
+        if (Cmd().m_bEventCmd || kind < 1 || kind > kCmdKinds) {
+            ErrorBoxf("コマンドの種類 (%d) が正しくありません！", kind);
+            End(0);
+            return;
+        }
+        SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(m_aButton[kind].wID, BN_CLICKED), 0);
+        return;
+    }
+    m_bInit = 1;
+}
+
+void cEdCmdPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    DLG_CLASS::OnCommand(wParam, lParam);
+    const WORD id = LOWORD(wParam);
+    if (id == IDCANCEL) {
+        End(0);
+        return;
+    }
+    for (int e = 1; e <= kCmdKinds; e++) {
+        if (m_aButton[e].wID != id || !m_aButton[e].wTemplate) continue;
+        if (!g_CmdDlgMakers[e]) {
+            cString text;
+            text.Format("「%s」の設定画面はまだありません。", g_CmdKindTable[e].strName.c_str());
+            MesBox(m_hWnd, text.c_str(), "コマンド", mb::Ok);
+            if (!m_Context.bNew) End(0);  // an existing command: nothing more to choose here
+            return;
+        }
+        Cmd().m_bEventCmd = 0;
+        Cmd().m_nKind = (int8_t)e;
+        End(OpenKind(e));
+        return;
+    }
+}
+
+int cEdCmdPaletteDlg::OpenKind(int kind) {
+    if (kind < 1 || kind > kCmdKinds || !g_CmdDlgMakers[kind]) return 0;
+    cDlgPtr<cEdCmdDlg>& slot = m_aKindDlg[kind - 1];
+    slot.m_pDlg = g_CmdDlgMakers[kind](g_CmdDlgTemplate[kind], this, m_Context, &g_WndList, m_lpAnchor);
+    if (!slot.m_pDlg) {
+        OutOfMemory();
+        return 0;
+    }
+    const int r = slot.m_pDlg->DoModal(0);
+    SafeDelete(slot.m_pDlg);
+    return r;
+}
+
+void cEdCmdPaletteDlg::OnPaint() {
+    if (m_lpParentClass)
+        m_lpParentClass->RedrawList();
+    else
+        DebugErrorBoxf("m_lpParentClass->RedrawList()できない！ m_lpParentClass->RedrawList() = %u", 0u);
+}
+
+int cEdCmdPaletteDlg::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const int handled = DefMsgProc(hwnd, msg, wParam, lParam);
+    if (msg == WM_CLOSE) {
+        End(0);
+        return 1;
+    }
+    if (!handled) return 0;
+    OnPaint();
+    return 1;
+}

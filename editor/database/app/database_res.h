@@ -1,0 +1,136 @@
+// Resource identifiers of the database window's pages and dialogs (database.rc). Only #define
+// lines: windres reads it too.
+#pragma once
+
+#define IDD_DB_ANIMESET 212
+#define IDD_DB_ANIME 226
+#define IDD_DB_BMPCHARA 141
+#define IDD_DB_SWORDTYPE 222
+#define IDD_DB_EFFECT 211
+#define IDD_DB_CHARAEFFECT 210
+#define IDD_DB_SCREFFECT 235
+#define IDD_DB_PICTURE 237
+#define IDD_DB_SOUND 199
+#define IDD_DB_BGM 220
+#define IDD_DB_ANIMEPATTERN 221
+#define IDD_DB_SWORDPOS 223
+#define IDD_DB_EFFECTFRAME 236
+
+// Shared by every page.
+#define IDC_DB_OK 1000
+#define IDC_DB_CANCEL 1001
+#define IDC_DB_NAME 1002
+#define IDC_DB_PATH 1003
+#define IDC_DB_BROWSE 1055
+#define IDC_DB_NEW 1066
+#define IDC_DB_CLEAR 1056
+#define IDC_DB_COUNT 11071
+#define IDC_DB_SAME_NAME 14390
+#define IDC_DB_PLAY 1309
+
+// Record lists.
+#define IDC_DB_ANIMESET_LIST 1159
+#define IDC_DB_ANIME_LIST 1160
+#define IDC_DB_BMPCHARA_LIST 1054
+#define IDC_DB_SWORDTYPE_LIST 1207
+#define IDC_DB_EFFECT_LIST 1158
+#define IDC_DB_CHARAEFFECT_LIST 1157
+#define IDC_DB_SCREFFECT_LIST 1224
+#define IDC_DB_PICTURE_LIST 1232
+#define IDC_DB_SOUND_LIST 1057
+#define IDC_DB_BGM_LIST 1198
+
+// Animation sets (212) and animations (226).
+#define IDC_AS_FLY_SHIFT 1201
+#define IDC_AS_FLY_SHIFT_SPIN 1202
+#define IDC_AS_INV_SHIFT 1199
+#define IDC_AS_INV_SHIFT_SPIN 1200
+#define IDC_AS_BLOCK_SHIFT 1263
+#define IDC_AS_BLOCK_SHIFT_SPIN 1264
+#define IDC_AS_ACTIONS 1160
+#define IDC_AS_EDIT 1067
+#define IDC_AN_PATTERN 1226
+#define IDC_AS_SAMPLE_KIND 1254
+#define IDC_AS_SAMPLE_NO 1036
+#define IDC_AS_SAMPLE_NO_SPIN 1037
+#define IDC_AS_SAMPLE_LIST 1446
+#define IDC_AS_SAMPLE_FRAME 1038
+#define IDC_AS_SAMPLE_FRAME_SPIN 1039
+#define IDC_AS_SAMPLE 1070
+
+// Animation pattern (221).
+#define IDC_AP_FRAMES 1206
+#define IDC_AP_INSERT 1066
+#define IDC_AP_DELETE 1067
+#define IDC_AP_EXEC 1201
+#define IDC_AP_FRAME 1202
+#define IDC_AP_FRAME_SPIN 1203
+#define IDC_AP_TIME 1204
+#define IDC_AP_TIME_SPIN 1205
+#define IDC_AP_SAMPLE 1070
+
+// Dedicated character bitmaps (141).
+#define IDC_BC_GIANT 14391
+#define IDC_BC_GIANT_SIZE 1266
+
+// Sword types (222) and sword position (223).
+#define IDC_ST_LEFT 1208
+#define IDC_ST_LEFT_BROWSE 1209
+#define IDC_ST_RIGHT 1210
+#define IDC_ST_RIGHT_BROWSE 1211
+#define IDC_ST_POS_LIST 1215
+#define IDC_ST_POS_INSERT 1214
+#define IDC_ST_POS_EDIT 1212
+#define IDC_ST_POS_DELETE 1213
+#define IDC_SP_DIR 1128
+#define IDC_SP_X 1040
+#define IDC_SP_X_SPIN 1045
+#define IDC_SP_FLIP_X 1053
+#define IDC_SP_Y 1048
+#define IDC_SP_Y_SPIN 1049
+#define IDC_SP_FLIP_Y 1055
+#define IDC_SP_WIDTH 11210
+#define IDC_SP_WIDTH_SPIN 11212
+#define IDC_SP_HEIGHT 11211
+#define IDC_SP_HEIGHT_SPIN 11166
+#define IDC_SP_SRC_X 1216
+#define IDC_SP_SRC_X_SPIN 1217
+#define IDC_SP_SRC_Y 1218
+#define IDC_SP_SRC_Y_SPIN 1219
+#define IDC_SP_TIME 1113
+#define IDC_SP_TIME_SPIN 1114
+
+// Effects (211) and effect frame (236).
+#define IDC_EF_WIDTH 11210
+#define IDC_EF_WIDTH_SPIN 11212
+#define IDC_EF_HEIGHT 11211
+#define IDC_EF_HEIGHT_SPIN 11166
+#define IDC_EF_GIANT 1225
+#define IDC_EF_FRAMES 1206
+#define IDC_EF_INSERT 1227
+#define IDC_EF_EDIT 1228
+#define IDC_EF_DELETE 1229
+#define IDC_EFF_FRAME 1202
+#define IDC_EFF_FRAME_SPIN 1203
+#define IDC_EFF_TIME 1204
+#define IDC_EFF_TIME_SPIN 1205
+
+// Character (210) and screen (235) effects.
+#define IDC_KE_KIND 1040
+#define IDC_KE_P1 1160
+#define IDC_KE_P1_SPIN 1163
+#define IDC_KE_P2 1161
+#define IDC_KE_P2_SPIN 1164
+#define IDC_KE_P3 1162
+#define IDC_KE_P3_SPIN 1057
+#define IDC_KE_P4 1169
+#define IDC_KE_P4_SPIN 1058
+#define IDC_KE_P5 1171
+#define IDC_KE_P5_SPIN 1059
+#define IDC_KE_L1 1165
+#define IDC_KE_L2 1166
+#define IDC_KE_L3 1167
+#define IDC_KE_L4 1168
+#define IDC_KE_L5 1170
+#define IDC_KE_NOTE 1455
+#define IDC_KE_SWATCH 1185

@@ -1,5 +1,0 @@
-// Stand-in for the graphic list viewer until it is built: nothing is picked.
-#include "editor/palettes/graphic_list.h"
-
-int OpenGraphicList(int32_t*, int, WND_CLASS*, CTRL_CLASS*) { return 0; }
-int OpenGraphicListByKind(int32_t*, int, WND_CLASS*, CTRL_CLASS*) { return 0; }
