@@ -1,0 +1,263 @@
+// The shot and sword dialogs under Wine, opened as a flow page's command list opens
+// them: through the palette, on a new command or directly on an existing one. The user's part
+// runs from another thread as input to the shown dialog; OK stores it, キャンセル nothing.
+#include "data/database_refs.h"
+#include "editor/commands/app/cmd_shot_res.h"
+#include "editor/commands/app/commands_res.h"
+#include "editor/commands/cmd_dlg.h"
+#include "editor/commands/cmd_shot_rules.h"
+#include "editor/commands/win32/cmd_shot_dlg.h"
+#include "editor/shell/globals.h"
+#include "tests/support/test_support.h"
+#include "tests/support/win32/dialog_driver.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Text(HWND dlg, int id) {
+    char buf[256] = "";
+    GetDlgItemTextA(dlg, id, buf, sizeof buf);
+    return buf;
+}
+bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != 0; }
+bool Checked(HWND dlg, int id) { return SendDlgItemMessageA(dlg, id, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+int Chosen(HWND dlg, int id) { return (int)SendDlgItemMessageA(dlg, id, CB_GETCURSEL, 0, 0); }
+int Lines(HWND dlg, int id) { return (int)SendDlgItemMessageA(dlg, id, CB_GETCOUNT, 0, 0); }
+void Type(HWND dlg, int id, const char* text) { SetDlgItemTextA(dlg, id, text); }
+// A list choice as the drop-down reports it to the dialog.
+void Choose(HWND dlg, int id, int pos) {
+    SendDlgItemMessageA(dlg, id, CB_SETCURSEL, pos, 0);
+    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)GetDlgItem(dlg, id));
+}
+// A click on a check box or button.
+void Click(HWND dlg, int id) { SendDlgItemMessageA(dlg, id, BM_CLICK, 0, 0); }
+// OK and キャンセル are posted: the dialog ends in its own loop.
+void Press(HWND dlg, int id) { PressButton(dlg, id); }
+
+class CmdShotDlgTest : public ScratchTest {
+protected:
+    cRecordingPlatform* plat = nullptr;
+    size_t m_nWindowsBefore = 0;
+
+    void SetUp() override {
+        ScratchTest::SetUp();
+        plat = new cRecordingPlatform;
+        g_CmdDlgMakers[11] = MakeCmdShotDlg;
+        g_CmdDlgMakers[12] = MakeCmdSwordDlg;
+        g_EdState.Reset();
+        g_EdState.m_nEditFrom = 1;
+        g_Database.MakeDatabaseDefaults();
+        g_CommonPalette.MakeCommonPaletteDefaults();
+        g_CommonPalette.m_vBlock.resize(4);
+        g_CommonPalette.m_vChara.resize(4);
+        g_CommonPalette.m_vItem.resize(4);
+        g_Stage = cEdStage();
+        g_Stage.m_vPltBlock.resize(3);
+        g_Stage.m_vPltChara.resize(3);
+        g_Stage.m_vPltItem.resize(3);
+        SetReferenceDatabase(&g_Database);
+        m_nWindowsBefore = g_WndList.m_lWnd.size();
+    }
+    void TearDown() override {
+        EXPECT_EQ(g_WndList.m_lWnd.size(), m_nWindowsBefore);
+        SetReferenceDatabase(nullptr);
+        delete plat;
+        ScratchTest::TearDown();
+    }
+    // The palette on the command (bNew: a new command, whose kind the palette's button picks);
+    // act runs on the kind's dialog, which has the caption.
+    int Run(cEdCommand& cmd, int bNew, int kind, const char* caption, cDialogDriver::Act act) {
+        EDIT_CONTEXT ctx;
+        ctx.lpRecord = &cmd;
+        ctx.bNew = bNew;
+        cDialogDriver kindDriver(caption, std::move(act));
+        std::unique_ptr<cDialogDriver> paletteDriver;
+        if (bNew)
+            paletteDriver = std::make_unique<cDialogDriver>("コマンド", [kind](HWND pal) {
+                Press(pal, CmdButtonId(kind));
+                return true;
+            });
+        cEdCmdPaletteDlg palette(IDD_CMD_PALETTE, nullptr, 1, &ctx, &g_WndList, nullptr, TRUE);
+        const int r = palette.DoModal(0);
+        kindDriver.Join();
+        EXPECT_TRUE(kindDriver.found) << kindDriver.missed;
+        if (paletteDriver) {
+            paletteDriver->Join();
+            EXPECT_TRUE(paletteDriver->found) << paletteDriver->missed;
+        }
+        return r;
+    }
+    static cEdCommand Existing(int kind) {
+        cEdCommand c;
+        c.m_nKind = (int8_t)kind;
+        c.m_nTime = 5;
+        c.m_nAnime = 1;
+        c.m_nSound = 1;
+        c.NewShot();
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST_F(CmdShotDlgTest, ANewShotShowsItsDefaultsAndFormationsResetTheirParameters) {
+    cEdCommand cmd;
+    const int r = Run(cmd, 1, 11, "ショット", [](HWND d) {
+        EXPECT_EQ(Text(d, IDC_CS_GRAPHIC), "1");
+        EXPECT_EQ(Text(d, IDC_CS_SPEED), "20");
+        EXPECT_EQ(Text(d, IDC_CS_POWER), "1");
+        EXPECT_EQ(Text(d, IDC_CS_Z), "3");
+        EXPECT_EQ(Chosen(d, IDC_CS_EFFECT), 1);
+        EXPECT_EQ(Chosen(d, IDC_CS_ANIME), 1);
+        EXPECT_TRUE(Checked(d, IDC_CS_PASS_BLOCK));
+        EXPECT_EQ(Chosen(d, IDC_CS_FORMATION), 0);
+        EXPECT_EQ(Text(d, IDC_CS_FORM_LABEL1), "間隔(hbl)");
+        EXPECT_TRUE(Enabled(d, IDC_CS_FORM_PARAM1));
+        EXPECT_EQ(Text(d, IDC_CS_FORM_LABEL2), "");
+        EXPECT_FALSE(Enabled(d, IDC_CS_FORM_PARAM2));
+        EXPECT_FALSE(Enabled(d, IDC_CS_FORM_PARAM3));
+        Choose(d, IDC_CS_FORMATION, 2);  // 拡散
+        EXPECT_EQ(Text(d, IDC_CS_FORM_LABEL1), "角度");
+        EXPECT_EQ(Text(d, IDC_CS_FORM_PARAM1), "30");
+        EXPECT_TRUE(Enabled(d, IDC_CS_POS_BY_ANGLE));
+        Choose(d, IDC_CS_FORMATION, 3);  // 落雷
+        EXPECT_EQ(Text(d, IDC_CS_FORM_PARAM1), "0");
+        EXPECT_EQ(Text(d, IDC_CS_FORM_PARAM2), "1");
+        EXPECT_EQ(Text(d, IDC_CS_FORM_PARAM3), "0");
+        EXPECT_FALSE(Enabled(d, IDC_CS_AIM_TARGET));
+        EXPECT_TRUE(Checked(d, IDC_CS_AIM_TARGET));
+        EXPECT_FALSE(Enabled(d, IDC_CS_POS_BY_ANGLE));
+        Type(d, IDC_CS_FORM_PARAM2, "7");
+        Choose(d, IDC_CS_MOVE_TYPE, 8);  // ウェーブ
+        EXPECT_EQ(Text(d, IDC_CS_MOVE_PARAM1), "4");
+        EXPECT_EQ(Text(d, IDC_CS_MOVE_PARAM2), "4");
+        EXPECT_EQ(Text(d, IDC_CS_MOVE_PARAM3), "0");
+        EXPECT_EQ(Text(d, IDC_CS_MOVE_LABEL3), "開始角度");
+        Type(d, IDC_CS_GRAPHIC, "31");
+        EXPECT_FALSE(Enabled(d, IDC_CS_ACCEL));
+        Click(d, IDC_CS_ACCEL_ON);
+        EXPECT_TRUE(Enabled(d, IDC_CS_ACCEL));
+        Type(d, IDC_CS_ACCEL, "-5");
+        EXPECT_FALSE(Enabled(d, IDC_CS_ITEM));
+        Choose(d, IDC_CS_ITEM_SRC, 2);  // ステージパレット
+        EXPECT_TRUE(Enabled(d, IDC_CS_ITEM));
+        EXPECT_EQ(Lines(d, IDC_CS_ITEM), 2);
+        Choose(d, IDC_CS_ITEM, 1);
+        Press(d, IDC_CS_OK);
+        return true;
+    });
+    EXPECT_EQ(r, IDOK);
+    ASSERT_TRUE(cmd.m_pShot);
+    const cEdShot& s = *cmd.m_pShot;
+    EXPECT_EQ(cmd.m_nKind, 11);
+    EXPECT_EQ(cmd.m_nTime, 1);
+    EXPECT_EQ(s.m_nFormation, 3);
+    EXPECT_EQ(s.m_nFormParam[0], 0);
+    EXPECT_EQ(s.m_nFormParam[1], 7);
+    EXPECT_EQ(s.m_bAimTarget, 1);
+    EXPECT_EQ(s.m_nMoveType, 8);
+    EXPECT_EQ(s.m_nMoveParam[0], 4);
+    EXPECT_EQ(s.m_nGraphic, 31);
+    EXPECT_EQ(s.m_bAccel, 1);
+    EXPECT_EQ(s.m_nAccel, -5);
+    EXPECT_EQ(s.m_nItemPalette, 2);
+    EXPECT_EQ(s.m_nItemIndex, 2);
+    EXPECT_EQ(s.m_nSpeed, 20);
+    EXPECT_TRUE(plat->boxes.empty());
+}
+
+TEST_F(CmdShotDlgTest, AnExistingShotKeepsItsParametersClampedAndCancelChangesNothing) {
+    cEdCommand cmd = Existing(11);
+    cmd.m_pShot->m_nFormation = 5;  // 包囲
+    cmd.m_pShot->m_nFormParam[0] = 55;
+    cmd.m_pShot->m_nMoveType = 0;
+    cmd.m_pShot->m_nMoveParam[0] = 9;
+    cmd.m_pShot->m_nGraphic = 4;
+    const cEdCommand before = cmd;
+    EXPECT_EQ(Run(cmd, 0, 11, "ショット", [](HWND d) {
+        EXPECT_EQ(Text(d, IDC_CS_FORM_PARAM1), "40");
+        Choose(d, IDC_CS_FORMATION, 4);  // 爆発
+        EXPECT_FALSE(Checked(d, IDC_CS_AIM_TARGET));
+        Type(d, IDC_CS_GRAPHIC, "77");
+        Click(d, IDC_CS_PASS_CHARA);
+        Press(d, IDC_CS_CANCEL);
+        return true;
+    }), 0);
+    EXPECT_TRUE(cmd == before);
+
+    EXPECT_EQ(Run(cmd, 0, 11, "ショット", [](HWND d) {
+        EXPECT_FALSE(Enabled(d, IDC_CS_MOVE_PARAM1));
+        Press(d, IDC_CS_OK);
+        return true;
+    }), IDOK);
+    EXPECT_EQ(cmd.m_pShot->m_nFormParam[0], 40);
+    EXPECT_EQ(cmd.m_pShot->m_nMoveParam[0], 0);  // 直進 has no parameter
+    EXPECT_EQ(cmd.m_pShot->m_nGraphic, 4);
+}
+
+TEST_F(CmdShotDlgTest, ACommonPaletteEntryOffersNoStagePaletteItems) {
+    g_EdState.m_nEditFrom = 2;
+    cEdCommand cmd = Existing(11);
+    EXPECT_EQ(Run(cmd, 0, 11, "ショット", [](HWND d) {
+        EXPECT_EQ(Lines(d, IDC_CS_ITEM_SRC), 2);
+        Press(d, IDC_CS_CANCEL);
+        return true;
+    }), 0);
+}
+
+TEST_F(CmdShotDlgTest, TheSwordStoresItsSwingTime) {
+    g_Database.m_vSwordType.resize(3);
+    g_Database.m_vSwordType[1].m_vPos.resize(3);
+    for (int i = 0; i < 3; i++) g_Database.m_vSwordType[1].m_vPos[(size_t)i].m_nTime = i < 2 ? 5000 : 2345;
+    g_Database.m_vSwordType[2].m_vPos.resize(2);
+    for (cEdSwordPos& p : g_Database.m_vSwordType[2].m_vPos) p.m_nTime = 0;
+    cEdCommand cmd = Existing(12);
+    cmd.m_pShot->m_nMoveType = 1;
+    const cEdCommand before = cmd;
+    EXPECT_EQ(Run(cmd, 0, 12, "ソード", [](HWND d) {
+        EXPECT_EQ(Text(d, IDC_CS_TIME), "9999");
+        EXPECT_FALSE(Enabled(d, IDC_CS_TIME));
+        Choose(d, IDC_CS_SWORD_TYPE, 2);
+        Click(d, IDC_CS_TRANSPARENT);
+        Press(d, IDC_CS_CANCEL);
+        return true;
+    }), 0);
+    EXPECT_TRUE(cmd == before);
+
+    EXPECT_EQ(Run(cmd, 0, 12, "ソード", [](HWND d) {
+        Press(d, IDC_CS_OK);
+        return true;
+    }), IDOK);
+    EXPECT_EQ(cmd.m_nTime, 9999);
+
+    EXPECT_EQ(Run(cmd, 0, 12, "ソード", [](HWND d) {
+        Choose(d, IDC_CS_SWORD_TYPE, 2);
+        EXPECT_EQ(Text(d, IDC_CS_TIME), "1");
+        EXPECT_FALSE(Enabled(d, IDC_CS_FORCE));
+        Click(d, IDC_CS_SAME_FORCE);
+        EXPECT_TRUE(Enabled(d, IDC_CS_FORCE));
+        Type(d, IDC_CS_FORCE, "6");
+        Press(d, IDC_CS_OK);
+        return true;
+    }), IDOK);
+    EXPECT_EQ(cmd.m_nTime, 1);
+    EXPECT_EQ(cmd.m_pShot->m_nMoveType, 2);
+    EXPECT_EQ(cmd.m_pShot->m_bSameFaction, 0);
+    EXPECT_EQ(cmd.m_pShot->m_nFaction, 6);
+}
+
+TEST_F(CmdShotDlgTest, ANewSwordTakesItsDefaults) {
+    cEdCommand cmd;
+    EXPECT_EQ(Run(cmd, 1, 12, "ソード", [](HWND d) {
+        EXPECT_EQ(Text(d, IDC_CS_POWER), "10");
+        EXPECT_TRUE(Checked(d, IDC_CS_SAME_FORCE));
+        Press(d, IDC_CS_OK);
+        return true;
+    }), IDOK);
+    ASSERT_TRUE(cmd.m_pShot);
+    EXPECT_EQ(cmd.m_pShot->m_nPower, 10);
+    EXPECT_EQ(cmd.m_pShot->m_bPassChara, 1);
+    EXPECT_EQ(cmd.m_nTime, SwordStoredTime(SwordTypeTime(0)));
+}
