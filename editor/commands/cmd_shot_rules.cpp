@@ -56,8 +56,23 @@ void SetNewShotCommand(cEdCommand& c, int kind) {
         s.m_nZ = 3;
         s.m_nEffect = 1;
         break;
+    case 13:
+    case 14:
+    case 15:
+        c.m_nTime = 1;
+        s.m_nSummonIndex = 1;
+        if (kind == 13) {
+            s.m_bFailOnHero = 0;
+            s.m_bFailOnEnemy = 1;
+        } else {
+            s.m_bZeroScore = 1;
+            s.m_bLifeTime = 1;
+            s.m_nLifeTime = 100;
+        }
+        break;
     default: break;
     }
 }
 
 const cString* ItemSourceTable(int editFrom) { return editFrom == 2 ? g_szObtainItemCommon : g_szObtainItem; }
+const cString* SummonSourceTable(int editFrom) { return editFrom == 2 ? g_szPaletteSrcCommon : g_szPaletteSrc; }

@@ -1,6 +1,6 @@
 // The rules of the shot, sword and summon dialogs that need no window: the parameter edits of
-// a formation or movement type, the sword's time, the shot preview's cell and the values a new
-// command starts with.
+// a formation or movement type, the sword's time, the shot preview's cell, the values a new
+// command starts with and the summon dialogs' enable rules.
 #pragma once
 #include "data/command.h"
 #include "data/cstring.h"
@@ -39,9 +39,16 @@ int16_t SwordStoredTime(int swingTime);
 // column 32 dots wide).
 void ShotPreviewCell(int g, int* x, int* y);
 
-// The values a new command of kind 11 or 12 starts with (a fresh cEdShot first).
+// The values a new command of kind 11-15 starts with (a fresh cEdShot first).
 void SetNewShotCommand(cEdCommand& c, int kind);
+
+// The block summon's source, entry and failure checks are used unless it removes blocks.
+inline bool BlockSummonUsesEntry(int summonType) { return summonType != 1; }
+// The character summon's force number is used only for "番号で指定".
+inline bool SummonForceUsed(int forceMode) { return forceMode == 2; }
 
 // The item-source choices: without the stage palette while a common-palette entry is edited
 // (editFrom 2).
 const cString* ItemSourceTable(int editFrom);
+// The summon palette choices, by the same rule.
+const cString* SummonSourceTable(int editFrom);

@@ -1,9 +1,12 @@
-// Resource identifiers of the shot and sword command dialogs (cmd_shot.rc). Only
+// Resource identifiers of the shot, sword and summon command dialogs (cmd_shot.rc). Only
 // #define lines: windres reads it too. Some numbers serve other controls in other templates.
 #pragma once
 
 #define IDD_CMD_SHOT 209
 #define IDD_CMD_SWORD 224
+#define IDD_CMD_SUMMON_CHARA 256
+#define IDD_CMD_SUMMON_ITEM 257
+#define IDD_CMD_SUMMON_BLOCK 258
 
 #define IDC_CS_OK 1000
 #define IDC_CS_CANCEL 1001
@@ -109,3 +112,11 @@
 #define IDC_CS_EFFECT 1230
 #define IDC_CS_ITEM_SRC 1270
 #define IDC_CS_ITEM 12640
+// Summons.
+#define IDC_CS_SUMMON_MODE 1129
+#define IDC_CS_SUMMON_SRC 1379
+#define IDC_CS_SUMMON_ENTRY 1385
+#define IDC_CS_FAIL_HERO 1054
+#define IDC_CS_FAIL_ENEMY 1057
+#define IDC_CS_REVERSE_FACING 1382
+#define IDC_CS_ZERO_SCORE 1381

@@ -17,9 +17,9 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,  // 10 ジャンプ
     MakeCmdShotDlg,  // 11 ショット
     MakeCmdSwordDlg,  // 12 ソード
-    nullptr,  // 13 ブロック召喚
-    nullptr,  // 14 キャラ召喚
-    nullptr,  // 15 アイテム召喚
+    MakeCmdSummonBlockDlg,  // 13 ブロック召喚
+    MakeCmdSummonCharaDlg,  // 14 キャラ召喚
+    MakeCmdSummonItemDlg,  // 15 アイテム召喚
     nullptr,  // 16 フローの操作
     nullptr,  // 17 ステージクリア
     nullptr,  // 18 ゲームウエイト

@@ -1,4 +1,4 @@
-// The shot and sword command dialogs.
+// The shot, sword and summon command dialogs.
 #include "editor/commands/win32/cmd_shot_dlg.h"
 
 #include "data/database_refs.h"
@@ -345,6 +345,56 @@ bool cEdCmdSwordDlg::OnKindCommand(WORD id, WORD code) {
     return true;
 }
 
+// ---- summons
+
+cEdCmdSummonDlg::cEdCmdSummonDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context,
+                                 cWndList* list, CTRL_CLASS* place, BOOL center, int kind)
+    : cEdCmdShotBaseDlg(resID, parent, mode, context, list, place, center, kind), m_nKind(kind) {
+    cEdShot& s = Shot();
+    BindTiming(true);
+    if (kind == 13) {
+        Combo(IDC_CS_SUMMON_MODE, &s.m_nSummonMode, g_szBlockSummonMode, 0);
+        Check(IDC_CS_FAIL_HERO, &s.m_bFailOnHero);
+        Check(IDC_CS_FAIL_ENEMY, &s.m_bFailOnEnemy);
+    } else {
+        Check(IDC_CS_LIFE_ON, &s.m_bLifeTime);
+        Short(IDC_CS_LIFE, &s.m_nLifeTime, 1, 9999, IDC_CS_LIFE_SPIN);
+    }
+    if (kind == 14) {
+        Combo(IDC_CS_SUMMON_MODE, &s.m_nFactionMode, g_szSummonFaction, 0);
+        Byte(IDC_CS_FORCE, &s.m_nFaction, 0, 8, IDC_CS_FORCE_SPIN);
+        Check(IDC_CS_REVERSE_FACING, &s.m_bReverseFacing);
+        Check(IDC_CS_ZERO_SCORE, &s.m_bZeroScore);
+    }
+    Combo(IDC_CS_SUMMON_SRC, &s.m_nSummonPalette, SummonSourceTable(g_EdState.m_nEditFrom), 0);
+    FillEntries(s.m_nSummonPalette, kind - 13);
+    List(IDC_CS_SUMMON_ENTRY, &s.m_nSummonIndex, &m_vEntry, 1);
+    BindPosition();
+}
+
+void cEdCmdSummonDlg::OnInit(WPARAM wParam, LPARAM lParam) {
+    cEdCmdShotBaseDlg::OnInit(wParam, lParam);
+    UpdateFormation();
+    m_bInit = 1;
+}
+
+void cEdCmdSummonDlg::UpdateControls() {
+    if (m_nKind == 13) {
+        const BOOL entry = BlockSummonUsesEntry(ComboValue(IDC_CS_SUMMON_MODE));
+        EnableCtrl(m_cgCombo, IDC_CS_SUMMON_SRC, entry);
+        EnableCtrl(m_cgList, IDC_CS_SUMMON_ENTRY, entry);
+        EnableCtrl(m_cgCheck, IDC_CS_FAIL_HERO, entry);
+        EnableCtrl(m_cgCheck, IDC_CS_FAIL_ENEMY, entry);
+    }
+    const int palette = ComboValue(IDC_CS_SUMMON_SRC);
+    if (palette == 0 || palette == 1) {
+        FillEntries(palette, m_nKind - 13);
+        if (CTRL_COMBO_CLASS<int16_t>* entries = FindCtrl(m_cgList, IDC_CS_SUMMON_ENTRY)) entries->SetItems(&m_vEntry);
+    }
+    if (m_nKind != 13) EnableCtrl(m_cgShort, IDC_CS_LIFE, IsChecked(IDC_CS_LIFE_ON));
+    if (m_nKind == 14) EnableCtrl(m_cgByte, IDC_CS_FORCE, SummonForceUsed(ComboValue(IDC_CS_SUMMON_MODE)));
+}
+
 // ---- makers
 
 namespace {
@@ -362,4 +412,16 @@ cEdCmdDlg* MakeCmdShotDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_
 cEdCmdDlg* MakeCmdSwordDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context, cWndList* list,
                            CTRL_CLASS* anchor) {
     return Make<cEdCmdSwordDlg>(resID, palette, context, list, anchor);
+}
+cEdCmdDlg* MakeCmdSummonBlockDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context,
+                                 cWndList* list, CTRL_CLASS* anchor) {
+    return Make<cEdCmdSummonBlockDlg>(resID, palette, context, list, anchor);
+}
+cEdCmdDlg* MakeCmdSummonCharaDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context,
+                                 cWndList* list, CTRL_CLASS* anchor) {
+    return Make<cEdCmdSummonCharaDlg>(resID, palette, context, list, anchor);
+}
+cEdCmdDlg* MakeCmdSummonItemDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context,
+                                cWndList* list, CTRL_CLASS* anchor) {
+    return Make<cEdCmdSummonItemDlg>(resID, palette, context, list, anchor);
 }

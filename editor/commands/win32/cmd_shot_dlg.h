@@ -1,5 +1,5 @@
-// The dialogs of the commands that keep their settings in the command's cEdShot: ショット (11)
-// and ソード (12). Controls are bound to the command and its cEdShot
+// The dialogs of the commands that keep their settings in the command's cEdShot: ショット (11),
+// ソード (12) and the three summons (13-15). Controls are bound to the command and its cEdShot
 // and stored on OK only.
 #pragma once
 #include "common/win32/ctrl_class.h"
@@ -88,8 +88,42 @@ protected:
     bool OnKindCommand(WORD id, WORD code) override;
 };
 
+// The three summons: kind 13 blocks, 14 characters, 15 items.
+class cEdCmdSummonDlg : public cEdCmdShotBaseDlg {
+public:
+    int m_nKind;
+    cEdCmdSummonDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
+                    CTRL_CLASS* place, BOOL center, int kind);
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+    void UpdateControls() override;
+};
+class cEdCmdSummonBlockDlg : public cEdCmdSummonDlg {
+public:
+    cEdCmdSummonBlockDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
+                         CTRL_CLASS* place, BOOL center)
+        : cEdCmdSummonDlg(resID, parent, mode, context, list, place, center, 13) {}
+};
+class cEdCmdSummonCharaDlg : public cEdCmdSummonDlg {
+public:
+    cEdCmdSummonCharaDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
+                         CTRL_CLASS* place, BOOL center)
+        : cEdCmdSummonDlg(resID, parent, mode, context, list, place, center, 14) {}
+};
+class cEdCmdSummonItemDlg : public cEdCmdSummonDlg {
+public:
+    cEdCmdSummonItemDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
+                        CTRL_CLASS* place, BOOL center)
+        : cEdCmdSummonDlg(resID, parent, mode, context, list, place, center, 15) {}
+};
+
 // The makers the palette calls (g_CmdDlgMakers).
 cEdCmdDlg* MakeCmdShotDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context, cWndList* list,
                           CTRL_CLASS* anchor);
 cEdCmdDlg* MakeCmdSwordDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context, cWndList* list,
                            CTRL_CLASS* anchor);
+cEdCmdDlg* MakeCmdSummonBlockDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context,
+                                 cWndList* list, CTRL_CLASS* anchor);
+cEdCmdDlg* MakeCmdSummonCharaDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context,
+                                 cWndList* list, CTRL_CLASS* anchor);
+cEdCmdDlg* MakeCmdSummonItemDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context,
+                                cWndList* list, CTRL_CLASS* anchor);

@@ -24,7 +24,7 @@ constexpr int kEditorDialogs[] = {
     IDD_DB_EFFECTFRAME,
     IDD_GRAPHIC_LIST, IDD_DATA_MOVE,
     IDD_KEY_COND,
-    IDD_CMD_SHOT, IDD_CMD_SWORD,
+    IDD_CMD_SHOT, IDD_CMD_SWORD, IDD_CMD_SUMMON_BLOCK, IDD_CMD_SUMMON_CHARA, IDD_CMD_SUMMON_ITEM,
 };
 
 // Not listed until its editor is built: the world map (152), whose stand-in opens nothing.

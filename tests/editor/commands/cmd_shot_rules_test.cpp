@@ -95,10 +95,13 @@ TEST(ShotRules, PreviewCellOfAGraphic) {
 }
 
 TEST(ShotRules, NewCommandsStartWithTheirKindsValues) {
-    cEdCommand shot, sword;
+    cEdCommand shot, sword, block, chara, item;
     SetNewShotCommand(shot, 11);
     SetNewShotCommand(sword, 12);
-    for (cEdCommand* c : {&shot, &sword}) {
+    SetNewShotCommand(block, 13);
+    SetNewShotCommand(chara, 14);
+    SetNewShotCommand(item, 15);
+    for (cEdCommand* c : {&shot, &sword, &block, &chara, &item}) {
         ASSERT_TRUE(c->m_pShot);
         EXPECT_EQ(c->m_nAnime, 1);
         EXPECT_EQ(c->m_nSound, 1);
@@ -120,10 +123,33 @@ TEST(ShotRules, NewCommandsStartWithTheirKindsValues) {
     EXPECT_EQ(sword.m_pShot->m_bPassChara, 1);
     EXPECT_EQ(sword.m_pShot->m_nZ, 3);
 
+    EXPECT_EQ(block.m_pShot->m_nSummonIndex, 1);
+    EXPECT_EQ(block.m_pShot->m_bFailOnHero, 0);
+    EXPECT_EQ(block.m_pShot->m_bFailOnEnemy, 1);
+    EXPECT_EQ(block.m_pShot->m_bLifeTime, 0);
+    for (cEdCommand* c : {&chara, &item}) {
+        EXPECT_EQ(c->m_nTime, 1);
+        EXPECT_EQ(c->m_pShot->m_nSummonIndex, 1);
+        EXPECT_EQ(c->m_pShot->m_bZeroScore, 1);
+        EXPECT_EQ(c->m_pShot->m_bLifeTime, 1);
+        EXPECT_EQ(c->m_pShot->m_nLifeTime, 100);
+    }
+}
+
+TEST(ShotRules, RemovingBlocksLeavesTheEntryUnused) {
+    EXPECT_TRUE(BlockSummonUsesEntry(0));
+    EXPECT_FALSE(BlockSummonUsesEntry(1));  // ブロックを消す
+    EXPECT_TRUE(BlockSummonUsesEntry(2));
+    EXPECT_EQ(g_szBlockSummonMode[1], "ブロックを消す");
+    EXPECT_FALSE(SummonForceUsed(0));
+    EXPECT_FALSE(SummonForceUsed(1));
+    EXPECT_TRUE(SummonForceUsed(2));
 }
 
 TEST(ShotRules, ACommonPaletteEntryOffersNoStagePalette) {
     EXPECT_EQ(ItemSourceTable(2)[1], "コモンパレット");
     EXPECT_TRUE(ItemSourceTable(2)[2].empty());
     EXPECT_EQ(ItemSourceTable(1)[2], "ステージパレット");
+    EXPECT_TRUE(SummonSourceTable(2)[1].empty());
+    EXPECT_EQ(SummonSourceTable(0)[1], "ステージパレット");
 }

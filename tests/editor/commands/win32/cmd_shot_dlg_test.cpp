@@ -1,4 +1,4 @@
-// The shot and sword dialogs under Wine, opened as a flow page's command list opens
+// The shot, sword and summon dialogs under Wine, opened as a flow page's command list opens
 // them: through the palette, on a new command or directly on an existing one. The user's part
 // runs from another thread as input to the shown dialog; OK stores it, キャンセル nothing.
 #include "data/database_refs.h"
@@ -46,6 +46,9 @@ protected:
         plat = new cRecordingPlatform;
         g_CmdDlgMakers[11] = MakeCmdShotDlg;
         g_CmdDlgMakers[12] = MakeCmdSwordDlg;
+        g_CmdDlgMakers[13] = MakeCmdSummonBlockDlg;
+        g_CmdDlgMakers[14] = MakeCmdSummonCharaDlg;
+        g_CmdDlgMakers[15] = MakeCmdSummonItemDlg;
         g_EdState.Reset();
         g_EdState.m_nEditFrom = 1;
         g_Database.MakeDatabaseDefaults();
@@ -260,4 +263,94 @@ TEST_F(CmdShotDlgTest, ANewSwordTakesItsDefaults) {
     EXPECT_EQ(cmd.m_pShot->m_nPower, 10);
     EXPECT_EQ(cmd.m_pShot->m_bPassChara, 1);
     EXPECT_EQ(cmd.m_nTime, SwordStoredTime(SwordTypeTime(0)));
+}
+
+TEST_F(CmdShotDlgTest, ANewBlockSummonAndRemovingBlocks) {
+    cEdCommand cmd;
+    EXPECT_EQ(Run(cmd, 1, 13, "ブロック召喚", [](HWND d) {
+        EXPECT_EQ(Chosen(d, IDC_CS_SUMMON_MODE), 0);
+        EXPECT_EQ(Chosen(d, IDC_CS_SUMMON_SRC), 0);
+        EXPECT_EQ(Chosen(d, IDC_CS_SUMMON_ENTRY), 0);
+        EXPECT_EQ(Lines(d, IDC_CS_SUMMON_ENTRY), 3);
+        EXPECT_TRUE(Checked(d, IDC_CS_FAIL_ENEMY));
+        EXPECT_FALSE(Checked(d, IDC_CS_FAIL_HERO));
+        EXPECT_TRUE(Checked(d, IDC_CS_MIRROR_X));
+        Choose(d, IDC_CS_SUMMON_SRC, 1);  // ステージパレット
+        EXPECT_EQ(Lines(d, IDC_CS_SUMMON_ENTRY), 2);
+        Choose(d, IDC_CS_SUMMON_ENTRY, 1);
+        Choose(d, IDC_CS_SUMMON_MODE, 1);  // ブロックを消す
+        for (int id : {IDC_CS_SUMMON_SRC, IDC_CS_SUMMON_ENTRY, IDC_CS_FAIL_HERO, IDC_CS_FAIL_ENEMY})
+            EXPECT_FALSE(Enabled(d, id)) << id;
+        Choose(d, IDC_CS_FORMATION, 5);  // 包囲
+        EXPECT_EQ(Text(d, IDC_CS_FORM_LABEL1), "距離(hbl)");
+        EXPECT_EQ(Text(d, IDC_CS_FORM_PARAM1), "6");
+        Type(d, IDC_CS_COUNT, "3");
+        Press(d, IDC_CS_OK);
+        return true;
+    }), IDOK);
+    ASSERT_TRUE(cmd.m_pShot);
+    const cEdShot& s = *cmd.m_pShot;
+    EXPECT_EQ(cmd.m_nKind, 13);
+    EXPECT_EQ(s.m_nSummonMode, 1);
+    EXPECT_EQ(s.m_nSummonPalette, 1);
+    EXPECT_EQ(s.m_nSummonIndex, 2);
+    EXPECT_EQ(s.m_bFailOnEnemy, 1);
+    EXPECT_EQ(s.m_nFormation, 5);
+    EXPECT_EQ(s.m_nFormParam[0], 6);
+    EXPECT_EQ(s.m_nCount, 3);
+}
+
+TEST_F(CmdShotDlgTest, ANewCharaSummonHasALifetimeAndNoScore) {
+    cEdCommand cmd;
+    EXPECT_EQ(Run(cmd, 1, 14, "キャラ召喚", [](HWND d) {
+        EXPECT_TRUE(Checked(d, IDC_CS_LIFE_ON));
+        EXPECT_EQ(Text(d, IDC_CS_LIFE), "100");
+        EXPECT_TRUE(Checked(d, IDC_CS_ZERO_SCORE));
+        EXPECT_FALSE(Enabled(d, IDC_CS_FORCE));
+        Choose(d, IDC_CS_SUMMON_MODE, 2);  // 番号で指定
+        EXPECT_TRUE(Enabled(d, IDC_CS_FORCE));
+        Type(d, IDC_CS_FORCE, "9");
+        Click(d, IDC_CS_LIFE_ON);
+        EXPECT_FALSE(Enabled(d, IDC_CS_LIFE));
+        Press(d, IDC_CS_OK);
+        return true;
+    }), IDOK);
+    ASSERT_TRUE(cmd.m_pShot);
+    EXPECT_EQ(cmd.m_pShot->m_nFactionMode, 2);
+    EXPECT_EQ(cmd.m_pShot->m_nFaction, 8);  // held to 0..8
+    EXPECT_EQ(cmd.m_pShot->m_bLifeTime, 0);
+    EXPECT_EQ(cmd.m_pShot->m_nLifeTime, 100);
+    EXPECT_EQ(cmd.m_pShot->m_bZeroScore, 1);
+}
+
+TEST_F(CmdShotDlgTest, SummonsCancelChangesNothing) {
+    const struct {
+        int kind;
+        const char* caption;
+    } kinds[] = {{13, "ブロック召喚"}, {14, "キャラ召喚"}, {15, "アイテム召喚"}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.caption);
+        cEdCommand cmd = Existing(k.kind);
+        cmd.m_pShot->m_nSummonIndex = 2;
+        const cEdCommand before = cmd;
+        EXPECT_EQ(Run(cmd, 0, k.kind, k.caption, [](HWND d) {
+            EXPECT_EQ(Chosen(d, IDC_CS_SUMMON_ENTRY), 1);
+            Choose(d, IDC_CS_SUMMON_SRC, 1);
+            Choose(d, IDC_CS_FORMATION, 3);
+            Type(d, IDC_CS_OFFSET_X, "-12");
+            Click(d, IDC_CS_MIRROR_Y);
+            Press(d, IDC_CS_CANCEL);
+            return true;
+        }), 0);
+        EXPECT_TRUE(cmd == before);
+        EXPECT_EQ(Run(cmd, 0, k.kind, k.caption, [](HWND d) {
+            Type(d, IDC_CS_OFFSET_X, "-12");
+            Click(d, IDC_CS_MIRROR_Y);
+            Press(d, IDC_CS_OK);
+            return true;
+        }), IDOK);
+        EXPECT_EQ(cmd.m_pShot->m_nOffsetX, -12);
+        EXPECT_EQ(cmd.m_pShot->m_bMirrorY, 1);
+        EXPECT_EQ(cmd.m_pShot->m_nSummonIndex, 2);
+    }
 }
