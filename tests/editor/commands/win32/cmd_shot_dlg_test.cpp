@@ -1,6 +1,7 @@
 // The shot, sword and summon dialogs under Wine, opened as a flow page's command list opens
 // them: through the palette, on a new command or directly on an existing one. The user's part
-// runs from another thread as input to the shown dialog; OK stores it, キャンセル nothing.
+// runs from another thread on the shown dialog, its clicks as real mouse input; OK stores it,
+// キャンセル nothing.
 #include "data/database_refs.h"
 #include "editor/commands/app/cmd_shot_res.h"
 #include "editor/commands/app/commands_res.h"
@@ -10,6 +11,7 @@
 #include "editor/shell/globals.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
+#include "tests/support/win32/process_windows.h"
 
 #include <memory>
 #include <string>
@@ -31,10 +33,38 @@ void Choose(HWND dlg, int id, int pos) {
     SendDlgItemMessageA(dlg, id, CB_SETCURSEL, pos, 0);
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)GetDlgItem(dlg, id));
 }
-// A click on a check box or button.
-void Click(HWND dlg, int id) { SendDlgItemMessageA(dlg, id, BM_CLICK, 0, 0); }
-// OK and キャンセル are posted: the dialog ends in its own loop.
-void Press(HWND dlg, int id) { PressButton(dlg, id); }
+// A real left click in the middle of a control, once the pointer is over it.
+bool RealClick(HWND dlg, int id) {
+    HWND c = GetDlgItem(dlg, id);
+    RECT r;
+    GetWindowRect(c, &r);
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    INPUT in[3] = {};
+    for (INPUT& i : in) i.type = INPUT_MOUSE;
+    in[0].mi.dx = (LONG)((((r.left + r.right) / 2) * 65535) / (w - 1));
+    in[0].mi.dy = (LONG)((((r.top + r.bottom) / 2) * 65535) / (h - 1));
+    in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, in, sizeof in[0]);
+    const bool there = WaitFor(
+        [&] {
+            POINT p;
+            return GetCursorPos(&p) && PtInRect(&r, p);  // a group box around it answers WindowFromPoint
+        },
+        5000);
+    SendInput(2, in + 1, sizeof in[0]);
+    return there;
+}
+// A check box clicked; returns once the dialog has handled the click.
+void Click(HWND dlg, int id) {
+    const bool before = Checked(dlg, id);
+    EXPECT_TRUE(RealClick(dlg, id)) << id;
+    EXPECT_TRUE(WaitFor([&] { return Checked(dlg, id) != before; }, 5000)) << id;
+    SendMessageA(dlg, WM_NULL, 0, 0);  // the dialog's thread is past the click's notification
+}
+// OK or キャンセル clicked; the dialog ends in its own loop.
+void Press(HWND dlg, int id) { EXPECT_TRUE(RealClick(dlg, id)) << id; }
 
 class CmdShotDlgTest : public ScratchTest {
 protected:
