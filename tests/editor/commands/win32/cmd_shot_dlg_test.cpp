@@ -8,6 +8,7 @@
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/cmd_shot_rules.h"
 #include "editor/commands/win32/cmd_shot_dlg.h"
+#include "editor/shell/chip_layout.h"
 #include "editor/shell/globals.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
@@ -228,6 +229,64 @@ TEST_F(CmdShotDlgTest, AnExistingShotKeepsItsParametersClampedAndCancelChangesNo
     EXPECT_EQ(cmd.m_pShot->m_nFormParam[0], 40);
     EXPECT_EQ(cmd.m_pShot->m_nMoveParam[0], 0);  // 直進 has no parameter
     EXPECT_EQ(cmd.m_pShot->m_nGraphic, 4);
+}
+
+// The 一覧 button's pick becomes the graphic number, and the preview shows that graphic's cell.
+TEST_F(CmdShotDlgTest, TheListPicksTheGraphicAndThePreviewShowsItsCell) {
+    const COLORREF kOther = RGB(0, 0, 255), kCell31 = RGB(255, 0, 0);
+    cDIBSurface& sheet = g_EdSheet[kSheetShot];
+    ASSERT_TRUE(sheet.Create(256, 480, 32, FALSE));
+    sheet.Fill(kOther);
+    HBRUSH red = CreateSolidBrush(kCell31);
+    const RECT cell = {32, 16, 48, 32};  // graphic 31: column 1, row 1
+    FillRect(sheet.m_hDC, &cell, red);
+    DeleteObject(red);
+    GdiFlush();
+    auto shows = [](HWND d, COLORREF c) {
+        return WaitFor([&] {
+            HWND pic = GetDlgItem(d, IDC_CS_PREVIEW);
+            HDC dc = GetDC(pic);
+            const COLORREF at = GetPixel(dc, 8, 8);
+            ReleaseDC(pic, dc);
+            return at == c;
+        }, 5000);
+    };
+    // The viewer: a click on cell 31 (column 2, row 1 of its 32-dot cells).
+    cDialogDriver pick("グラフィック", [](HWND list) {
+        POINT at = {2 * 32 + 16, 1 * 32 + 16};
+        ClientToScreen(list, &at);
+        const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+        INPUT in[3] = {};
+        for (INPUT& i : in) i.type = INPUT_MOUSE;
+        in[0].mi.dx = (LONG)((at.x * 65535) / (w - 1));
+        in[0].mi.dy = (LONG)((at.y * 65535) / (h - 1));
+        in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        in[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        in[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(1, in, sizeof in[0]);
+        const bool there = WaitFor(
+            [&] {
+                POINT p;
+                return GetCursorPos(&p) && p.x == at.x && p.y == at.y;
+            },
+            5000);
+        SendInput(2, in + 1, sizeof in[0]);
+        return there;
+    });
+    cEdCommand cmd = Existing(11);
+    cmd.m_pShot->m_nGraphic = 1;
+    EXPECT_EQ(Run(cmd, 0, 11, "ショット", [&](HWND d) {
+        EXPECT_TRUE(shows(d, kOther));
+        Press(d, IDC_CS_GRAPHIC_LIST);
+        EXPECT_TRUE(WaitFor([&] { return Text(d, IDC_CS_GRAPHIC) == "31"; }, 10000)) << Text(d, IDC_CS_GRAPHIC);
+        EXPECT_TRUE(shows(d, kCell31));
+        Press(d, IDC_CS_OK);
+        return true;
+    }), IDOK);
+    pick.Join();
+    EXPECT_TRUE(pick.found) << pick.missed;
+    EXPECT_EQ(cmd.m_pShot->m_nGraphic, 31);
+    sheet.Release();
 }
 
 TEST_F(CmdShotDlgTest, ACommonPaletteEntryOffersNoStagePaletteItems) {
