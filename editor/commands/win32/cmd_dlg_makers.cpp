@@ -1,6 +1,7 @@
 // The dialog of each flow command kind, one line a kind: a kind's dialog file declares its
 // maker in its own header, included here.
 #include "editor/commands/cmd_dlg.h"
+#include "editor/commands/win32/cmd_shot_dlg.h"
 
 CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,
@@ -14,11 +15,11 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,  // 8 移動の無効化
     nullptr,  // 9 向き変更
     nullptr,  // 10 ジャンプ
-    nullptr,  // 11 ショット
-    nullptr,  // 12 ソード
-    nullptr,  // 13 ブロック召喚
-    nullptr,  // 14 キャラ召喚
-    nullptr,  // 15 アイテム召喚
+    MakeCmdShotDlg,  // 11 ショット
+    MakeCmdSwordDlg,  // 12 ソード
+    MakeCmdSummonBlockDlg,  // 13 ブロック召喚
+    MakeCmdSummonCharaDlg,  // 14 キャラ召喚
+    MakeCmdSummonItemDlg,  // 15 アイテム召喚
     nullptr,  // 16 フローの操作
     nullptr,  // 17 ステージクリア
     nullptr,  // 18 ゲームウエイト

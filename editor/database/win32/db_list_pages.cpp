@@ -133,13 +133,13 @@ cEdSwordPosDlg::cEdSwordPosDlg(WORD resID, WND_CLASS* parent, int kind, cWndList
                                BOOL center)
     : DLG_CLASS(resID, parent, kind, list, place, center) {
     SetWindowInfo(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    static cEdSwordPos s_Spare;  // bound when the page has no current position
-    cEdSwordPos* p = &s_Spare;
     if (cEdSwordTypePage* page = dynamic_cast<cEdSwordTypePage*>(parent)) {
         const int i = page->m_cgPos.m_Ctrl.GetCurIndex();
-        if (i >= 0 && i < (int)page->m_Current.m_vPos.size()) p = &page->m_Current.m_vPos[(size_t)i];
+        if (i >= 0 && i < (int)page->m_Current.m_vPos.size()) m_lpPos = &page->m_Current.m_vPos[(size_t)i];
     }
-    p->m_bFlipX = 1;
+    if (m_lpPos) m_Work = *m_lpPos;
+    cEdSwordPos* p = &m_Work;
+    p->m_bFlipX = 1;  // shown checked; only OK stores it
     m_cgCombo.resize(1);
     m_cgCombo[0].m_Data.Set(IDC_SP_DIR, &p->m_nDir, g_szSwordDir, 0);
     m_cgCheck.resize(2);
@@ -175,6 +175,7 @@ void cEdSwordPosDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_DB_OK:
     case IDOK:
         AllCtrlToData();
+        if (m_lpPos) *m_lpPos = m_Work;
         End(IDOK);
         break;
     case IDC_DB_CANCEL:

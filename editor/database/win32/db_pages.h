@@ -325,9 +325,11 @@ public:
     void OnPaint() override;
 };
 
-// One sword position of the sword-type page, edited in place.
+// One sword position of the sword-type page, edited as a copy and written back on OK.
 class cEdSwordPosDlg : public DLG_CLASS {
 public:
+    cEdSwordPos* m_lpPos = nullptr;  // the page's current position, if any
+    cEdSwordPos m_Work;
     cVector<CTRL_GROUP<CTRL_EDITVAL_CLASS<int>>> m_cgInt;
     cVector<CTRL_GROUP<CTRL_CHECK_CLASS<int>>> m_cgCheck;
     cVector<CTRL_GROUP<CTRL_COMBO_CLASS<int>>> m_cgCombo;

@@ -1,6 +1,7 @@
 // The dialog templates that the editor's code opens, by id. editor.rc carries each one, which a
 // test checks on editor.exe itself: a dialog the code opens belongs in kEditorDialogs.
 #pragma once
+#include "editor/commands/app/cmd_shot_res.h"
 #include "editor/commands/app/commands_res.h"
 #include "editor/commands/app/key_cond_res.h"
 #include "editor/commands/app/cond_res.h"
@@ -30,4 +31,5 @@ constexpr int kEditorDialogs[] = {
     IDD_COND_PALETTE, IDD_COND_COMMON_VAR, IDD_COND_STAGE_VAR, IDD_COND_CHARA_VAR,
     IDD_COND_DISTANCE, IDD_COND_STATUS, IDD_COND_STATUS2, IDD_COND_STATUS3,
     IDD_WORLD_MAP,   IDD_WORLD_SETTING, IDD_MAP_CHIP_PLT, IDD_EVENT_PLT, IDD_WORLD_EVENT,
+    IDD_CMD_SHOT, IDD_CMD_SWORD, IDD_CMD_SUMMON_BLOCK, IDD_CMD_SUMMON_CHARA, IDD_CMD_SUMMON_ITEM,
 };

@@ -282,6 +282,42 @@ TEST_F(DatabaseFrameTest, SwordPositionLine) {
     EXPECT_EQ(p.m_bFlipX, 1);
 }
 
+TEST_F(DatabaseFrameTest, SwordPositionCancelChangesNothing) {
+    g_Database.m_vSwordType[0].m_vPos[0].m_bFlipX = 0;
+    const cEdSwordPos before = g_Database.m_vSwordType[0].m_vPos[0];
+    Open();
+    HWND page = Tab(3);
+    Select(page, IDC_ST_POS_LIST, 0);
+    const std::string shown = Line(page, IDC_ST_POS_LIST, 0);
+    cDialogDriver driver("ソードの位置", [&](HWND dlg) {
+        SendDlgItemMessageA(dlg, IDC_SP_DIR, CB_SETCURSEL, 2, 0);
+        SetDlgItemTextA(dlg, IDC_SP_X, "8");
+        SetDlgItemTextA(dlg, IDC_SP_TIME, "2");
+        PressButton(dlg, IDC_DB_CANCEL);
+        return true;
+    });
+    Click(page, IDC_ST_POS_EDIT);
+    driver.Join();
+    EXPECT_TRUE(driver.found) << driver.missed;
+    EXPECT_EQ(Line(page, IDC_ST_POS_LIST, 0), shown);
+    // A position inserted before it writes the sword type back, the cancelled one as it was.
+    const size_t count = g_Database.m_vSwordType[0].m_vPos.size();
+    cDialogDriver insert("ソードの位置", [&](HWND dlg) {
+        PressButton(dlg, IDC_DB_OK);
+        return true;
+    });
+    Click(page, IDC_ST_POS_INSERT);
+    insert.Join();
+    EXPECT_TRUE(insert.found) << insert.missed;
+    Press(PSBTN_APPLYNOW);
+    ASSERT_EQ(g_Database.m_vSwordType[0].m_vPos.size(), count + 1);
+    const cEdSwordPos& p = g_Database.m_vSwordType[0].m_vPos[1];
+    EXPECT_EQ(p.m_bFlipX, 0);
+    EXPECT_EQ(p.m_nDir, before.m_nDir);
+    EXPECT_EQ(p.m_nOffsetX, before.m_nOffsetX);
+    EXPECT_EQ(p.m_nTime, before.m_nTime);
+}
+
 TEST_F(DatabaseFrameTest, EffectKindWritesItsDefaultsOnARealChange) {
     Open();
     HWND page = Tab(5);
