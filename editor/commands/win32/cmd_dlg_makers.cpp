@@ -1,6 +1,7 @@
 // The dialog of each flow command kind, one line a kind: a kind's dialog file declares its
 // maker in its own header, included here.
 #include "editor/commands/cmd_dlg.h"
+#include "editor/commands/win32/cmd_msg_dlg.h"
 
 CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,
@@ -22,7 +23,7 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,  // 16 フローの操作
     nullptr,  // 17 ステージクリア
     nullptr,  // 18 ゲームウエイト
-    nullptr,  // 19 メッセージ
+    MakeCmdMessageDlg,  // 19 メッセージ
     nullptr,  // 20 ワープ
     nullptr,  // 21 ターゲットの設定
     nullptr,  // 22 ステータスの操作

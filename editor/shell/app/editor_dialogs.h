@@ -1,6 +1,7 @@
 // The dialog templates that the editor's code opens, by id. editor.rc carries each one, which a
 // test checks on editor.exe itself: a dialog the code opens belongs in kEditorDialogs.
 #pragma once
+#include "editor/commands/app/cmd_more_res.h"
 #include "editor/commands/app/commands_res.h"
 #include "editor/commands/app/key_cond_res.h"
 #include "editor/controls/app/controls_res.h"
@@ -23,6 +24,7 @@ constexpr int kEditorDialogs[] = {
     IDD_DB_EFFECTFRAME,
     IDD_GRAPHIC_LIST, IDD_DATA_MOVE,
     IDD_KEY_COND,
+    IDD_CMD_MESSAGE,
 };
 
 // Not listed until its editor is built: the world map (152), whose stand-in opens nothing.

@@ -1,0 +1,6 @@
+// Resource ids of the dialogs of the message, status, state, item, graphic, animation, effect,
+// picture, screen-colour and background commands (cmd_more.rc). Only #define lines: windres
+// reads it too. The control ids are the dialogs' own (editor/commands/cmd_*.h).
+#pragma once
+
+#define IDD_CMD_MESSAGE 239
