@@ -4,3 +4,4 @@
 #pragma once
 
 #define IDD_CMD_MESSAGE 239
+#define IDD_CMD_STATUS_OP 215

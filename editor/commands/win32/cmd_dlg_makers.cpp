@@ -2,6 +2,7 @@
 // maker in its own header, included here.
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/win32/cmd_msg_dlg.h"
+#include "editor/commands/win32/cmd_status_dlg.h"
 
 CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,
@@ -26,7 +27,7 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     MakeCmdMessageDlg,  // 19 メッセージ
     nullptr,  // 20 ワープ
     nullptr,  // 21 ターゲットの設定
-    nullptr,  // 22 ステータスの操作
+    MakeCmdStatusOpDlg,  // 22 ステータスの操作
     nullptr,  // 23 ステータスの操作2
     nullptr,  // 24 アイテムの取得
     nullptr,  // 25 グラフィックの変更
