@@ -2,6 +2,7 @@
 // maker in its own header, included here.
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/win32/cmd_msg_dlg.h"
+#include "editor/commands/win32/cmd_state_dlg.h"
 #include "editor/commands/win32/cmd_status_dlg.h"
 
 CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
@@ -28,8 +29,8 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,  // 20 ワープ
     nullptr,  // 21 ターゲットの設定
     MakeCmdStatusOpDlg,  // 22 ステータスの操作
-    nullptr,  // 23 ステータスの操作2
-    nullptr,  // 24 アイテムの取得
+    MakeCmdStatusOp2Dlg,  // 23 ステータスの操作2
+    MakeCmdGetItemDlg,  // 24 アイテムの取得
     nullptr,  // 25 グラフィックの変更
     nullptr,  // 26 基本アニメセットの変更
     nullptr,  // 27 アニメの実行

@@ -88,9 +88,9 @@ void cEdCmdStatusOpDlg::ApplyVarRule(bool left) {
                             : StatusVarRule(false, f.nRightKind, f.nRightSubject, f.nRightItem, f.nRightVarKind);
     CTRL_COMBO_CLASS<int>* list = FindCtrl(m_cgCombo, left ? IDC_SO_LEFT_VAR : IDC_SO_RIGHT_VAR);
     if (!list) return;
-    if (v.nList == kVarListChara) list->SetItems(&m_vCharaVars);
-    else if (v.nList == kVarListCommon) list->SetItems(&m_vCommonNames);
-    else if (v.nList == kVarListStage) list->SetItems(&m_vStageNames);
+    if (v.nList == kVarListChara) SetItemsClamped(list, &m_vCharaVars);
+    else if (v.nList == kVarListCommon) SetItemsClamped(list, &m_vCommonNames);
+    else if (v.nList == kVarListStage) SetItemsClamped(list, &m_vStageNames);
     list->Enable(v.bList);
     EnableCtrl(m_cgButton, left ? IDC_SO_LEFT_RENAME : IDC_SO_RIGHT_RENAME, v.bRename);
 }
@@ -125,9 +125,10 @@ void cEdCmdStatusOpDlg::UpdateControls() {
     ApplyCtrlRules(this, r);
     ApplyVarRule(true);
     if (f.nLeftKind == 0)
-        FindCtrl(m_cgCombo, IDC_SO_LEFT_ITEM)->SetItems(f.nLeftSubject == 2 ? &m_vSystemStatus : &m_vCharaStatus);
+        SetItemsClamped(FindCtrl(m_cgCombo, IDC_SO_LEFT_ITEM), f.nLeftSubject == 2 ? &m_vSystemStatus : &m_vCharaStatus);
     if (f.nRightKind == 2)
-        FindCtrl(m_cgCombo, IDC_SO_RIGHT_ITEM)->SetItems(f.nRightSubject == 2 ? &m_vSystemStatus : &m_vCharaStatus);
+        SetItemsClamped(FindCtrl(m_cgCombo, IDC_SO_RIGHT_ITEM),
+                        f.nRightSubject == 2 ? &m_vSystemStatus : &m_vCharaStatus);
     ApplyVarRule(false);
 }
 

@@ -24,7 +24,7 @@ constexpr int kEditorDialogs[] = {
     IDD_DB_EFFECTFRAME,
     IDD_GRAPHIC_LIST, IDD_DATA_MOVE,
     IDD_KEY_COND,
-    IDD_CMD_MESSAGE, IDD_CMD_STATUS_OP,
+    IDD_CMD_MESSAGE, IDD_CMD_STATUS_OP, IDD_CMD_STATUS_OP2, IDD_CMD_GET_ITEM,
 };
 
 // Not listed until its editor is built: the world map (152), whose stand-in opens nothing.
