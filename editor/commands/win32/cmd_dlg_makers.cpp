@@ -1,6 +1,7 @@
 // The dialog of each flow command kind, one line a kind: a kind's dialog file declares its
 // maker in its own header, included here.
 #include "editor/commands/cmd_dlg.h"
+#include "editor/commands/win32/cmd_graphic_dlg.h"
 #include "editor/commands/win32/cmd_msg_dlg.h"
 #include "editor/commands/win32/cmd_state_dlg.h"
 #include "editor/commands/win32/cmd_status_dlg.h"
@@ -31,9 +32,9 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     MakeCmdStatusOpDlg,  // 22 ステータスの操作
     MakeCmdStatusOp2Dlg,  // 23 ステータスの操作2
     MakeCmdGetItemDlg,  // 24 アイテムの取得
-    nullptr,  // 25 グラフィックの変更
-    nullptr,  // 26 基本アニメセットの変更
-    nullptr,  // 27 アニメの実行
+    MakeCmdChangeGraphicDlg,  // 25 グラフィックの変更
+    MakeCmdChangeAnimeSetDlg,  // 26 基本アニメセットの変更
+    MakeCmdPlayAnimeDlg,  // 27 アニメの実行
     nullptr,  // 28 エフェクトの実行
     nullptr,  // 29 キャラエフェクトの実行
     nullptr,  // 30 画面エフェクトの実行

@@ -25,6 +25,7 @@ constexpr int kEditorDialogs[] = {
     IDD_GRAPHIC_LIST, IDD_DATA_MOVE,
     IDD_KEY_COND,
     IDD_CMD_MESSAGE, IDD_CMD_STATUS_OP, IDD_CMD_STATUS_OP2, IDD_CMD_GET_ITEM,
+    IDD_CMD_CHANGE_GRAPHIC, IDD_CMD_CHANGE_ANIMESET, IDD_CMD_PLAY_ANIME,
 };
 
 // Not listed until its editor is built: the world map (152), whose stand-in opens nothing.
