@@ -1,6 +1,7 @@
 // The dialog of each flow command kind, one line a kind: a kind's dialog file declares its
 // maker in its own header, included here.
 #include "editor/commands/cmd_dlg.h"
+#include "editor/commands/win32/cmd_effect_dlg.h"
 #include "editor/commands/win32/cmd_graphic_dlg.h"
 #include "editor/commands/win32/cmd_msg_dlg.h"
 #include "editor/commands/win32/cmd_state_dlg.h"
@@ -35,10 +36,10 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     MakeCmdChangeGraphicDlg,  // 25 グラフィックの変更
     MakeCmdChangeAnimeSetDlg,  // 26 基本アニメセットの変更
     MakeCmdPlayAnimeDlg,  // 27 アニメの実行
-    nullptr,  // 28 エフェクトの実行
-    nullptr,  // 29 キャラエフェクトの実行
-    nullptr,  // 30 画面エフェクトの実行
-    nullptr,  // 31 ピクチャーの表示
+    MakeCmdPlayEffectDlg,  // 28 エフェクトの実行
+    MakeCmdPlayCharaEffectDlg,  // 29 キャラエフェクトの実行
+    MakeCmdPlayScrEffectDlg,  // 30 画面エフェクトの実行
+    MakeCmdShowPictureDlg,  // 31 ピクチャーの表示
     nullptr,  // 32 画面の色を変更
     nullptr,  // 33 背景の変更
     nullptr,  // 34 効果音の再生
