@@ -4,6 +4,7 @@
 #include "editor/commands/win32/cmd_effect_dlg.h"
 #include "editor/commands/win32/cmd_graphic_dlg.h"
 #include "editor/commands/win32/cmd_msg_dlg.h"
+#include "editor/commands/win32/cmd_screen_dlg.h"
 #include "editor/commands/win32/cmd_state_dlg.h"
 #include "editor/commands/win32/cmd_status_dlg.h"
 
@@ -40,8 +41,8 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     MakeCmdPlayCharaEffectDlg,  // 29 キャラエフェクトの実行
     MakeCmdPlayScrEffectDlg,  // 30 画面エフェクトの実行
     MakeCmdShowPictureDlg,  // 31 ピクチャーの表示
-    nullptr,  // 32 画面の色を変更
-    nullptr,  // 33 背景の変更
+    MakeCmdScreenColorDlg,  // 32 画面の色を変更
+    MakeCmdChangeBackgroundDlg,  // 33 背景の変更
     nullptr,  // 34 効果音の再生
     nullptr,  // 35 BGMの再生
     nullptr,  // 36 コードの実行

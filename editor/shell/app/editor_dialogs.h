@@ -27,6 +27,7 @@ constexpr int kEditorDialogs[] = {
     IDD_CMD_MESSAGE, IDD_CMD_STATUS_OP, IDD_CMD_STATUS_OP2, IDD_CMD_GET_ITEM,
     IDD_CMD_CHANGE_GRAPHIC, IDD_CMD_CHANGE_ANIMESET, IDD_CMD_PLAY_ANIME,
     IDD_CMD_PLAY_EFFECT, IDD_CMD_PLAY_CHARA_EFFECT, IDD_CMD_PLAY_SCR_EFFECT, IDD_CMD_SHOW_PICTURE,
+    IDD_CMD_SCREEN_COLOR, IDD_CMD_CHANGE_BG,
 };
 
 // Not listed until its editor is built: the world map (152), whose stand-in opens nothing.
