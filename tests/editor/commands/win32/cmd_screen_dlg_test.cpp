@@ -29,6 +29,11 @@ TEST_F(CmdKindTest, RestoringGreysTheColourSliders) {
         EXPECT_TRUE(Enabled(d, IDC_SC_FLASHES));
         Drag(d, IDC_SC_R, 200);
         EXPECT_EQ(Text(d, IDC_SC_R_NUM), "200");
+        HWND sample = GetDlgItem(d, IDC_SC_SAMPLE);
+        HDC dc = GetDC(sample);
+        const COLORREF shown = GetPixel(dc, 16, 16);
+        ReleaseDC(sample, dc);
+        EXPECT_EQ(shown, RGB(200, 20, 30));
         Tick(d, IDC_SC_RESTORE);
         for (int id : {IDC_SC_R, IDC_SC_G, IDC_SC_B, IDC_SC_STRENGTH, IDC_SC_R_NUM, IDC_SC_FLASH, IDC_SC_FLASHES})
             EXPECT_FALSE(Enabled(d, id)) << id;

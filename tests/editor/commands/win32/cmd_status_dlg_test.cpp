@@ -3,7 +3,9 @@
 #include "data/stage.h"
 #include "data/var_name.h"
 #include "editor/commands/cmd_status.h"
+#include "editor/controls/app/controls_res.h"
 #include "tests/editor/commands/win32/cmd_kind_test.h"
+#include "tests/support/win32/process_windows.h"
 
 namespace {
 
@@ -105,4 +107,28 @@ TEST_F(CmdStatusOpDlgTest, SystemItemsAndVariableLists) {
     });
     EXPECT_EQ(r, 0);
     EXPECT_TRUE(c == before);
+}
+
+TEST_F(CmdStatusOpDlgTest, RenamingAStageVariableKeepsItInTheStage) {
+    cEdCommand c = StatusOp();
+    c.m_Params[kSoLeftKind] = 1;
+    c.m_Params[kSoLeftVarKind] = 1;
+    cDialogDriver ask("変数名の入力", [](HWND in) {
+        SetDlgItemTextA(in, IDC_INPUT_EDIT, "残り時間");
+        PressButton(in, IDC_INPUT_OK);
+        return true;
+    });
+    const int r = Run(c, 0, [](HWND d) {
+        EXPECT_EQ(Item(d, IDC_SO_LEFT_VAR, 0), "001 ステージ一");
+        PressButton(d, IDC_SO_LEFT_RENAME);
+        WaitFor([&] { return Item(d, IDC_SO_LEFT_VAR, 0) == "001 残り時間"; }, 20000);
+        EXPECT_EQ(Item(d, IDC_SO_LEFT_VAR, 0), "001 残り時間");
+        PressButton(d, 1001);
+        return true;
+    });
+    ask.Join();
+    EXPECT_TRUE(ask.found) << ask.missed;
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(g_Stage.m_vVarName[1].m_strName, "残り時間");
+    EXPECT_TRUE(plat->boxes.empty());
 }
