@@ -145,3 +145,26 @@ TEST_F(CmdMessageDlgTest, AFailedSaveNamesTheFile) {
     ASSERT_EQ(plat->boxes.size(), 1u);
     EXPECT_NE(plat->boxes[0].text.find("GValInfo.dat"), std::string::npos) << plat->boxes[0].text;
 }
+
+TEST_F(CmdMessageDlgTest, TheTextKeepsItsLineLimits) {
+    cEdCommand c = Message();
+    std::string a45, a39, a6, lines30;
+    for (int i = 0; i < 45; i++) a45 += "あ";
+    for (int i = 0; i < 39; i++) a39 += "あ";
+    for (int i = 0; i < 6; i++) a6 += "あ";
+    for (int i = 0; i < 30; i++) lines30 += "\r\nい";
+    // Pasted, as a user would (a multi-line edit reports no change for a set text).
+    auto paste = [](HWND d, const std::string& text) {
+        SendDlgItemMessageA(d, IDC_MSG_TEXT, EM_REPLACESEL, TRUE, (LPARAM)text.c_str());
+    };
+    const int r = Run(c, 0, [&](HWND d) {
+        paste(d, a45);  // a long line goes on on the next one
+        EXPECT_EQ(Text(d, IDC_MSG_TEXT), a39 + "\r\n" + a6);
+        paste(d, lines30);  // 32 lines: refused
+        EXPECT_EQ(Text(d, IDC_MSG_TEXT), a39 + "\r\n" + a6);
+        PressButton(d, 1000);
+        return true;
+    });
+    EXPECT_EQ(r, IDOK);
+    EXPECT_EQ(c.m_strText, a39 + "\r\n" + a6);
+}
