@@ -2,6 +2,12 @@
 // maker in its own header, included here.
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/win32/cmd_shot_dlg.h"
+#include "editor/commands/win32/cmd_effect_dlg.h"
+#include "editor/commands/win32/cmd_graphic_dlg.h"
+#include "editor/commands/win32/cmd_msg_dlg.h"
+#include "editor/commands/win32/cmd_screen_dlg.h"
+#include "editor/commands/win32/cmd_state_dlg.h"
+#include "editor/commands/win32/cmd_status_dlg.h"
 
 CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,
@@ -23,21 +29,21 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,  // 16 フローの操作
     nullptr,  // 17 ステージクリア
     nullptr,  // 18 ゲームウエイト
-    nullptr,  // 19 メッセージ
+    MakeCmdMessageDlg,  // 19 メッセージ
     nullptr,  // 20 ワープ
     nullptr,  // 21 ターゲットの設定
-    nullptr,  // 22 ステータスの操作
-    nullptr,  // 23 ステータスの操作2
-    nullptr,  // 24 アイテムの取得
-    nullptr,  // 25 グラフィックの変更
-    nullptr,  // 26 基本アニメセットの変更
-    nullptr,  // 27 アニメの実行
-    nullptr,  // 28 エフェクトの実行
-    nullptr,  // 29 キャラエフェクトの実行
-    nullptr,  // 30 画面エフェクトの実行
-    nullptr,  // 31 ピクチャーの表示
-    nullptr,  // 32 画面の色を変更
-    nullptr,  // 33 背景の変更
+    MakeCmdStatusOpDlg,  // 22 ステータスの操作
+    MakeCmdStatusOp2Dlg,  // 23 ステータスの操作2
+    MakeCmdGetItemDlg,  // 24 アイテムの取得
+    MakeCmdChangeGraphicDlg,  // 25 グラフィックの変更
+    MakeCmdChangeAnimeSetDlg,  // 26 基本アニメセットの変更
+    MakeCmdPlayAnimeDlg,  // 27 アニメの実行
+    MakeCmdPlayEffectDlg,  // 28 エフェクトの実行
+    MakeCmdPlayCharaEffectDlg,  // 29 キャラエフェクトの実行
+    MakeCmdPlayScrEffectDlg,  // 30 画面エフェクトの実行
+    MakeCmdShowPictureDlg,  // 31 ピクチャーの表示
+    MakeCmdScreenColorDlg,  // 32 画面の色を変更
+    MakeCmdChangeBackgroundDlg,  // 33 背景の変更
     nullptr,  // 34 効果音の再生
     nullptr,  // 35 BGMの再生
     nullptr,  // 36 コードの実行

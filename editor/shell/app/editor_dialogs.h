@@ -2,6 +2,7 @@
 // test checks on editor.exe itself: a dialog the code opens belongs in kEditorDialogs.
 #pragma once
 #include "editor/commands/app/cmd_shot_res.h"
+#include "editor/commands/app/cmd_more_res.h"
 #include "editor/commands/app/commands_res.h"
 #include "editor/commands/app/key_cond_res.h"
 #include "editor/commands/app/cond_res.h"
@@ -32,4 +33,8 @@ constexpr int kEditorDialogs[] = {
     IDD_COND_DISTANCE, IDD_COND_STATUS, IDD_COND_STATUS2, IDD_COND_STATUS3,
     IDD_WORLD_MAP,   IDD_WORLD_SETTING, IDD_MAP_CHIP_PLT, IDD_EVENT_PLT, IDD_WORLD_EVENT,
     IDD_CMD_SHOT, IDD_CMD_SWORD, IDD_CMD_SUMMON_BLOCK, IDD_CMD_SUMMON_CHARA, IDD_CMD_SUMMON_ITEM,
+    IDD_CMD_MESSAGE, IDD_CMD_STATUS_OP, IDD_CMD_STATUS_OP2, IDD_CMD_GET_ITEM,
+    IDD_CMD_CHANGE_GRAPHIC, IDD_CMD_CHANGE_ANIMESET, IDD_CMD_PLAY_ANIME,
+    IDD_CMD_PLAY_EFFECT, IDD_CMD_PLAY_CHARA_EFFECT, IDD_CMD_PLAY_SCR_EFFECT, IDD_CMD_SHOW_PICTURE,
+    IDD_CMD_SCREEN_COLOR, IDD_CMD_CHANGE_BG,
 };
