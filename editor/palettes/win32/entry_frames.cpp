@@ -3,6 +3,7 @@
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/win32/block_page.h"
 #include "editor/palettes/win32/chara_pages.h"
+#include "editor/palettes/win32/item_effect_page.h"
 #include "editor/palettes/win32/item_pages.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
@@ -160,6 +161,7 @@ cEdItemDataFrame::~cEdItemDataFrame() { ClearFrame(this); }
 
 void cEdItemDataFrame::Create() {
     if (!AddPage(this, new (std::nothrow) cEdItemBasicPage(IDD_ITEM_BASIC, this, 0, m_lpWndList)) ||
+        !AddPage(this, new (std::nothrow) cEdItemEffectPage(IDD_ITEM_EFFECT, this, 1, m_lpWndList)) ||
         !CreateSheet("アイテムデータ"))
         NotifyClosed();
 }

@@ -8,6 +8,7 @@
 #include "editor/commands/app/cond_res.h"
 #include "editor/controls/app/controls_res.h"
 #include "editor/palettes/app/entry_pages_res.h"
+#include "editor/palettes/app/item_effect_res.h"
 #include "editor/database/app/sys_dialogs_res.h"
 #include "editor/palettes/app/data_move_res.h"
 #include "editor/palettes/app/graphic_list_res.h"
@@ -22,6 +23,7 @@ constexpr int kEditorDialogs[] = {
     IDD_STAGE_ADV2,  IDD_BACKGROUND,  IDD_STAGE_OPTION, IDD_INPUT_VALUE, IDD_INPUT_STRING, IDD_MESSAGE_POPUP,
     IDD_BLOCK_DATA,  IDD_CHARA_BASIC, IDD_CHARA_DISPLAY, IDD_CHARA_ABILITY, IDD_ITEM_BASIC,
     IDD_CMD_PALETTE,
+    IDD_ITEM_EFFECT, IDD_ITEM_CMD_PALETTE,
     IDD_SYS_PAGE1,   IDD_SYS_PAGE2,   IDD_SYS_PAGE3,    IDD_SYS_PAGE4,   IDD_SYS_PAGE5,    IDD_SYS_PAGE6,
     IDD_PRJ_GENERAL, IDD_PRJ_INHERIT, IDD_BMP_CONVERT,
     IDD_DB_ANIMESET, IDD_DB_ANIME, IDD_DB_BMPCHARA, IDD_DB_SWORDTYPE, IDD_DB_EFFECT, IDD_DB_CHARAEFFECT,

@@ -1,0 +1,28 @@
+// The item command palette: one button per item command kind. Kinds 2 to 21 open the dialogs
+// of flow kinds 17 to 36; kind 1 opens the flow-change dialog.
+#pragma once
+#include "editor/commands/cmd_dlg.h"
+#include "editor/commands/item_cmd_kinds.h"
+
+// Built on the flow palette so that the flow kinds' dialogs take it as their palette.
+class cEdItemCmdPaletteDlg : public cEdCmdPaletteDlg {
+public:
+    cEdItemCmdPaletteDlg(uint32_t resID, WND_CLASS* parent, int mode, const void* context, cWndList* list,
+                         CTRL_CLASS* place, BOOL center);
+    ~cEdItemCmdPaletteDlg() override;
+
+    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnPaint() override {}
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+
+    // Runs the dialog of item kind `kind` on the command; its result (1 accepted). 0 and
+    // nothing opened when no item editor is open.
+    int OpenItemKind(int kind);
+
+private:
+    int32_t m_bWasItemCommands = 0;
+};
+
+// Item kind 1: the flow-change dialog. Its flow editing is not there yet; it says so and
+// changes nothing (0).
+int OpenItemFlowChange(cEdItemCmdPaletteDlg* palette);
