@@ -3,10 +3,8 @@
 #pragma once
 #include "data/flow_tables.h"
 
-constexpr int kItemFlowKindOffset = 15;
-
 // The flow command kind whose dialog edits item kind k; 0 for kind 1 (its own dialog) and for
 // a kind outside the item set.
 constexpr int FlowKindOfItemKind(int k) {
-    return k >= 2 && k <= kEventCmdKinds ? k + kItemFlowKindOffset : 0;
+    return k >= 2 && k <= kEventCmdKinds ? k + kEventCmdShift : 0;
 }

@@ -5,7 +5,10 @@
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/win32/block_page.h"
 #include "editor/palettes/win32/chara_pages.h"
+#include "editor/palettes/win32/item_effect_page.h"
 #include "editor/palettes/win32/item_pages.h"
+#include "editor/commands/app/cmd_more_res.h"
+#include "tests/support/win32/dialog_driver.h"
 #include "editor/shell/app/stage_wnd_res.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
@@ -140,6 +143,20 @@ protected:
         return PumpUntil([&] { return ItemFrame() && !ItemFrame()->m_vEntryPage.empty() &&
                                       ItemFrame()->m_vEntryPage[0]->m_bInit; }, false) &&
                PumpSettled(false);
+    }
+    cEdEntryPage<cEdItem>* ItemPage(int i) {
+        cEdItemDataFrame* f = ItemFrame();
+        return f && i < (int)f->m_vEntryPage.size() ? f->m_vEntryPage[(size_t)i] : nullptr;
+    }
+    HWND ItemPageItem(int page, int id) { return ItemPage(page) ? GetDlgItem(ItemPage(page)->m_hWnd, id) : nullptr; }
+    // A click on tab i of the item sheet; true once its page is up.
+    bool ClickItemTab(int i) {
+        HWND tab = (HWND)SendMessageA(ItemFrame()->m_hSheet, PSM_GETTABCONTROL, 0, 0);
+        RECT r = {};
+        SendMessageA(tab, TCM_GETITEMRECT, i, (LPARAM)&r);
+        MapWindowPoints(tab, nullptr, (POINT*)&r, 2);
+        return Click(tab, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}) &&
+               PumpUntil([&] { return ItemPage(i) && ItemPage(i)->m_bInit; }, false) && PumpSettled(false);
     }
     bool CloseItem(int id) {
         if (!ItemFrame() || !Click(GetDlgItem(ItemFrame()->m_hSheet, id))) return false;
@@ -463,6 +480,74 @@ TEST_F(EntryFrameTest, ItemBasicPageNoInheritanceClearsEveryFlagThenOkOrCancel) 
         EXPECT_EQ(got.m_szName, "common");  // taken from the parent while it was inherited
     }
     g_Database.m_vBmpCharaExc.clear();
+}
+
+// A real click at the centre of a button of a modal dialog, from a driver's thread: the
+// dialog's own loop on the test's thread takes the input.
+bool ClickFromDriver(HWND dlg, int id) {
+    HWND b = GetDlgItem(dlg, id);
+    RECT r = {};
+    if (!b || !IsWindowVisible(b) || !GetWindowRect(b, &r)) return false;
+    const POINT pt = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    SetCursorPos(pt.x, pt.y);
+    for (int i = 0; i < 200 && WindowFromPoint(pt) != b; i++) Sleep(5);
+    if (WindowFromPoint(pt) != b) return false;
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    return SendInput(2, in, sizeof(INPUT)) == 2;
+}
+
+TEST_F(EntryFrameTest, ItemEffectPageInsertsACommandThroughTheItemPaletteThenOkOrCancel) {
+    cEdItem it;
+    it.m_szName = "gem";
+    it.m_nGraphic = 3;
+    g_Stage.m_vPltItem.assign(1, cEdItem());
+    g_Stage.m_vPltItem.push_back(it);
+    for (int button : {IDCANCEL, IDOK}) {
+        SCOPED_ROW(button);
+        EditConfig.m_nItemFramePage = 0;
+        ASSERT_TRUE(OpenStageItem(1));
+        ASSERT_TRUE(ClickItemTab(1));
+        auto* page = static_cast<cEdItemEffectPage*>(ItemPage(1));
+        CTRL_LIST_CLASS<cEdCommand>& list = page->m_cgCmdList.m_Ctrl;
+        EXPECT_EQ(list.RecordCount(), 0);
+        {
+            // The palette shows the item kinds; アイテムの取得 (item kind 9) opens its dialog.
+            std::string kind2, palette;
+            cDialogDriver pick("コマンド", [&](HWND dlg) {
+                kind2 = WindowText(GetDlgItem(dlg, 1268));
+                palette = g_EdState.m_bItemCommands ? "item" : "flow";
+                return ClickFromDriver(dlg, 1275);
+            });
+            cDialogDriver ok("アイテムの取得", [](HWND dlg) { return ClickFromDriver(dlg, 1000); });
+            ASSERT_TRUE(Click(ItemPageItem(1, IDC_IE_CMD_INSERT)));
+            pick.Join();
+            ok.Join();
+            EXPECT_TRUE(pick.found) << pick.missed;
+            EXPECT_TRUE(ok.found) << ok.missed;
+            EXPECT_EQ(kind2, "ステージクリア");
+            EXPECT_EQ(palette, "item");
+        }
+        PumpSettled(false);
+        EXPECT_EQ(g_EdState.m_bItemCommands, 0);
+        ASSERT_EQ(list.RecordCount(), 1);
+        char line[256] = "";
+        SendMessageA(list.m_hWnd, LB_GETTEXT, 0, (LPARAM)line);
+        EXPECT_NE(std::string(line).find("アイテムの取得"), std::string::npos) << line;
+        ASSERT_TRUE(CloseItem(button));
+        const cEdItem& got = g_Stage.m_vPltItem[1];
+        if (button == IDCANCEL) {
+            EXPECT_TRUE(got.m_vCommand.empty());
+        } else {
+            ASSERT_EQ(got.m_vCommand.size(), 1u);
+            EXPECT_EQ(got.m_vCommand[0].m_bEventCmd, 1);
+            EXPECT_EQ(got.m_vCommand[0].m_nKind, 9);
+            EXPECT_EQ(got.m_vCommand[0].m_Params.size(), 2u);
+        }
+    }
+    EditConfig.m_nItemFramePage = 0;
 }
 
 TEST_F(EntryFrameTest, StoredValuesOutsideTheirTablesAreKeptUntilTheUserPicks) {
