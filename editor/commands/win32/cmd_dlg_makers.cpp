@@ -1,6 +1,7 @@
 // The dialog of each flow command kind, one line a kind: a kind's dialog file declares its
 // maker in its own header, included here.
 #include "editor/commands/cmd_dlg.h"
+#include "editor/commands/win32/cmd_code_dlg.h"
 
 CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,
@@ -39,5 +40,5 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,  // 33 背景の変更
     nullptr,  // 34 効果音の再生
     nullptr,  // 35 BGMの再生
-    nullptr,  // 36 コードの実行
+    MakeCmdRunCodeDlg,  // 36 コードの実行
 };

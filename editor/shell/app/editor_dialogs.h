@@ -4,6 +4,7 @@
 #include "editor/commands/app/commands_res.h"
 #include "editor/commands/app/key_cond_res.h"
 #include "editor/commands/app/cond_res.h"
+#include "editor/commands/app/cmd_code_res.h"
 #include "editor/controls/app/controls_res.h"
 #include "editor/database/app/sys_dialogs_res.h"
 #include "editor/palettes/app/data_move_res.h"
@@ -26,6 +27,7 @@ constexpr int kEditorDialogs[] = {
     IDD_KEY_COND,
     IDD_COND_PALETTE, IDD_COND_COMMON_VAR, IDD_COND_STAGE_VAR, IDD_COND_CHARA_VAR,
     IDD_COND_DISTANCE, IDD_COND_STATUS, IDD_COND_STATUS2, IDD_COND_STATUS3,
+    IDD_CMD_RUN_CODE,
 };
 
 // Not listed until its editor is built: the world map (152), whose stand-in opens nothing.
