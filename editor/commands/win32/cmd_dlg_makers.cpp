@@ -8,6 +8,7 @@
 #include "editor/commands/win32/cmd_screen_dlg.h"
 #include "editor/commands/win32/cmd_state_dlg.h"
 #include "editor/commands/win32/cmd_status_dlg.h"
+#include "editor/commands/win32/cmd_code_dlg.h"
 
 CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,
@@ -46,5 +47,5 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     MakeCmdChangeBackgroundDlg,  // 33 背景の変更
     nullptr,  // 34 効果音の再生
     nullptr,  // 35 BGMの再生
-    nullptr,  // 36 コードの実行
+    MakeCmdRunCodeDlg,  // 36 コードの実行
 };

@@ -6,6 +6,7 @@
 #include "editor/commands/app/commands_res.h"
 #include "editor/commands/app/key_cond_res.h"
 #include "editor/commands/app/cond_res.h"
+#include "editor/commands/app/cmd_code_res.h"
 #include "editor/controls/app/controls_res.h"
 #include "editor/palettes/app/entry_pages_res.h"
 #include "editor/database/app/sys_dialogs_res.h"
@@ -37,4 +38,5 @@ constexpr int kEditorDialogs[] = {
     IDD_CMD_CHANGE_GRAPHIC, IDD_CMD_CHANGE_ANIMESET, IDD_CMD_PLAY_ANIME,
     IDD_CMD_PLAY_EFFECT, IDD_CMD_PLAY_CHARA_EFFECT, IDD_CMD_PLAY_SCR_EFFECT, IDD_CMD_SHOW_PICTURE,
     IDD_CMD_SCREEN_COLOR, IDD_CMD_CHANGE_BG,
+    IDD_CMD_RUN_CODE,
 };

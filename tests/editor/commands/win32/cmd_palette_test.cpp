@@ -6,7 +6,9 @@
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -67,15 +69,18 @@ class CmdPaletteTest : public ScratchTest {
 protected:
     cRecordingPlatform* plat = nullptr;
     size_t m_nWindowsBefore = 0;
+    CmdDlgMaker m_aMakers[kCmdKinds + 1] = {};
 
     void SetUp() override {
         ScratchTest::SetUp();
         plat = new cRecordingPlatform;
         s_Seen = KIND_SEEN{};
         m_nWindowsBefore = g_WndList.m_lWnd.size();
+        std::copy(std::begin(g_CmdDlgMakers), std::end(g_CmdDlgMakers), m_aMakers);
     }
     void TearDown() override {
-        for (auto& m : g_CmdDlgMakers) m = nullptr;
+        // The real dialogs again for the tests that follow.
+        std::copy(std::begin(m_aMakers), std::end(m_aMakers), g_CmdDlgMakers);
         EXPECT_EQ(g_WndList.m_lWnd.size(), m_nWindowsBefore);
         delete plat;
         ScratchTest::TearDown();
