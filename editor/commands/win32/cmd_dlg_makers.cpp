@@ -1,10 +1,11 @@
 // The dialog of each flow command kind, one line a kind: a kind's dialog file declares its
 // maker in its own header, included here.
+#include "editor/commands/cmd_basic_dlgs.h"
 #include "editor/commands/cmd_dlg.h"
 
 CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,
-    nullptr,  // 1 ウエイト
+    MakeCmdWaitDlg,  // 1 ウエイト
     nullptr,  // 2 直線移動
     nullptr,  // 3 地上折り返し移動
     nullptr,  // 4 円移動
@@ -12,8 +13,8 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,  // 6 誘導移動
     nullptr,  // 7 画面外回避移動
     nullptr,  // 8 移動の無効化
-    nullptr,  // 9 向き変更
-    nullptr,  // 10 ジャンプ
+    MakeCmdChangeFacingDlg,  // 9 向き変更
+    MakeCmdJumpDlg,  // 10 ジャンプ
     nullptr,  // 11 ショット
     nullptr,  // 12 ソード
     nullptr,  // 13 ブロック召喚
@@ -37,7 +38,7 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,  // 31 ピクチャーの表示
     nullptr,  // 32 画面の色を変更
     nullptr,  // 33 背景の変更
-    nullptr,  // 34 効果音の再生
-    nullptr,  // 35 BGMの再生
+    MakeCmdPlaySoundDlg,  // 34 効果音の再生
+    MakeCmdPlayBgmDlg,  // 35 BGMの再生
     nullptr,  // 36 コードの実行
 };
