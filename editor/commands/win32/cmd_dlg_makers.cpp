@@ -2,6 +2,7 @@
 // maker in its own header, included here.
 #include "editor/commands/cmd_basic_dlgs.h"
 #include "editor/commands/cmd_dlg.h"
+#include "editor/commands/cmd_flow_dlgs.h"
 
 CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,
@@ -20,9 +21,9 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,  // 13 ブロック召喚
     nullptr,  // 14 キャラ召喚
     nullptr,  // 15 アイテム召喚
-    nullptr,  // 16 フローの操作
-    nullptr,  // 17 ステージクリア
-    nullptr,  // 18 ゲームウエイト
+    MakeCmdFlowOpDlg,  // 16 フローの操作
+    MakeCmdStageClearDlg,  // 17 ステージクリア
+    MakeCmdGameWaitDlg,  // 18 ゲームウエイト
     nullptr,  // 19 メッセージ
     nullptr,  // 20 ワープ
     nullptr,  // 21 ターゲットの設定

@@ -2,6 +2,7 @@
 // test checks on editor.exe itself: a dialog the code opens belongs in kEditorDialogs.
 #pragma once
 #include "editor/commands/app/cmd_basic_res.h"
+#include "editor/commands/app/cmd_flow_res.h"
 #include "editor/commands/app/commands_res.h"
 #include "editor/controls/app/controls_res.h"
 #include "editor/shell/app/palette_wnd_res.h"
@@ -13,6 +14,7 @@ constexpr int kEditorDialogs[] = {
     IDD_STAGE_ADV2,  IDD_BACKGROUND,  IDD_STAGE_OPTION, IDD_INPUT_VALUE, IDD_INPUT_STRING, IDD_MESSAGE_POPUP,
     IDD_CMD_PALETTE,
     IDD_CMD_WAIT,    IDD_CMD_CHANGE_FACING, IDD_CMD_JUMP, IDD_CMD_PLAY_SOUND, IDD_CMD_PLAY_BGM,
+    IDD_CMD_FLOW_OP, IDD_CMD_STAGE_CLEAR, IDD_CMD_GAME_WAIT,
 };
 
 // Not listed until their editors are built: the world map (152), whose stand-in opens nothing,
