@@ -49,3 +49,29 @@ public:
     cEdCmdGameWaitDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
                       CTRL_CLASS* place, BOOL center);
 };
+
+cEdCmdDlg* MakeCmdWarpDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context, cWndList* list,
+                          CTRL_CLASS* anchor);
+cEdCmdDlg* MakeCmdSetTargetDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context,
+                               cWndList* list, CTRL_CLASS* anchor);
+
+// ワープ (20): the fields of the command's movement record that a warp reads.
+class cEdCmdWarpDlg : public cEdCmdDlg {
+public:
+    cVector<CTRL_GROUP<CTRL_COMBO_CLASS<int8_t>>> m_cgCombo;
+    cVector<CTRL_GROUP<CTRL_EDITVAL_CLASS<int16_t>>> m_cgShort;
+    cVector<CTRL_GROUP<CTRL_CHECK_CLASS<int8_t>>> m_cgCheck;
+
+    cEdCmdWarpDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
+                  CTRL_CLASS* place, BOOL center);
+    void OnInit(WPARAM wParam, LPARAM lParam) override;
+    void UpdateControls() override;
+};
+
+// ターゲットの設定 (21).
+class cEdCmdSetTargetDlg : public cEdCmdParamDlg {
+public:
+    cEdCmdSetTargetDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
+                       CTRL_CLASS* place, BOOL center);
+    void UpdateControls() override;
+};

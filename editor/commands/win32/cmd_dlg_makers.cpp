@@ -25,8 +25,8 @@ CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     MakeCmdStageClearDlg,  // 17 ステージクリア
     MakeCmdGameWaitDlg,  // 18 ゲームウエイト
     nullptr,  // 19 メッセージ
-    nullptr,  // 20 ワープ
-    nullptr,  // 21 ターゲットの設定
+    MakeCmdWarpDlg,  // 20 ワープ
+    MakeCmdSetTargetDlg,  // 21 ターゲットの設定
     nullptr,  // 22 ステータスの操作
     nullptr,  // 23 ステータスの操作2
     nullptr,  // 24 アイテムの取得

@@ -178,3 +178,107 @@ TEST_F(CmdFlowDlgTest, CancelStoresNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CmdFlowDlgTest, AWarpToAbsoluteCoordinatesClearsBothFlips) {
+    struct Seen {
+        int type = -1;
+        std::string distance;
+        bool targetOff = false, flipXOnRelative = false, flipsOffAbsolute = false, flipsClear = false;
+        bool flipsBackOn = false, stillClear = false;
+    } seen;
+    cEdCommand cmd;
+    EXPECT_EQ(Run(cmd, 1, "ワープ", [&](HWND h) {
+        seen.type = ComboPos(h, IDC_WARP_TYPE);
+        seen.distance = Text(h, IDC_WARP_DISTANCE);
+        seen.targetOff = !Enabled(h, IDC_WARP_X) && !Enabled(h, IDC_WARP_TARGET_TYPE) && !Enabled(h, IDC_WARP_FLIP_X);
+        Choose(h, IDC_WARP_TYPE, 2);  // 目標座標で指定
+        Toggle(h, IDC_WARP_FLIP_X);
+        Toggle(h, IDC_WARP_FLIP_Y);
+        seen.flipXOnRelative = Enabled(h, IDC_WARP_FLIP_X) && !Enabled(h, IDC_WARP_DISTANCE);
+        Choose(h, IDC_WARP_TARGET_TYPE, 1);  // 絶対座標
+        seen.flipsOffAbsolute = !Enabled(h, IDC_WARP_FLIP_X) && !Enabled(h, IDC_WARP_FLIP_Y);
+        seen.flipsClear = !IsDlgButtonChecked(h, IDC_WARP_FLIP_X) && !IsDlgButtonChecked(h, IDC_WARP_FLIP_Y);
+        Choose(h, IDC_WARP_TARGET_TYPE, 0);  // back to 相対座標: enabled again, still clear
+        seen.flipsBackOn = Enabled(h, IDC_WARP_FLIP_X) && Enabled(h, IDC_WARP_FLIP_Y);
+        seen.stillClear = !IsDlgButtonChecked(h, IDC_WARP_FLIP_X) && !IsDlgButtonChecked(h, IDC_WARP_FLIP_Y);
+        Toggle(h, IDC_WARP_FLIP_Y);
+        Choose(h, IDC_WARP_TARGET_TYPE, 2);  // 画面座標: OK stores both clear
+        PressButton(h, 1000);
+        return true;
+    }, 20), IDOK);
+    EXPECT_EQ(seen.type, 0);
+    EXPECT_EQ(seen.distance, "2");
+    EXPECT_TRUE(seen.targetOff);
+    EXPECT_TRUE(seen.flipXOnRelative);
+    EXPECT_TRUE(seen.flipsOffAbsolute);
+    EXPECT_TRUE(seen.flipsClear);
+    EXPECT_TRUE(seen.flipsBackOn);
+    EXPECT_TRUE(seen.stillClear);
+    ASSERT_TRUE(cmd.m_pMove);
+    EXPECT_EQ(cmd.m_pMove->m_nDirMode, 2);
+    EXPECT_EQ(cmd.m_pMove->m_nTargetType, 2);
+    EXPECT_EQ(cmd.m_pMove->m_bMirrorX, 0);
+    EXPECT_EQ(cmd.m_pMove->m_bMirrorY, 0);
+    EXPECT_EQ(cmd.m_pMove->m_nDistance, 2);
+    EXPECT_EQ(cmd.m_bParallel, 1);
+    EXPECT_EQ(cmd.m_nTime, 0);
+
+    // Cancel leaves an existing warp as it was.
+    cEdCommand old;
+    old.m_nKind = 20;
+    old.NewMove();
+    old.m_pMove->m_nDirMode = 2;
+    old.m_pMove->m_bMirrorY = 1;
+    const cEdCommand before = old;
+    EXPECT_EQ(Run(old, 0, "ワープ", [&](HWND h) {
+        Choose(h, IDC_WARP_TARGET_TYPE, 1);
+        PressButton(h, 1001);
+        return true;
+    }), 0);
+    EXPECT_TRUE(old == before);
+}
+
+TEST_F(CmdFlowDlgTest, ANewTargetSettingAimsAtTheHeroWithItsFiltersOff) {
+    struct Seen {
+        int whom = -1;
+        bool filtersOff = false, notSelf = false, notPass = false, forceOn = false, forceOffAny = false;
+        bool idOff = false, idOnById = false, rangeOffById = false;
+    } seen;
+    cEdCommand cmd;
+    EXPECT_EQ(Run(cmd, 1, "ターゲットの設定", [&](HWND h) {
+        seen.whom = ComboPos(h, IDC_TARGET_WHOM);
+        seen.filtersOff = true;
+        for (int id : {IDC_TARGET_RANGE, IDC_TARGET_FORCE, IDC_TARGET_ANY_FORCE, IDC_TARGET_BY_ID, IDC_TARGET_ID,
+                       IDC_TARGET_NOT_SELF, IDC_TARGET_NOT_HIT_INVINCIBLE, IDC_TARGET_NOT_PASS_INVINCIBLE,
+                       IDC_TARGET_NOT_BLOCK})
+            seen.filtersOff = seen.filtersOff && !Enabled(h, id);
+        seen.notSelf = IsDlgButtonChecked(h, IDC_TARGET_NOT_SELF) == BST_CHECKED;
+        seen.notPass = IsDlgButtonChecked(h, IDC_TARGET_NOT_PASS_INVINCIBLE) == BST_CHECKED;
+        Choose(h, IDC_TARGET_WHOM, 2);  // 最も近いキャラ
+        seen.forceOn = Enabled(h, IDC_TARGET_FORCE) && Enabled(h, IDC_TARGET_RANGE);
+        seen.idOff = !Enabled(h, IDC_TARGET_ID);
+        Toggle(h, IDC_TARGET_ANY_FORCE);
+        seen.forceOffAny = !Enabled(h, IDC_TARGET_FORCE);
+        Toggle(h, IDC_TARGET_BY_ID);
+        seen.idOnById = Enabled(h, IDC_TARGET_ID);
+        Choose(h, IDC_TARGET_WHOM, 3);
+        seen.rangeOffById = !Enabled(h, IDC_TARGET_RANGE) && Enabled(h, IDC_TARGET_NOT_BLOCK);
+        PressButton(h, 1000);
+        return true;
+    }, 21), IDOK);
+    EXPECT_EQ(seen.whom, 0);
+    EXPECT_TRUE(seen.filtersOff);
+    EXPECT_TRUE(seen.notSelf);
+    EXPECT_TRUE(seen.notPass);
+    EXPECT_TRUE(seen.forceOn);
+    EXPECT_TRUE(seen.idOff);
+    EXPECT_TRUE(seen.forceOffAny);
+    EXPECT_TRUE(seen.idOnById);
+    EXPECT_TRUE(seen.rangeOffById);
+    EXPECT_EQ(Params(cmd), (std::vector<int32_t>{3, 0, 1, 0, 1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(cmd.m_bParallel, 1);
+}
+
+}  // namespace
