@@ -3,17 +3,18 @@
 #include "editor/commands/cmd_basic_dlgs.h"
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/cmd_flow_dlgs.h"
+#include "editor/commands/cmd_move_dlgs.h"
 
 CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1] = {
     nullptr,
     MakeCmdWaitDlg,  // 1 ウエイト
-    nullptr,  // 2 直線移動
-    nullptr,  // 3 地上折り返し移動
-    nullptr,  // 4 円移動
-    nullptr,  // 5 突撃移動
-    nullptr,  // 6 誘導移動
-    nullptr,  // 7 画面外回避移動
-    nullptr,  // 8 移動の無効化
+    MakeCmdLinearMoveDlg,  // 2 直線移動
+    MakeCmdGroundTurnMoveDlg,  // 3 地上折り返し移動
+    MakeCmdCircleMoveDlg,  // 4 円移動
+    MakeCmdChargeMoveDlg,  // 5 突撃移動
+    MakeCmdHomingMoveDlg,  // 6 誘導移動
+    MakeCmdOffscreenAvoidMoveDlg,  // 7 画面外回避移動
+    MakeCmdDisableMoveDlg,  // 8 移動の無効化
     MakeCmdChangeFacingDlg,  // 9 向き変更
     MakeCmdJumpDlg,  // 10 ジャンプ
     nullptr,  // 11 ショット

@@ -3,6 +3,7 @@
 #pragma once
 #include "editor/commands/app/cmd_basic_res.h"
 #include "editor/commands/app/cmd_flow_res.h"
+#include "editor/commands/app/cmd_move_res.h"
 #include "editor/commands/app/commands_res.h"
 #include "editor/controls/app/controls_res.h"
 #include "editor/shell/app/palette_wnd_res.h"
@@ -15,6 +16,8 @@ constexpr int kEditorDialogs[] = {
     IDD_CMD_PALETTE,
     IDD_CMD_WAIT,    IDD_CMD_CHANGE_FACING, IDD_CMD_JUMP, IDD_CMD_PLAY_SOUND, IDD_CMD_PLAY_BGM,
     IDD_CMD_FLOW_OP, IDD_CMD_STAGE_CLEAR, IDD_CMD_GAME_WAIT, IDD_CMD_WARP, IDD_CMD_SET_TARGET,
+    IDD_CMD_LINEAR_MOVE, IDD_CMD_GROUND_TURN_MOVE, IDD_CMD_CIRCLE_MOVE, IDD_CMD_CHARGE_MOVE, IDD_CMD_HOMING_MOVE,
+    IDD_CMD_OFFSCREEN_AVOID_MOVE, IDD_CMD_DISABLE_MOVE,
 };
 
 // Not listed until their editors are built: the world map (152), whose stand-in opens nothing,
