@@ -3,6 +3,9 @@
 #pragma once
 #include "editor/commands/app/cmd_shot_res.h"
 #include "editor/commands/app/cmd_more_res.h"
+#include "editor/commands/app/cmd_basic_res.h"
+#include "editor/commands/app/cmd_flow_res.h"
+#include "editor/commands/app/cmd_move_res.h"
 #include "editor/commands/app/commands_res.h"
 #include "editor/commands/app/key_cond_res.h"
 #include "editor/commands/app/cond_res.h"
@@ -39,4 +42,8 @@ constexpr int kEditorDialogs[] = {
     IDD_CMD_PLAY_EFFECT, IDD_CMD_PLAY_CHARA_EFFECT, IDD_CMD_PLAY_SCR_EFFECT, IDD_CMD_SHOW_PICTURE,
     IDD_CMD_SCREEN_COLOR, IDD_CMD_CHANGE_BG,
     IDD_CMD_RUN_CODE,
+    IDD_CMD_WAIT,    IDD_CMD_CHANGE_FACING, IDD_CMD_JUMP, IDD_CMD_PLAY_SOUND, IDD_CMD_PLAY_BGM,
+    IDD_CMD_FLOW_OP, IDD_CMD_STAGE_CLEAR, IDD_CMD_GAME_WAIT, IDD_CMD_WARP, IDD_CMD_SET_TARGET,
+    IDD_CMD_LINEAR_MOVE, IDD_CMD_GROUND_TURN_MOVE, IDD_CMD_CIRCLE_MOVE, IDD_CMD_CHARGE_MOVE, IDD_CMD_HOMING_MOVE,
+    IDD_CMD_OFFSCREEN_AVOID_MOVE, IDD_CMD_DISABLE_MOVE,
 };

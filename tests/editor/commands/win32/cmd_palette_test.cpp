@@ -73,10 +73,12 @@ protected:
 
     void SetUp() override {
         ScratchTest::SetUp();
+        // The tests put their own kind dialogs in the table, and take a kind's away to see a
+        // kind without its dialog; the editor's own come back afterwards.
+        for (int k = 0; k <= kCmdKinds; k++) m_aMakers[k] = g_CmdDlgMakers[k];
         plat = new cRecordingPlatform;
         s_Seen = KIND_SEEN{};
         m_nWindowsBefore = g_WndList.m_lWnd.size();
-        std::copy(std::begin(g_CmdDlgMakers), std::end(g_CmdDlgMakers), m_aMakers);
     }
     void TearDown() override {
         // The real dialogs again for the tests that follow.
@@ -134,6 +136,8 @@ TEST_F(CmdPaletteTest, ShowsTheThirtySixKindsInOrder) {
 }
 
 TEST_F(CmdPaletteTest, AKindWithoutItsDialogShowsAMessageAndChangesNothing) {
+    g_CmdDlgMakers[9] = nullptr;
+    g_CmdDlgMakers[10] = nullptr;
     cEdCommand cmd;
     const cEdCommand before = cmd;
     const int r = Run(cmd, 1, [](cDriven<cEdCmdPaletteDlg>* d) {

@@ -344,14 +344,14 @@ TEST_F(DatabaseFrameTest, EffectKindWritesItsDefaultsOnARealChange) {
 }
 
 TEST_F(DatabaseFrameTest, OggOnTheSoundPageFailsToLoad) {
-    MciInit(EdWaveMci());
+    MciInit(&g_EdWaveMci);
     Open();
     HWND page = Tab(8);
     Select(page, IDC_DB_SOUND_LIST, 0);
     Type(page, IDC_DB_PATH, "wave\\tune.ogg");
     Click(page, IDC_DB_PLAY);
     EXPECT_TRUE(Boxed("読み込み失敗！"));
-    MciRelease(EdWaveMci());
+    MciRelease(&g_EdWaveMci);
 }
 
 TEST_F(DatabaseFrameTest, NameFollowsTheFileWhileChecked) {
