@@ -1,0 +1,235 @@
+// The character editor's flow page inside a stage window, under Wine, driven with the real
+// mouse and keys: a flowless character, deleting every flow, insert, cut and paste between two
+// characters, Cancel undoing the whole editor, and the flow controls with no flow selected.
+#include "editor/palettes/data_frames.h"
+#include "editor/palettes/win32/flow_page.h"
+#include "editor/shell/app/stage_wnd_res.h"
+#include "editor/shell/globals.h"
+#include "editor/shell/palette_wnd.h"
+#include "editor/shell/stage_wnd.h"
+#include "tests/editor/shell/win32/wnd_input.h"
+#include "tests/support/test_support.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace {
+
+class cTestPlatform : public cRecordingPlatform {
+public:
+    HWND main = nullptr;
+    WndHandle MainWindow() override { return main; }
+    void DestroyMainWindow() override { destroys++; }
+};
+
+cEdFlow Flow(int id, int commands) {
+    cEdFlow f;
+    f.m_nID = (int8_t)id;
+    f.m_Commands.resize((size_t)commands);
+    for (cEdCommand& c : f.m_Commands) c.m_nKind = 1;
+    return f;
+}
+
+// Stage palette characters 1 (flows A and B) and 2 and 3 (no flows).
+class FlowPageTest : public ScratchTest {
+protected:
+    cTestPlatform* plat = nullptr;
+    cEdStageWnd* wnd = nullptr;
+    HWND main = nullptr;
+    PALETTE_LISTS oldLists;
+
+    void SetUp() override {
+        ScratchTest::SetUp();
+        main = CreateOwnerWindow();
+        ASSERT_NE(main, nullptr);
+        plat = new cTestPlatform;
+        plat->main = main;
+        DLG_CLASS::SetDialogScrollIds(IDC_STAGE_HSCROLL, IDC_STAGE_VSCROLL);
+        CreateDirectoryA("e_data", nullptr);
+        PutToolBarStrips();
+        oldLists = g_CommonPaletteLists;
+        g_CommonPaletteLists = {&g_CommonPalette.m_vBlock, &g_CommonPalette.m_vChara, &g_CommonPalette.m_vItem};
+        EditConfig.Init();
+        g_Stage = cEdStage();
+        g_EdState.Reset();
+        g_EdCursor.Reset();
+        ASSERT_TRUE(g_Stage.SetSize(30, 20, 0, 0));
+        g_Stage.m_nUndoLevels = 4;
+        g_Stage.m_vPltBlock.assign(1, cEdBlock());
+        g_Stage.m_vPltChara.assign(4, cEdChara());
+        g_Stage.m_vPltChara[1].m_vFlow.push_back(Flow(1, 2));
+        g_Stage.m_vPltChara[1].m_vFlow.push_back(Flow(2, 0));
+        g_EdState.m_bStageOpen = 1;
+        g_EdState.m_strStagePath = "data\\stg4\\test.stg4_646";
+        g_EdState.InitUndo(g_Stage.m_nUndoLevels, g_Stage.m_nPitch, g_Stage.m_nHeight);
+        wnd = ShowStageWnd();
+        ASSERT_NE(wnd->m_hWnd, nullptr);
+    }
+    void TearDown() override {
+        delete wnd;
+        wnd = nullptr;
+        PumpMessages(false);
+        g_EdState.ClearUndo();
+        g_EdState.Reset();
+        g_EdState.m_nTool = g_EdState.m_nMouseMode = g_EdState.m_nLayer = 0;
+        g_EdCursor.Reset();
+        g_Stage = cEdStage();
+        g_CommonPalette.MakeCommonPaletteDefaults();
+        g_CommonPaletteLists = oldLists;
+        EditConfig.Init();
+        EXPECT_TRUE(g_WndList.m_lWnd.empty());
+        DestroyWindow(main);
+        delete plat;
+        PumpMessages(false);
+        ScratchTest::TearDown();
+    }
+
+    cEdCharaDataFrame* Frame() { return wnd->m_lpStageCharaPlt ? wnd->m_lpStageCharaPlt->m_lpCharaFrame : nullptr; }
+    cEdFlowPage* Page() {
+        cEdCharaDataFrame* f = Frame();
+        return f && f->m_vEntryPage.size() > 3 ? static_cast<cEdFlowPage*>(f->m_vEntryPage[3]) : nullptr;
+    }
+    HWND Item(int id) { return Page() ? GetDlgItem(Page()->m_hWnd, id) : nullptr; }
+    HWND Flows() { return Item(IDC_FP_FLOW_LIST); }
+
+    // Opens stage palette character n on its flow page, with a click on tab "4".
+    bool OpenFlows(int n) {
+        wnd->m_lpStageCharaPlt->OpenEntryEditor(n);
+        if (!PumpUntil([&] { return Frame() && Frame()->m_hSheet && !Frame()->m_vEntryPage.empty() &&
+                                    Frame()->m_vEntryPage[0]->m_bInit; }, false))
+            return false;
+        PumpSettled(false);
+        HWND tab = (HWND)SendMessageA(Frame()->m_hSheet, PSM_GETTABCONTROL, 0, 0);
+        RECT r = {};
+        SendMessageA(tab, TCM_GETITEMRECT, 3, (LPARAM)&r);
+        MapWindowPoints(tab, nullptr, (POINT*)&r, 2);
+        return Click(tab, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}) &&
+               PumpUntil([&] { return Page() && Page()->m_bInit && IsWindowVisible(Page()->m_hWnd); }, false) &&
+               PumpSettled(false);
+    }
+    bool Close(int id) {
+        if (!Frame() || !Click(GetDlgItem(Frame()->m_hSheet, id))) return false;
+        PumpSettled(false);  // the editor's loop frees a closed sheet at its next message
+        return PumpUntil([&] { return Frame() == nullptr; }, false) && PumpSettled(false);
+    }
+    bool Click(HWND w) {
+        RECT r = {};
+        if (w) GetWindowRect(w, &r);
+        return Click(w, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    bool Click(HWND w, POINT pt) {
+        if (!w || !TakeFocus(GetAncestor(w, GA_ROOT), nullptr, WndListMsg)) return false;
+        SetCursorPos(pt.x, pt.y);
+        const bool at = PumpUntil([&] {
+            POINT c = {};
+            GetCursorPos(&c);
+            return c.x == pt.x && c.y == pt.y && WindowFromPoint(c) == w;
+        }, false);
+        return at && PumpSettled(false) && SendMouse(MOUSEEVENTF_LEFTDOWN, false) && SendMouse(MOUSEEVENTF_LEFTUP, false) &&
+               PumpSettled(false);
+    }
+    // A click on line i of a list box.
+    bool ClickLine(HWND list, int i) {
+        RECT r = {};
+        if (SendMessageA(list, LB_GETITEMRECT, (WPARAM)i, (LPARAM)&r) == LB_ERR) return false;
+        MapWindowPoints(list, nullptr, (POINT*)&r, 2);
+        return Click(list, {r.left + 8, (r.top + r.bottom) / 2});
+    }
+    bool Key(WORD vk, bool ctrl = false, bool shift = false) {
+        bool ok = true;
+        if (ctrl) ok = ok && PressKey(VK_CONTROL, false, false);
+        if (shift) ok = ok && PressKey(VK_SHIFT, false, false);
+        ok = ok && PressKey(vk, false, false) && PressKey(vk, true, false);
+        if (shift) ok = ok && PressKey(VK_SHIFT, true, false);
+        if (ctrl) ok = ok && PressKey(VK_CONTROL, true, false);
+        return ok && PumpSettled(false);
+    }
+    std::string Line(HWND list, int i) {
+        char text[256] = "";
+        if (SendMessageA(list, LB_GETTEXTLEN, (WPARAM)i, 0) < (LRESULT)sizeof text)
+            SendMessageA(list, LB_GETTEXT, (WPARAM)i, (LPARAM)text);
+        return text;
+    }
+    int Lines(HWND list) { return (int)SendMessageA(list, LB_GETCOUNT, 0, 0); }
+};
+
+}  // namespace
+
+TEST_F(FlowPageTest, AFlowlessCharaShowsOneNewFlowWrittenOnlyOnOk) {
+    for (int button : {IDCANCEL, IDOK}) {
+        SCOPED_ROW(button);
+        ASSERT_TRUE(OpenFlows(2));
+        ASSERT_EQ(Lines(Flows()), 2);  // the flow and the end line
+        EXPECT_EQ(Line(Flows(), 0), "1 ×0 - -");
+        EXPECT_EQ(Line(Flows(), 1), std::string(64, '-'));
+        EXPECT_TRUE(g_Stage.m_vPltChara[2].m_vFlow.empty());  // not before OK
+        char ease[8] = "";
+        GetWindowTextA(Item(IDC_FP_EASE), ease, sizeof ease);
+        EXPECT_STREQ(ease, "3");
+        ASSERT_TRUE(Close(button));
+        EXPECT_EQ(g_Stage.m_vPltChara[2].m_vFlow.size(), button == IDOK ? 1u : 0u);
+    }
+}
+
+TEST_F(FlowPageTest, DeletingEveryFlowKeepsTheLast) {
+    g_Stage.m_vPltChara[1].m_vFlow.push_back(Flow(3, 0));
+    ASSERT_TRUE(OpenFlows(1));
+    ASSERT_EQ(Lines(Flows()), 4);
+    ASSERT_TRUE(ClickLine(Flows(), 0));
+    ASSERT_TRUE(Key(VK_DOWN, false, true));
+    ASSERT_TRUE(Key(VK_DOWN, false, true));
+    ASSERT_EQ(SendMessageA(Flows(), LB_GETSELCOUNT, 0, 0), 3);
+    ASSERT_TRUE(Key(VK_DELETE));
+    ASSERT_EQ(Lines(Flows()), 2);
+    EXPECT_EQ(Line(Flows(), 0), "1 ×0 - C");
+    ASSERT_TRUE(ClickLine(Flows(), 0));
+    ASSERT_TRUE(Key(VK_DELETE));  // the only flow stays
+    EXPECT_EQ(Lines(Flows()), 2);
+    ASSERT_TRUE(Close(IDCANCEL));
+    EXPECT_EQ(g_Stage.m_vPltChara[1].m_vFlow.size(), 3u);
+}
+
+TEST_F(FlowPageTest, InsertCutAndPasteIntoAnotherCharaCancelUndoesTheEditor) {
+    ASSERT_TRUE(OpenFlows(1));
+    ASSERT_TRUE(ClickLine(Flows(), 0));
+    EXPECT_EQ(Line(Flows(), 0), "1 ×2 - A");
+    ASSERT_TRUE(Click(Item(IDC_FP_FLOW_INSERT)));
+    ASSERT_EQ(Lines(Flows()), 4);
+    EXPECT_EQ(Line(Flows(), 0), "1 ×0 - -");
+    EXPECT_EQ(Line(Flows(), 1), "2 ×2 - A");
+    // Flow A to the clipboard; then Cancel: the character is as before the editor opened.
+    ASSERT_TRUE(ClickLine(Flows(), 1));
+    ASSERT_TRUE(Key('X', true));
+    ASSERT_EQ(Lines(Flows()), 3);
+    EXPECT_EQ(Line(Flows(), 1), "2 ×0 - B");
+    ASSERT_TRUE(Close(IDCANCEL));
+    ASSERT_EQ(g_Stage.m_vPltChara[1].m_vFlow.size(), 2u);
+    EXPECT_EQ(g_Stage.m_vPltChara[1].m_vFlow[0].m_nID, 1);
+    ASSERT_EQ(g_EdState.m_vClipFlow.size(), 1u);  // the clipboard outlives the editor
+
+    ASSERT_TRUE(OpenFlows(3));
+    ASSERT_TRUE(ClickLine(Flows(), 1));  // the end line: paste appends
+    ASSERT_TRUE(Key('V', true));
+    ASSERT_EQ(Lines(Flows()), 3);
+    EXPECT_EQ(Line(Flows(), 1), "2 ×2 - A");
+    EXPECT_TRUE(plat->boxes.empty());
+    ASSERT_TRUE(Close(IDOK));
+    ASSERT_EQ(g_Stage.m_vPltChara[3].m_vFlow.size(), 2u);
+    EXPECT_EQ(g_Stage.m_vPltChara[3].m_vFlow[1].m_nID, 1);
+    EXPECT_EQ(g_Stage.m_vPltChara[3].m_vFlow[1].m_Commands.size(), 2u);
+}
+
+TEST_F(FlowPageTest, WithTheEndLineSelectedNothingOfAFlowCanBeEdited) {
+    ASSERT_TRUE(OpenFlows(1));
+    EXPECT_TRUE(IsWindowEnabled(Item(IDC_FP_TIMING)));
+    EXPECT_TRUE(IsWindowEnabled(Item(IDC_FP_CMD_INSERT)));
+    ASSERT_TRUE(ClickLine(Flows(), 2));
+    for (int id : {IDC_FP_ID, IDC_FP_TIMING, IDC_FP_GROUP, IDC_FP_EASE, IDC_FP_COND_INSERT, IDC_FP_KEY_INSERT,
+                   IDC_FP_CMD_INSERT, IDC_FP_CMD_DELETE})
+        EXPECT_FALSE(IsWindowEnabled(Item(id))) << id;
+    EXPECT_TRUE(IsWindowEnabled(Item(IDC_FP_FLOW_INSERT)));
+    ASSERT_TRUE(ClickLine(Flows(), 0));
+    EXPECT_TRUE(IsWindowEnabled(Item(IDC_FP_CMD_INSERT)));
+    ASSERT_TRUE(Close(IDCANCEL));
+}
