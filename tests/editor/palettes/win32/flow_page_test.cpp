@@ -8,6 +8,7 @@
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
 #include "tests/editor/shell/win32/wnd_input.h"
+#include "tests/support/win32/dialog_driver.h"
 #include "tests/support/test_support.h"
 
 #include <commctrl.h>
@@ -152,6 +153,13 @@ protected:
         return text;
     }
     int Lines(HWND list) { return (int)SendMessageA(list, LB_GETCOUNT, 0, 0); }
+    // Chooses the item at pos of a combo box with the keyboard (Home, then Down).
+    bool Choose(HWND combo, int pos) {
+        if (!TakeFocus(Frame()->m_hSheet, combo, WndListMsg) || !Key(VK_HOME)) return false;
+        for (int i = 0; i < pos; i++)
+            if (!Key(VK_DOWN)) return false;
+        return SendMessageA(combo, CB_GETCURSEL, 0, 0) == pos;
+    }
 };
 
 }  // namespace
@@ -232,4 +240,59 @@ TEST_F(FlowPageTest, WithTheEndLineSelectedNothingOfAFlowCanBeEdited) {
     ASSERT_TRUE(ClickLine(Flows(), 0));
     EXPECT_TRUE(IsWindowEnabled(Item(IDC_FP_CMD_INSERT)));
     ASSERT_TRUE(Close(IDCANCEL));
+}
+
+TEST_F(FlowPageTest, TimingThreeShowsItsNoteAndTakesTheGroup) {
+    g_Stage.m_vPltChara[1].m_vFlow[0].m_nGroup = 3;
+    ASSERT_TRUE(OpenFlows(1));
+    EXPECT_EQ(Line(Flows(), 0), "1 ×2 c A");
+    EXPECT_TRUE(IsWindowEnabled(Item(IDC_FP_GROUP)));
+    ASSERT_TRUE(Choose(Item(IDC_FP_TIMING), 3));
+    char note[128] = "";
+    GetWindowTextA(Item(IDC_FP_NOTE), note, sizeof note);
+    EXPECT_STREQ(note, "※実行時間0の並列実行コマンド（P-0）のみ実行可");
+    EXPECT_FALSE(IsWindowEnabled(Item(IDC_FP_GROUP)));
+    EXPECT_EQ(Line(Flows(), 0), "1 ×2 - A");
+    ASSERT_TRUE(Choose(Item(IDC_FP_TIMING), 0));
+    EXPECT_TRUE(IsWindowEnabled(Item(IDC_FP_GROUP)));
+    GetWindowTextA(Item(IDC_FP_NOTE), note, sizeof note);
+    EXPECT_STREQ(note, " ");
+    ASSERT_TRUE(Choose(Item(IDC_FP_TIMING), 18));
+    ASSERT_TRUE(Close(IDOK));
+    const cEdFlow& f = g_Stage.m_vPltChara[1].m_vFlow[0];
+    EXPECT_EQ(f.m_nTiming, 18);
+    EXPECT_EQ(f.m_nGroup, 0);
+}
+
+TEST_F(FlowPageTest, InnerListsInsertThroughTheirDialogsAndCancelledInsertsLeave) {
+    ASSERT_TRUE(OpenFlows(1));
+    HWND keys = Item(IDC_FP_KEY_LIST), cmds = Item(IDC_FP_CMD_LIST);
+    ASSERT_EQ(Lines(keys), 1);
+    ASSERT_TRUE(ClickLine(keys, 0));
+    {
+        cDialogDriver ok("キー条件", [](HWND dlg) {
+            PressButton(dlg, IDOK);
+            return true;
+        });
+        ASSERT_TRUE(Key('I', true));
+        ok.Join();
+        EXPECT_TRUE(ok.found) << ok.missed;
+    }
+    EXPECT_EQ(Lines(keys), 2);
+    ASSERT_EQ(Lines(cmds), 3);
+    ASSERT_TRUE(ClickLine(cmds, 2));  // the end line: an insert would append
+    {
+        cDialogDriver cancel("コマンド", [](HWND dlg) {
+            PressButton(dlg, IDCANCEL);
+            return true;
+        });
+        ASSERT_TRUE(Click(Item(IDC_FP_CMD_INSERT)));
+        cancel.Join();
+        EXPECT_TRUE(cancel.found) << cancel.missed;
+    }
+    EXPECT_EQ(Lines(cmds), 3);
+    ASSERT_TRUE(Close(IDOK));
+    const cEdFlow& f = g_Stage.m_vPltChara[1].m_vFlow[0];
+    EXPECT_EQ(f.m_KeyConds.size(), 1u);
+    EXPECT_EQ(f.m_Commands.size(), 2u);
 }
