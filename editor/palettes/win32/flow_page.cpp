@@ -368,8 +368,7 @@ void cEdFlowPage::PasteFlows(WPARAM wParam) {
     // Pasted flows may name palette entries this palette does not have.
     if (pasted > 0) {
         if (cEdFlow* f = flows.CurrentRecord()) f->CheckPaletteRefs();
-        m_CurFlow.CheckPaletteRefs();
-        flows.Refresh();
+        m_CurFlow.CheckPaletteRefs();  // the flow's line does not show what this changes
     }
     ShowFlow();
     if (offered > 0) TellPasteCutShort("フロー", kMaxFlows, offered, pasted);

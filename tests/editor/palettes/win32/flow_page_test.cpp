@@ -13,9 +13,44 @@
 
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 
 namespace {
+
+// A pop-up menu's loop runs the script from a timer once the menu is up; a second timer ends
+// a menu left open.
+std::function<bool()> s_Script;
+bool s_bRan = false;
+
+void CALLBACK ScriptTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!s_Script || !s_Script()) return;
+    KillTimer(nullptr, id);
+    s_bRan = true;
+}
+
+void CALLBACK SafetyTimer(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    EndMenu();
+}
+
+// Clicks the item at pos of an open pop-up menu with the real mouse.
+std::function<bool()> ClickMenuItem(HMENU menu, int pos) {
+    return [=]() {
+        RECT r = {};
+        if (!GetMenuItemRect(nullptr, menu, (UINT)pos, &r) || r.right <= r.left) return false;
+        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        INPUT in[2] = {};
+        in[0].type = in[1].type = INPUT_MOUSE;
+        in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        SendInput(2, in, sizeof *in);
+        return true;
+    };
+}
+
+// Positions of a list menu's items (separators at 3 and 5).
+enum { kPosCut = 0, kPosCopy = 1, kPosPaste = 2, kPosInsert = 4, kPosDelete = 6 };
 
 class cTestPlatform : public cRecordingPlatform {
 public:
@@ -153,6 +188,33 @@ protected:
         return text;
     }
     int Lines(HWND list) { return (int)SendMessageA(list, LB_GETCOUNT, 0, 0); }
+    // A right click on line i of a list, its menu answered by a click on the item at pos.
+    bool RightClickMenu(HWND list, HMENU menu, int i, int pos) {
+        RECT r = {};
+        if (SendMessageA(list, LB_GETITEMRECT, (WPARAM)i, (LPARAM)&r) == LB_ERR) return false;
+        MapWindowPoints(list, nullptr, (POINT*)&r, 2);
+        const POINT pt = {r.left + 8, (r.top + r.bottom) / 2};
+        if (!TakeFocus(Frame()->m_hSheet, nullptr, WndListMsg)) return false;
+        SetCursorPos(pt.x, pt.y);
+        if (!PumpUntil([&] {
+                POINT c = {};
+                GetCursorPos(&c);
+                return c.x == pt.x && c.y == pt.y && WindowFromPoint(c) == list;
+            }, false))
+            return false;
+        s_Script = ClickMenuItem(GetSubMenu(menu, 0) ? GetSubMenu(menu, 0) : menu, pos);
+        s_bRan = false;
+        const UINT_PTR t = SetTimer(nullptr, 0, 30, ScriptTimer);
+        const UINT_PTR safety = SetTimer(nullptr, 0, 4000, SafetyTimer);
+        SendMouse(MOUSEEVENTF_RIGHTDOWN, false);
+        SendMouse(MOUSEEVENTF_RIGHTUP, false);
+        PumpUntil([] { return s_bRan; }, false);
+        PumpSettled(false);
+        KillTimer(nullptr, t);
+        KillTimer(nullptr, safety);
+        s_Script = nullptr;
+        return s_bRan;
+    }
     // Chooses the item at pos of a combo box with the keyboard (Home, then Down).
     bool Choose(HWND combo, int pos) {
         if (!TakeFocus(Frame()->m_hSheet, combo, WndListMsg) || !Key(VK_HOME)) return false;
@@ -295,4 +357,37 @@ TEST_F(FlowPageTest, InnerListsInsertThroughTheirDialogsAndCancelledInsertsLeave
     const cEdFlow& f = g_Stage.m_vPltChara[1].m_vFlow[0];
     EXPECT_EQ(f.m_KeyConds.size(), 1u);
     EXPECT_EQ(f.m_Commands.size(), 2u);
+}
+
+TEST_F(FlowPageTest, PopUpMenusInsertAFlowAndCutACommand) {
+    ASSERT_TRUE(OpenFlows(1));
+    ASSERT_TRUE(RightClickMenu(Flows(), Page()->m_cgFlowList.m_Ctrl.m_hMenu, 1, kPosInsert));
+    ASSERT_EQ(Lines(Flows()), 4);
+    EXPECT_EQ(Line(Flows(), 0), "1 ×2 - A");
+    EXPECT_EQ(Line(Flows(), 1), "2 ×0 - -");
+    EXPECT_EQ(Line(Flows(), 2), "3 ×0 - B");
+    ASSERT_TRUE(ClickLine(Flows(), 0));
+    HWND cmds = Item(IDC_FP_CMD_LIST);
+    ASSERT_TRUE(RightClickMenu(cmds, Page()->m_cgCmdList.m_Ctrl.m_hMenu, 1, kPosCut));
+    EXPECT_EQ(Lines(cmds), 2);
+    EXPECT_EQ(Line(Flows(), 0), "1 ×1 - A");  // the flow's line follows its commands
+    ASSERT_TRUE(Close(IDOK));
+    ASSERT_EQ(g_Stage.m_vPltChara[1].m_vFlow.size(), 3u);
+    EXPECT_EQ(g_Stage.m_vPltChara[1].m_vFlow[0].m_Commands.size(), 1u);
+    EXPECT_EQ(g_EdState.m_vClipCommand.size(), 1u);
+}
+
+TEST_F(FlowPageTest, AFlowPastePastTheMaximumTakesWhatFitsAndSaysSo) {
+    g_Stage.m_vPltChara[1].m_vFlow.resize(998);
+    g_EdState.m_vClipFlow.assign(3, Flow(4, 1));
+    ASSERT_TRUE(OpenFlows(1));
+    ASSERT_TRUE(ClickLine(Flows(), 0));
+    Key('V', true);  // a thousand lines refill slowly: wait for the message instead
+    ASSERT_TRUE(PumpUntil([&] { return !plat->boxes.empty(); }, false));
+    EXPECT_EQ(Lines(Flows()), 1000);
+    ASSERT_EQ(plat->boxes.size(), 1u);
+    EXPECT_EQ(plat->boxes[0].text, "フローは999個までです。3個のうち1個を貼り付けました。");
+    ASSERT_TRUE(Close(IDOK));
+    EXPECT_EQ(g_Stage.m_vPltChara[1].m_vFlow.size(), 999u);
+    EXPECT_EQ(g_Stage.m_vPltChara[1].m_vFlow[0].m_nID, 4);
 }
