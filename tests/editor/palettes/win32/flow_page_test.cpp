@@ -1,6 +1,7 @@
 // The character editor's flow page inside a stage window, under Wine, driven with the real
 // mouse and keys: a flowless character, deleting every flow, insert, cut and paste between two
 // characters, Cancel undoing the whole editor, and the flow controls with no flow selected.
+#include "data/palette_lists.h"
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/win32/flow_page.h"
 #include "editor/shell/app/stage_wnd_res.h"
@@ -390,4 +391,30 @@ TEST_F(FlowPageTest, AFlowPastePastTheMaximumTakesWhatFitsAndSaysSo) {
     ASSERT_TRUE(Close(IDOK));
     EXPECT_EQ(g_Stage.m_vPltChara[1].m_vFlow.size(), 999u);
     EXPECT_EQ(g_Stage.m_vPltChara[1].m_vFlow[0].m_nID, 4);
+}
+
+TEST_F(FlowPageTest, APastedShotLosesTheItemThisPaletteDoesNotHave) {
+    const PaletteSizeFn oldSize = g_pfnPaletteSize;
+    g_pfnPaletteSize = PaletteListSize;
+    g_CommonPalette.m_vItem.assign(2, cEdItem());
+    cEdCommand shot;
+    shot.m_nKind = 11;
+    shot.m_pShot = std::make_shared<cEdShot>();
+    shot.m_pShot->m_nItemPalette = 1;  // common item 50, which is not there
+    shot.m_pShot->m_nItemIndex = 50;
+    g_EdState.m_vClipCommand.assign(1, shot);
+    ASSERT_TRUE(OpenFlows(1));
+    HWND cmds = Item(IDC_FP_CMD_LIST);
+    ASSERT_TRUE(ClickLine(cmds, 0));
+    ASSERT_TRUE(Key('V', true));
+    EXPECT_EQ(Lines(cmds), 4);
+    EXPECT_EQ(Line(Flows(), 0), "1 ×3 - A");
+    ASSERT_TRUE(Close(IDOK));
+    g_pfnPaletteSize = oldSize;
+    const cEdFlow& f = g_Stage.m_vPltChara[1].m_vFlow[0];
+    ASSERT_EQ(f.m_Commands.size(), 3u);
+    ASSERT_TRUE(f.m_Commands[0].m_pShot);
+    EXPECT_EQ(f.m_Commands[0].m_pShot->m_nItemPalette, 0);
+    EXPECT_EQ(f.m_Commands[0].m_pShot->m_nItemIndex, 0);
+    EXPECT_EQ(g_EdState.m_vClipCommand[0].m_pShot->m_nItemIndex, 50);  // the clipboard keeps it
 }
