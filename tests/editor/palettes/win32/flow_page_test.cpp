@@ -418,3 +418,18 @@ TEST_F(FlowPageTest, APastedShotLosesTheItemThisPaletteDoesNotHave) {
     EXPECT_EQ(f.m_Commands[0].m_pShot->m_nItemIndex, 0);
     EXPECT_EQ(g_EdState.m_vClipCommand[0].m_pShot->m_nItemIndex, 50);  // the clipboard keeps it
 }
+
+TEST_F(FlowPageTest, SteppingShowsTheNextCharasFlowsAndCancelKeepsBoth) {
+    ASSERT_TRUE(OpenFlows(1));
+    ASSERT_TRUE(Click(Item(IDC_EP_NEXT)));
+    ASSERT_EQ(Lines(Flows()), 2);
+    EXPECT_EQ(Line(Flows(), 0), "1 ×0 - -");
+    EXPECT_TRUE(IsWindowEnabled(Item(IDC_FP_TIMING)));  // its one new flow is selected
+    ASSERT_TRUE(Click(Item(IDC_EP_PREV)));
+    ASSERT_EQ(Lines(Flows()), 3);
+    EXPECT_EQ(Line(Flows(), 0), "1 ×2 - A");
+    EXPECT_EQ(Lines(Item(IDC_FP_CMD_LIST)), 3);  // flow A's commands
+    ASSERT_TRUE(Close(IDCANCEL));
+    EXPECT_EQ(g_Stage.m_vPltChara[1].m_vFlow.size(), 2u);
+    EXPECT_TRUE(g_Stage.m_vPltChara[2].m_vFlow.empty());
+}
