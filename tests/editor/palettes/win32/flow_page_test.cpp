@@ -433,3 +433,23 @@ TEST_F(FlowPageTest, SteppingShowsTheNextCharasFlowsAndCancelKeepsBoth) {
     EXPECT_EQ(g_Stage.m_vPltChara[1].m_vFlow.size(), 2u);
     EXPECT_TRUE(g_Stage.m_vPltChara[2].m_vFlow.empty());
 }
+
+TEST_F(FlowPageTest, InheritingTakesTheParentsFlowsAndLocksTheirControls) {
+    g_CommonPalette.m_vChara.assign(2, cEdChara());
+    g_CommonPalette.m_vChara[1].m_vFlow.assign(1, Flow(5, 1));
+    cEdChara& c = g_Stage.m_vPltChara[1];
+    c.m_nInheritKind = kInheritCommon;
+    c.m_nInheritIndex = 1;
+    ASSERT_TRUE(OpenFlows(1));
+    ASSERT_TRUE(IsWindowEnabled(Item(IDC_EP_INHERIT0)));
+    ASSERT_TRUE(Click(Item(IDC_EP_INHERIT0)));
+    ASSERT_EQ(Lines(Flows()), 2);
+    EXPECT_EQ(Line(Flows(), 0), "1 ×1 - E");
+    for (int id : {IDC_FP_FLOW_LIST, IDC_FP_FLOW_INSERT, IDC_FP_TIMING, IDC_FP_GROUP, IDC_FP_CMD_LIST})
+        EXPECT_FALSE(IsWindowEnabled(Item(id))) << id;
+    ASSERT_TRUE(Close(IDOK));
+    ASSERT_EQ(c.m_vFlow.size(), 1u);
+    EXPECT_EQ(c.m_vFlow[0].m_nID, 5);
+    ASSERT_GT(c.m_bbInherit.size(), 36u);
+    EXPECT_EQ(c.m_bbInherit[36], 1);
+}
