@@ -453,3 +453,35 @@ TEST_F(FlowPageTest, InheritingTakesTheParentsFlowsAndLocksTheirControls) {
     ASSERT_GT(c.m_bbInherit.size(), 36u);
     EXPECT_EQ(c.m_bbInherit[36], 1);
 }
+
+TEST_F(FlowPageTest, InnerPastesPastTheMaximumTakeWhatFitsAndSaySo) {
+    struct Row {
+        int line, list;
+        size_t had;
+        const char* message;
+    };
+    const Row rows[] = {
+        {__LINE__, IDC_FP_COND_LIST, 98, "基本条件は99個までです。3個のうち1個を貼り付けました。"},
+        {__LINE__, IDC_FP_KEY_LIST, 98, "キー条件は99個までです。3個のうち1個を貼り付けました。"},
+        {__LINE__, IDC_FP_CMD_LIST, 998, "コマンドは999個までです。3個のうち1個を貼り付けました。"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_ROW_AT(r.line, r.list);
+        // Only the list under test is near its maximum: a thousand lines refill slowly.
+        cEdFlow& f = g_Stage.m_vPltChara[1].m_vFlow[0];
+        f.m_Conditions.assign(r.list == IDC_FP_COND_LIST ? r.had : 0, cEdCondition());
+        f.m_KeyConds.assign(r.list == IDC_FP_KEY_LIST ? r.had : 0, cEdKeyCond());
+        f.m_Commands.assign(r.list == IDC_FP_CMD_LIST ? r.had : 0, cEdCommand());
+        g_EdState.m_vClipFlowCondition.assign(3, cEdCondition());
+        g_EdState.m_vClipKeyCond.assign(3, cEdKeyCond());
+        g_EdState.m_vClipCommand.assign(3, cEdCommand());
+        plat->boxes.clear();
+        ASSERT_TRUE(OpenFlows(1));
+        ASSERT_TRUE(ClickLine(Item(r.list), 0));
+        Key('V', true);
+        ASSERT_TRUE(PumpUntil([&] { return !plat->boxes.empty(); }, false));
+        EXPECT_EQ(plat->boxes[0].text, r.message);
+        ASSERT_TRUE(Close(IDOK));
+        EXPECT_EQ(f.m_Conditions.size() + f.m_KeyConds.size() + f.m_Commands.size(), r.had + 1);
+    }
+}
