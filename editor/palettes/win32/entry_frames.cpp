@@ -3,6 +3,7 @@
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/win32/block_page.h"
 #include "editor/palettes/win32/chara_pages.h"
+#include "editor/palettes/win32/flow_page.h"
 #include "editor/palettes/win32/item_pages.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
@@ -140,6 +141,7 @@ void cEdCharaDataFrame::Create() {
     if (!AddPage(this, new (std::nothrow) cEdCharaBasicPage(IDD_CHARA_BASIC, this, 0, m_lpWndList)) ||
         !AddPage(this, new (std::nothrow) cEdCharaDisplayPage(IDD_CHARA_DISPLAY, this, 1, m_lpWndList)) ||
         !AddPage(this, new (std::nothrow) cEdCharaAbilityPage(IDD_CHARA_ABILITY, this, 2, m_lpWndList)) ||
+        !AddPage(this, new (std::nothrow) cEdFlowPage(IDD_FLOW_PAGE, this, 3, m_lpWndList)) ||
         !CreateSheet("キャラデータ"))
         NotifyClosed();
 }
