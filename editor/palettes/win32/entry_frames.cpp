@@ -96,9 +96,15 @@ void ClearFrame(cPropSheet* frame) {
 
 cEdState& EntryEdState() { return g_EdState; }
 
-void SetDefaultRecordOpener(cEdBlockDataFrame** slot, cPropSheet* sheet) { NextDefaultOpener<cEdBlockDataFrame>() = {slot, sheet}; }
-void SetDefaultRecordOpener(cEdCharaDataFrame** slot, cPropSheet* sheet) { NextDefaultOpener<cEdCharaDataFrame>() = {slot, sheet}; }
-void SetDefaultRecordOpener(cEdItemDataFrame** slot, cPropSheet* sheet) { NextDefaultOpener<cEdItemDataFrame>() = {slot, sheet}; }
+void SetDefaultRecordOpener(cEdBlockDataFrame** slot, cPropSheet* sheet) {
+    NextDefaultOpener<cEdBlockDataFrame>() = {slot, sheet};
+}
+void SetDefaultRecordOpener(cEdCharaDataFrame** slot, cPropSheet* sheet) {
+    NextDefaultOpener<cEdCharaDataFrame>() = {slot, sheet};
+}
+void SetDefaultRecordOpener(cEdItemDataFrame** slot, cPropSheet* sheet) {
+    NextDefaultOpener<cEdItemDataFrame>() = {slot, sheet};
+}
 
 void SetEditRecord(int index, cEdBlock* rec) {
     g_EdState.m_nEditIndex = index;
