@@ -4,6 +4,7 @@
 #include "editor/commands/app/key_cond_res.h"
 #include "editor/commands/win32/key_cond_dlg.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/driven_dlg.h"
 #include "tests/support/win32/process_windows.h"
 
 #include <functional>
@@ -21,30 +22,7 @@ public:
     WndHandle MainWindow() override { return main; }
 };
 
-// The dialog that runs the test's steps in its modal loop once it is up, then presses the button
-// the steps name (0: ends it unanswered; -1: leaves it to what the steps sent).
-class cDrivenKeyCondDlg : public cEdKeyCondDlg {
-public:
-    std::function<int(HWND)> steps;
-    using cEdKeyCondDlg::cEdKeyCondDlg;
-    void OnInit(WPARAM wParam, LPARAM lParam) override {
-        cEdKeyCondDlg::OnInit(wParam, lParam);
-        PostMessageA(m_hWnd, WM_APP, 0, 0);
-    }
-    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_APP && steps) {
-            auto run = steps;
-            steps = nullptr;
-            const int button = run(hwnd);
-            if (button > 0)
-                SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(hwnd, button));
-            else if (button == 0)
-                End(0);
-            return 1;
-        }
-        return cEdKeyCondDlg::MsgProc(hwnd, msg, wParam, lParam);
-    }
-};
+using cDrivenKeyCondDlg = cDrivenDlg<cEdKeyCondDlg>;
 
 std::string Text(HWND dlg, int id) {
     char buf[64] = "";
@@ -84,8 +62,16 @@ protected:
         delete plat;
         ScratchTest::TearDown();
     }
+    // Runs the steps once the dialog is up, then presses the button they name (0: ends it
+    // unanswered; -1: leaves it to what the steps sent).
     int Run(cDrivenKeyCondDlg& dlg, std::function<int(HWND)> steps) {
-        dlg.steps = std::move(steps);
+        dlg.steps = [&dlg, steps = std::move(steps)](HWND hwnd) {
+            const int button = steps(hwnd);
+            if (button > 0)
+                SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(hwnd, button));
+            else if (button == 0)
+                dlg.End(0);
+        };
         return dlg.DoModal(0);
     }
 };
