@@ -6,6 +6,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/win32/driven_dlg.h"
 #include "tests/support/win32/process_windows.h"
+#include "tests/support/win32/test_platform.h"
 
 #include <functional>
 #include <string>
@@ -16,11 +17,7 @@ namespace {
 // The key-condition list opens it as its edit dialog with the list's edit context.
 static_assert(std::is_constructible_v<cEdKeyCondDlg, WORD, DLG_CLASS*, int, const void*, cWndList*, CTRL_CLASS*, BOOL>);
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-};
+using cTestPlatform = cMainWndPlatform;
 
 using cDrivenKeyCondDlg = cDrivenDlg<cEdKeyCondDlg>;
 

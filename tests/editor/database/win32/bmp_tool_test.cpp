@@ -9,6 +9,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
 #include "tests/support/win32/driven_dlg.h"
+#include "tests/support/win32/test_platform.h"
 
 #include <shlobj.h>
 
@@ -18,11 +19,7 @@
 
 namespace {
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-};
+using cTestPlatform = cMainWndPlatform;
 
 using cDrivenTool = cDrivenDlg<cEdBmpConvertDlg>;
 

@@ -8,6 +8,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/win32/driven_dlg.h"
 #include "tests/support/win32/process_windows.h"
+#include "tests/support/win32/test_platform.h"
 
 #include <gmock/gmock.h>
 
@@ -16,11 +17,7 @@
 
 namespace {
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-};
+using cTestPlatform = cMainWndPlatform;
 
 using cDrivenMoveDlg = cDrivenDlg<cEdDataMoveDlg>;
 
