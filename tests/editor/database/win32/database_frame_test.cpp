@@ -13,17 +13,13 @@
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
+#include "tests/support/win32/test_platform.h"
 
 #include <string>
 
 namespace {
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-    void DestroyMainWindow() override { destroys++; }
-};
+using cTestPlatform = cMainWndPlatform;
 
 std::string Text(HWND dlg, int id) {
     char buf[512] = "";
