@@ -3,27 +3,18 @@
 // the kind) or on an existing one (its kind's dialog opens at once and the palette never shows).
 #pragma once
 #include "common/checked.h"
-#include "common/win32/dlg_class.h"
 #include "data/command.h"
 #include "data/flow_tables.h"
-#include "editor/commands/edit_context.h"
+#include "editor/commands/kind_dlg.h"
 
-// The base of the command kinds' dialogs: the edit context, the parameter vector fitted to
-// the kind, OK storing the bound controls, and the enable rules re-run after each change.
-class cEdCmdDlg : public DLG_CLASS {
+// The base of the command kinds' dialogs: a kind dialog whose parameter vector is fitted to
+// the kind.
+class cEdCmdDlg : public cEdKindDlg {
 public:
-    EDIT_CONTEXT m_Context;
-
     cEdCmdDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
               CTRL_CLASS* place, BOOL center);
     ~cEdCmdDlg() override;
     cEdCommand& Cmd() const { return *static_cast<cEdCommand*>(m_Context.lpRecord); }
-
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
-    void OnPaint() override {}
-    void OnInit(WPARAM wParam, LPARAM lParam) override;
-    virtual void UpdateControls() {}
 };
 
 class cEdCmdPaletteDlg;
@@ -46,23 +37,18 @@ extern const uint16_t g_CmdDlgTemplate[kCmdKinds + 1];
 // the palette answers with a plain message, changing nothing.
 extern CmdDlgMaker g_CmdDlgMakers[kCmdKinds + 1];
 
-class cEdCmdPaletteDlg : public DLG_CLASS {
+class cEdCmdPaletteDlg : public cEdKindPaletteDlg {
 public:
-    EDIT_CONTEXT m_Context;
     CMD_BUTTON_DATA m_aButton[kCmdPaletteEntries];
     cVector<CTRL_GROUP<CTRL_BUTTON_CLASS>> m_cgButton;  // entries 1 to 45
     cDlgPtr<cEdCmdDlg> m_aKindDlg[kCmdKinds];          // the kind dialog while it runs
-    CTRL_CLASS* m_lpAnchor = nullptr;
 
-    // As a record list's EditItem makes it: context points at an EDIT_CONTEXT.
     cEdCmdPaletteDlg(uint32_t resID, WND_CLASS* parent, int mode, const void* context, cWndList* list,
                      CTRL_CLASS* place, BOOL center);
     ~cEdCmdPaletteDlg() override;
     cEdCommand& Cmd() const { return *static_cast<cEdCommand*>(m_Context.lpRecord); }
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
-    void OnPaint() override;
     void OnInit(WPARAM wParam, LPARAM lParam) override;
 
     // Runs the dialog of flow kind `kind` modally on the command; its result (1 accepted).

@@ -3,27 +3,19 @@
 // or on an existing one (its kind's dialog opens at once and the palette never shows).
 #pragma once
 #include "common/checked.h"
-#include "common/win32/dlg_class.h"
 #include "data/condition.h"
-#include "editor/commands/edit_context.h"
+#include "editor/commands/kind_dlg.h"
 #include "editor/controls/win32/list_ctrl.h"
 
-// The base of the seven kinds' dialogs: the edit context, OK storing the bound controls, and
-// the kind's rules re-run after each change.
-class cEdCondDlg : public DLG_CLASS {
+// The base of the seven kinds' dialogs.
+class cEdCondDlg : public cEdKindDlg {
 public:
-    EDIT_CONTEXT m_Context;
-
     cEdCondDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
                CTRL_CLASS* place, BOOL center);
     ~cEdCondDlg() override;
     cEdCondition& Cond() const { return *static_cast<cEdCondition*>(m_Context.lpRecord); }
 
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
-    void OnPaint() override {}
     void OnInit(WPARAM wParam, LPARAM lParam) override;
-    virtual void UpdateControls() {}
 };
 
 // One button of the palette: its id, the kind dialog's template and the holder of that dialog
@@ -39,23 +31,18 @@ constexpr int kCondKinds = 7;
 extern const uint16_t g_CondButtonId[kCondKinds + 1];
 extern const uint16_t g_CondDlgTemplate[kCondKinds + 1];
 
-class cEdCondPaletteDlg : public DLG_CLASS {
+class cEdCondPaletteDlg : public cEdKindPaletteDlg {
 public:
-    EDIT_CONTEXT m_Context;
     COND_BUTTON_DATA m_aButton[kCondKinds + 1];
     cVector<CTRL_GROUP<CTRL_BUTTON_CLASS>> m_cgButton;  // kinds 1 to 7
     cDlgPtr<cEdCondDlg> m_aKindDlg[kCondKinds];        // the kind dialog while it runs
-    CTRL_CLASS* m_lpAnchor = nullptr;
 
-    // As a record list's EditItem makes it: context points at an EDIT_CONTEXT.
     cEdCondPaletteDlg(uint32_t resID, WND_CLASS* parent, int mode, const void* context, cWndList* list,
                       CTRL_CLASS* place, BOOL center);
     ~cEdCondPaletteDlg() override;
     cEdCondition& Cond() const { return *static_cast<cEdCondition*>(m_Context.lpRecord); }
 
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
-    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
-    void OnPaint() override;
     void OnInit(WPARAM wParam, LPARAM lParam) override;
 
     // Each runs its kind's dialog modally on the condition: 1 accepted, 0 cancelled.

@@ -87,7 +87,8 @@ public:
 class cEdProjectGeneralPage : public DLG_CLASS {
 public:
     cEdProjectOptionFrame* m_lpFrame = nullptr;
-    // The entry editors opened on the default records; the frames clear them when they close.
+    // The entry editors opened on the default records: each frame registers with its pointer
+    // here, so the window list clears it when the frame closes.
     cEdBlockDataFrame* m_lpBlockFrame = nullptr;
     cEdCharaDataFrame* m_lpCharaFrame = nullptr;
     cEdItemDataFrame* m_lpItemFrame = nullptr;

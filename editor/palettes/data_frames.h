@@ -28,3 +28,10 @@ public:
     void Create();
     void NotifyClosed() override;
 };
+
+// Called by the project options page before it constructs a frame on a default record: that
+// frame registers with the page's pointer of its kind (cleared when the frame closes) and, when
+// it closes, enables the page's sheet again, leaving the windows the sheet keeps disabled as they are.
+void SetDefaultRecordOpener(cEdBlockDataFrame** slot, cPropSheet* sheet);
+void SetDefaultRecordOpener(cEdCharaDataFrame** slot, cPropSheet* sheet);
+void SetDefaultRecordOpener(cEdItemDataFrame** slot, cPropSheet* sheet);

@@ -6,6 +6,7 @@
 #include "common/checked.h"
 #include "common/thread.h"
 #include "common/win32/dib_surface.h"
+#include "common/win32/mci_sound.h"
 #include "common/win32/wnd_class.h"
 #include "data/common_palette.h"
 #include "data/database.h"
@@ -37,6 +38,7 @@ extern cList<cDIBSurface> g_vCharaExcSurface;
 extern cDIBSurface g_EdSheet[kEdSheetCount];  // the editor's graphic sheets
 extern cAnimePlayer g_EdAnimePlayer;         // plays the samples of the animation pages
 extern cBGM g_EdBgm;
+extern MCISOUND g_EdWaveMci;  // the sound previews ("waveaudio"), opened at start-up
 
 // Ties the data model to these objects: the palette lists that records inherit from and
 // commands name, the database that references are checked against, and the project options

@@ -15,7 +15,7 @@ const uint16_t g_CmdDlgTemplate[kCmdKinds + 1] = {
 
 cEdCmdDlg::cEdCmdDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
                      CTRL_CLASS* place, BOOL center)
-    : DLG_CLASS(resID, parent, mode, list, place, center), m_Context(context) {
+    : cEdKindDlg(resID, parent, mode, context, list, place, center) {
     // Before anything reads the parameters; a later Cancel does not undo it.
     cEdCommand& c = Cmd();
     c.m_Params.resize((size_t)c.ParamCount(), 0);
@@ -23,38 +23,11 @@ cEdCmdDlg::cEdCmdDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CON
 
 cEdCmdDlg::~cEdCmdDlg() { Destroy(); }
 
-void cEdCmdDlg::OnInit(WPARAM wParam, LPARAM lParam) { DLG_CLASS::OnInit(wParam, lParam); }
-
-void cEdCmdDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    DLG_CLASS::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case 1000:
-        AllCtrlToData();
-        End(IDOK);
-        return;
-    case 1001: End(0); return;
-    default: break;
-    }
-    if (m_bInit && IsDataChange(wParam)) UpdateControls();
-}
-
-int cEdCmdDlg::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    const int handled = DefMsgProc(hwnd, msg, wParam, lParam);
-    if (msg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    if (!handled) return 0;
-    OnPaint();
-    return 1;
-}
-
 // ---- the palette
 
 cEdCmdPaletteDlg::cEdCmdPaletteDlg(uint32_t resID, WND_CLASS* parent, int mode, const void* context, cWndList* list,
                                    CTRL_CLASS* place, BOOL center)
-    : DLG_CLASS(resID, parent, mode, list, place, center), m_lpAnchor(place) {
-    if (context) m_Context = *static_cast<const EDIT_CONTEXT*>(context);
+    : cEdKindPaletteDlg(resID, parent, mode, context, list, place, center) {
     // Entry 0 only makes an entry's index its kind; 37 to 45 have buttons that never show.
     for (int e = 1; e < kCmdPaletteEntries; e++) {
         m_aButton[e].wID = CmdButtonId(e);
@@ -132,22 +105,4 @@ int cEdCmdPaletteDlg::OpenKind(int kind) {
     const int r = slot.m_pDlg->DoModal(0);
     SafeDelete(slot.m_pDlg);
     return r;
-}
-
-void cEdCmdPaletteDlg::OnPaint() {
-    if (m_lpParentClass)
-        m_lpParentClass->RedrawList();
-    else
-        DebugErrorBoxf("m_lpParentClass->RedrawList()できない！ m_lpParentClass->RedrawList() = %u", 0u);
-}
-
-int cEdCmdPaletteDlg::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    const int handled = DefMsgProc(hwnd, msg, wParam, lParam);
-    if (msg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    if (!handled) return 0;
-    OnPaint();
-    return 1;
 }

@@ -88,20 +88,9 @@ void cEdCmdShowDlg::UpdateControls() {
         ApplyCtrlRules(this, EffectRules(what, pos));
 }
 
-void cEdCmdShowDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    DLG_CLASS::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case 1000: {
-        AllCtrlToData();
-        cEdCommand& c = Cmd();
-        c.m_bParallel = ParallelFromPause(c.m_Params[m_nFlowKind == 31 ? kPiPause : kEfPause]);
-        End(IDOK);
-        return;
-    }
-    case 1001: End(0); return;
-    default: break;
-    }
-    if (m_bInit && IsDataChange(wParam)) UpdateControls();
+void cEdCmdShowDlg::OnAccept() {
+    cEdCommand& c = Cmd();
+    c.m_bParallel = ParallelFromPause(c.m_Params[m_nFlowKind == 31 ? kPiPause : kEfPause]);
 }
 
 // ---- キャラエフェクトの実行, 画面エフェクトの実行

@@ -19,8 +19,8 @@ public:
                   CTRL_CLASS* place, BOOL center);
     ~cEdCmdShowDlg() override;
     void OnInit(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void UpdateControls() override;
+    void OnAccept() override;
 };
 using cEdCmdPlayEffectDlg = cEdCmdShowDlg;
 using cEdCmdShowPictureDlg = cEdCmdShowDlg;

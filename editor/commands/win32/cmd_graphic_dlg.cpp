@@ -71,26 +71,15 @@ void cEdCmdChangeGraphicDlg::OnPaint() {
            SRCCOPY);
 }
 
-void cEdCmdChangeGraphicDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    DLG_CLASS::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case 1000:
-        AllCtrlToData();
-        End(IDOK);
-        return;
-    case 1001: End(0); return;
-    case IDC_GR_LIST: {
-        if (HIWORD(wParam) != BN_CLICKED) return;
-        int32_t picked = 0;
-        const int kind = FindCtrl(m_cgCombo, IDC_GR_KIND)->GetCurData();
-        if (OpenGraphicListByKind(&picked, kind, this, &m_cgList.m_Ctrl) == IDOK)
-            FindCtrl(m_cgEdit, IDC_GR_NO)->SetValue(picked);
-        OnPaint();
-        return;
-    }
-    default: break;
-    }
-    if (m_bInit && IsDataChange(wParam)) UpdateControls();
+bool cEdCmdChangeGraphicDlg::OnKindCommand(WPARAM wParam) {
+    if (LOWORD(wParam) != IDC_GR_LIST) return false;
+    if (HIWORD(wParam) != BN_CLICKED) return true;
+    int32_t picked = 0;
+    const int kind = FindCtrl(m_cgCombo, IDC_GR_KIND)->GetCurData();
+    if (OpenGraphicListByKind(&picked, kind, this, &m_cgList.m_Ctrl) == IDOK)
+        FindCtrl(m_cgEdit, IDC_GR_NO)->SetValue(picked);
+    OnPaint();
+    return true;
 }
 
 // ---- 基本アニメセットの変更, アニメの実行

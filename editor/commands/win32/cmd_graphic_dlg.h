@@ -15,7 +15,7 @@ public:
                            CTRL_CLASS* place, BOOL center);
     ~cEdCmdChangeGraphicDlg() override;
     void OnInit(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    bool OnKindCommand(WPARAM wParam) override;
     void UpdateControls() override;
     // The chip the controls show now, drawn as a character would be.
     void OnPaint() override;

@@ -86,33 +86,22 @@ void cEdCmdMessageDlg::UpdateControls() {
     ApplyCtrlRules(this, MessageRules(f));
 }
 
-void cEdCmdMessageDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    DLG_CLASS::OnCommand(wParam, lParam);
+void cEdCmdMessageDlg::OnAccept() { Cmd().m_bParallel = ParallelFromPause(Cmd().m_Params[kMsgPause]); }
+
+bool cEdCmdMessageDlg::OnKindCommand(WPARAM wParam) {
     const WORD id = LOWORD(wParam);
-    switch (id) {
-    case 1000:
-        AllCtrlToData();
-        Cmd().m_bParallel = ParallelFromPause(Cmd().m_Params[kMsgPause]);
-        End(IDOK);
-        return;
-    case 1001: End(0); return;
-    case IDC_MSG_COMMON_RENAME:
-    case IDC_MSG_STAGE_RENAME: {
-        if (HIWORD(wParam) != BN_CLICKED) return;
-        const bool common = id == IDC_MSG_COMMON_RENAME;
-        CTRL_COMBO_CLASS<short>* list = FindCtrl(m_cgVar, common ? IDC_MSG_COMMON_VAR : IDC_MSG_STAGE_VAR);
-        if (!list) return;
-        const int n = list->GetCurData();
-        if (!RenameVar(this, AttachedCtrl(this, id), common, n, true)) return;
-        cVector<cString>& names = common ? m_vCommonNames : m_vStageNames;
-        if (common) MakeCommonVarNames(names);
-        else MakeStageVarNames(names);
-        list->SetItems(&names);
-        return;
-    }
-    default: break;
-    }
-    if (m_bInit && IsDataChange(wParam)) UpdateControls();
+    if (id != IDC_MSG_COMMON_RENAME && id != IDC_MSG_STAGE_RENAME) return false;
+    if (HIWORD(wParam) != BN_CLICKED) return true;
+    const bool common = id == IDC_MSG_COMMON_RENAME;
+    CTRL_COMBO_CLASS<short>* list = FindCtrl(m_cgVar, common ? IDC_MSG_COMMON_VAR : IDC_MSG_STAGE_VAR);
+    if (!list) return true;
+    const int n = list->GetCurData();
+    if (!RenameVar(this, AttachedCtrl(this, id), common, n, true)) return true;
+    cVector<cString>& names = common ? m_vCommonNames : m_vStageNames;
+    if (common) MakeCommonVarNames(names);
+    else MakeStageVarNames(names);
+    list->SetItems(&names);
+    return true;
 }
 
 cEdCmdDlg* MakeCmdMessageDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context,

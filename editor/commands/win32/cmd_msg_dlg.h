@@ -21,8 +21,9 @@ public:
                      CTRL_CLASS* place, BOOL center);
     ~cEdCmdMessageDlg() override;
     void OnInit(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void UpdateControls() override;
+    void OnAccept() override;
+    bool OnKindCommand(WPARAM wParam) override;
 };
 
 cEdCmdDlg* MakeCmdMessageDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context,

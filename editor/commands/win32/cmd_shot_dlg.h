@@ -7,9 +7,7 @@
 #include "editor/controls/win32/ctrl_check.h"
 #include "editor/controls/win32/ctrl_combo.h"
 #include "editor/controls/win32/ctrl_editval.h"
-
-// Plays the database sound chosen in a combo bound to a 16-bit value; 1 when one was started.
-int PreviewComboSoundShort(HWND dlg, cVector<CTRL_GROUP<CTRL_COMBO_CLASS<int16_t>>>& combos, WORD id);
+#include "editor/commands/sound_preview.h"
 
 // What the five dialogs share: the control groups, the name lists and the formation update.
 class cEdCmdShotBaseDlg : public cEdCmdDlg {

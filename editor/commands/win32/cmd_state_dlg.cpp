@@ -64,23 +64,15 @@ void cEdCmdStatusOp2Dlg::OnInit(WPARAM wParam, LPARAM lParam) {
     m_bInit = 1;
 }
 
-void cEdCmdStatusOp2Dlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    DLG_CLASS::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case 1000: {
-        AllCtrlToData();
-        cEdCommand& c = Cmd();
-        for (int i = 0; i < 3 && i < (int)c.m_Params.size(); i++) c.m_Params[(size_t)i] = m_anWork[i];
-        End(IDOK);
-        return;
-    }
-    case 1001: End(0); return;
-    case IDC_ST_STATE:
-        if (m_bInit) RefreshValues();
-        return;
-    default: break;
-    }
-    if (m_bInit && IsDataChange(wParam)) UpdateControls();
+void cEdCmdStatusOp2Dlg::OnAccept() {
+    cEdCommand& c = Cmd();
+    for (int i = 0; i < 3 && i < (int)c.m_Params.size(); i++) c.m_Params[(size_t)i] = m_anWork[i];
+}
+
+bool cEdCmdStatusOp2Dlg::OnKindCommand(WPARAM wParam) {
+    if (LOWORD(wParam) != IDC_ST_STATE) return false;
+    if (m_bInit) RefreshValues();
+    return true;
 }
 
 // ---- アイテムの取得

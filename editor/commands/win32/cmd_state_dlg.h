@@ -14,7 +14,8 @@ public:
                        CTRL_CLASS* place, BOOL center);
     ~cEdCmdStatusOp2Dlg() override;
     void OnInit(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    bool OnKindCommand(WPARAM wParam) override;
+    void OnAccept() override;
     void UpdateControls() override;
     // The value list of the state chosen now, starting at its lowest value.
     void RefreshValues();

@@ -166,28 +166,21 @@ void cEdCmdStatusOpDlg::Rename(bool left) {
     list->SetItems(common ? &m_vCommonNames : &m_vStageNames);
 }
 
-void cEdCmdStatusOpDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    DLG_CLASS::OnCommand(wParam, lParam);
+bool cEdCmdStatusOpDlg::OnKindCommand(WPARAM wParam) {
     const WORD id = LOWORD(wParam);
     switch (id) {
-    case 1000:
-        AllCtrlToData();
-        End(IDOK);
-        return;
-    case 1001: End(0); return;
     case IDC_SO_LEFT_ITEM:
         if (m_bInit) LeftItemChange();
-        return;
+        return true;
     case IDC_SO_RIGHT_ITEM:
         if (m_bInit) RightItemChange();
-        return;
+        return true;
     case IDC_SO_LEFT_RENAME:
     case IDC_SO_RIGHT_RENAME:
         if (HIWORD(wParam) == BN_CLICKED) Rename(id == IDC_SO_LEFT_RENAME);
-        return;
-    default: break;
+        return true;
+    default: return false;
     }
-    if (m_bInit && IsDataChange(wParam)) UpdateControls();
 }
 
 cEdCmdDlg* MakeCmdStatusOpDlg(uint32_t resID, cEdCmdPaletteDlg* palette, const EDIT_CONTEXT& context,

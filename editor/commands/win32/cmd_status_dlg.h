@@ -19,7 +19,7 @@ public:
                       CTRL_CLASS* place, BOOL center);
     ~cEdCmdStatusOpDlg() override;
     void OnInit(WPARAM wParam, LPARAM lParam) override;
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
+    bool OnKindCommand(WPARAM wParam) override;
     void UpdateControls() override;
 
 private:

@@ -1,21 +1,18 @@
 // The dialogs of the seven condition kinds.
 #include "editor/commands/win32/cond_dialogs.h"
+#include "editor/commands/win32/var_rename.h"
 
-#include "data/file_name.h"
 #include "data/stage.h"
 #include "data/var_name.h"
 #include "editor/commands/cond_vocab.h"
 #include "editor/controls/record_names.h"
 #include "editor/controls/win32/ctrl_bind.h"
-#include "editor/controls/win32/input_dlg.h"
 #include "editor/shell/globals.h"
 
 #include <algorithm>
 
 namespace {
 constexpr int32_t kValueLimit = 999999;
-
-cVector<cEdVarName>& VarNames(int scope) { return scope == 0 ? g_GValInfo : g_Stage.m_vVarName; }
 
 // New items with another number for position 0; the chosen value stays where it is still
 // listed, else it is clamped into the list.
@@ -87,16 +84,7 @@ void cEdCondCtrlDlg::EnableId(WORD id, BOOL on) {
 }
 
 bool cEdCondCtrlDlg::RenameVar(int scope, int number, WORD button) {
-    cVector<cEdVarName>& names = VarNames(scope);
-    if (number <= 0 || number >= (int)names.size()) {
-        MessageBeep(MB_OK);
-        return false;
-    }
-    cString name = names[(size_t)number].m_strName;
-    CTRL_BUTTON_CLASS* anchor = FindCtrl(m_cgButton, button);
-    if (!InputStringDlg(this, &g_WndList, &name, 12, 1, "変数名の入力", anchor, 0)) return false;
-    names[(size_t)number].m_strName = name;
-    return true;
+    return RenameVariable(this, scope, number, FindCtrl(m_cgButton, button), 0);
 }
 
 // ---- kinds 1 to 3
@@ -133,11 +121,7 @@ void cEdCondVarDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         MakeRecordNameList(m_vNames, VarNames(m_nScope));
         list->SetItems(&m_vNames);
         list->SetCurData((int16_t)number);
-        if (m_nScope == 0) {
-            // Common names are kept at once; the stage's go with the stage.
-            const char* path = g_FileName[FN_GVAL_INFO].Str();
-            if (!SaveGValInfo(g_GValInfo, path)) ErrorBoxf("%s の保存に失敗しました", path);
-        }
+        if (m_nScope == 0) SaveCommonVarNames();  // the stage's names go with the stage
         return;
     }
     cEdCondDlg::OnCommand(wParam, lParam);

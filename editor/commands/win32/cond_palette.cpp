@@ -21,45 +21,20 @@ constexpr WORD kKindBitmap = 1075;
 
 cEdCondDlg::cEdCondDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
                        CTRL_CLASS* place, BOOL center)
-    : DLG_CLASS(resID, parent, mode, list, place, center), m_Context(context) {}
+    : cEdKindDlg(resID, parent, mode, context, list, place, center) {}
 
 cEdCondDlg::~cEdCondDlg() { Destroy(); }
 
 void cEdCondDlg::OnInit(WPARAM wParam, LPARAM lParam) {
-    DLG_CLASS::OnInit(wParam, lParam);
+    cEdKindDlg::OnInit(wParam, lParam);
     if (HWND bmp = GetDlgItem(m_hWnd, kKindBitmap)) ShowWindow(bmp, SW_HIDE);
-}
-
-void cEdCondDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    DLG_CLASS::OnCommand(wParam, lParam);
-    switch (LOWORD(wParam)) {
-    case 1000:
-        AllCtrlToData();
-        End(IDOK);
-        return;
-    case 1001: End(0); return;
-    default: break;
-    }
-    if (m_bInit && IsDataChange(wParam)) UpdateControls();
-}
-
-int cEdCondDlg::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    const int handled = DefMsgProc(hwnd, msg, wParam, lParam);
-    if (msg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    if (!handled) return 0;
-    OnPaint();
-    return 1;
 }
 
 // ---- the palette
 
 cEdCondPaletteDlg::cEdCondPaletteDlg(uint32_t resID, WND_CLASS* parent, int mode, const void* context,
                                      cWndList* list, CTRL_CLASS* place, BOOL center)
-    : DLG_CLASS(resID, parent, mode, list, place, center), m_lpAnchor(place) {
-    if (context) m_Context = *static_cast<const EDIT_CONTEXT*>(context);
+    : cEdKindPaletteDlg(resID, parent, mode, context, list, place, center) {
     for (int k = 1; k <= kCondKinds; k++) {
         m_aButton[k].wID = g_CondButtonId[k];
         m_aButton[k].wTemplate = g_CondDlgTemplate[k];
@@ -163,24 +138,6 @@ int cEdCondPaletteDlg::OpenKind(int kind) {
     case 6: return OpenStatus3(h, id, &g_WndList);
     default: return OpenDistance(h, id, &g_WndList);
     }
-}
-
-void cEdCondPaletteDlg::OnPaint() {
-    if (m_lpParentClass)
-        m_lpParentClass->RedrawList();
-    else
-        DebugErrorBoxf("m_lpParentClass->RedrawList()できない！ m_lpParentClass->RedrawList() = %u", 0u);
-}
-
-int cEdCondPaletteDlg::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    const int handled = DefMsgProc(hwnd, msg, wParam, lParam);
-    if (msg == WM_CLOSE) {
-        End(0);
-        return 1;
-    }
-    if (!handled) return 0;
-    OnPaint();
-    return 1;
 }
 
 int EditConditionByPalette(CTRL_LIST_CLASS<cEdCondition>& list, int isNew, int distanceAllowed, cWndList* owners) {

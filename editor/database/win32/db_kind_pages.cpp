@@ -179,12 +179,12 @@ BOOL cEdFilePage<T>::OwnCommand(WORD id, WORD code, WPARAM) {
     if (id != IDC_DB_PLAY || this->m_Current.m_strPath.empty()) return TRUE;
     if (this->m_nPage == 8) {
         char path[kMaxPath] = "";
-        if (this->m_Current.m_strPath.size() >= sizeof path || !EdWaveMci()) {
+        if (this->m_Current.m_strPath.size() >= sizeof path) {
             ErrorBoxf("読み込み失敗！");
             return TRUE;
         }
         this->m_Current.m_strPath.copy(path, sizeof path - 1);
-        if (!MciPlayFile(this->m_hWnd, EdWaveMci(), 0, path, 0)) ErrorBoxf("読み込み失敗！");
+        if (!MciPlayFile(this->m_hWnd, &g_EdWaveMci, 0, path, 0)) ErrorBoxf("読み込み失敗！");
         return TRUE;
     }
     if (this->m_nPage == 9) {

@@ -147,16 +147,19 @@ void cEdProjectGeneralPage::OpenDefaultEditor(int kind) {
     switch (kind) {
     case 0:
         Delete(m_lpBlockFrame);
+        SetDefaultRecordOpener(&m_lpBlockFrame, m_lpFrame);
         if ((made = (m_lpBlockFrame = new (std::nothrow) cEdBlockDataFrame(1, parent, &g_WndList)) != nullptr))
             m_lpBlockFrame->Create();
         break;
     case 1:
         Delete(m_lpCharaFrame);
+        SetDefaultRecordOpener(&m_lpCharaFrame, m_lpFrame);
         if ((made = (m_lpCharaFrame = new (std::nothrow) cEdCharaDataFrame(1, parent, &g_WndList)) != nullptr))
             m_lpCharaFrame->Create();
         break;
     default:
         Delete(m_lpItemFrame);
+        SetDefaultRecordOpener(&m_lpItemFrame, m_lpFrame);
         if ((made = (m_lpItemFrame = new (std::nothrow) cEdItemDataFrame(1, parent, &g_WndList)) != nullptr))
             m_lpItemFrame->Create();
         break;

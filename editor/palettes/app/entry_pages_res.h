@@ -161,3 +161,36 @@
 #define IDC_IB_GRAPHIC_LIST 1446
 #define IDC_IB_MARK 11040
 #define IDC_IB_UNUSED_BOX 1032
+
+// The flow page (201): the fourth page of the character editor, or a dialog of its own for
+// the flows of an item command. Its 継承 box is IDC_EP_INHERIT0 (group 36).
+#define IDD_FLOW_PAGE 201
+#define IDC_FP_OK 1000
+#define IDC_FP_CANCEL 1001
+#define IDC_FP_HEADER 1006
+#define IDC_FP_PREVIEW 1060
+#define IDC_FP_FLOW_INSERT 1066
+#define IDC_FP_FLOW_DELETE 1067
+#define IDC_FP_CMD_INSERT 1068
+#define IDC_FP_CMD_DELETE 1069
+#define IDC_FP_CMD_EDIT 1070
+#define IDC_FP_EASE 1081
+#define IDC_FP_FLOW_LIST 1082
+#define IDC_FP_COND_INSERT 1083
+#define IDC_FP_COND_EDIT 1084
+#define IDC_FP_COND_DELETE 1085
+#define IDC_FP_COND_LIST 1086
+#define IDC_FP_JUDGE 1087
+#define IDC_FP_LATCH 1088
+#define IDC_FP_TIMING 1089
+#define IDC_FP_EASE_SPIN 1090
+#define IDC_FP_KEY_INSERT 1091
+#define IDC_FP_KEY_EDIT 1092
+#define IDC_FP_KEY_DELETE 1093
+#define IDC_FP_KEY_LIST 1094
+#define IDC_FP_CMD_LIST 1095
+#define IDC_FP_ID 1096
+#define IDC_FP_GROUP 1097
+#define IDC_FP_TEST_PLAY 1416
+#define IDC_FP_NOTE 1417
+#define IDC_FP_HOLD_REPEAT 1433

@@ -4,6 +4,7 @@
 #include "editor/palettes/win32/block_page.h"
 #include "editor/palettes/win32/chara_pages.h"
 #include "editor/palettes/win32/item_effect_page.h"
+#include "editor/palettes/win32/flow_page.h"
 #include "editor/palettes/win32/item_pages.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-// Slots of frames opened with no palette window to hold them (the project defaults, or a
-// stage window without its tool windows).
+// Slots of frames opened with no window to hold them (a default record opened without the
+// project options page, or a stage window without its tool windows).
 cEdBlockDataFrame* s_lpLooseBlock = nullptr;
 cEdCharaDataFrame* s_lpLooseChara = nullptr;
 cEdItemDataFrame* s_lpLooseItem = nullptr;
@@ -30,13 +31,46 @@ cEdPaletteWnd* OwnerPalette(int kind, int from) {
     }
 }
 
+// The project options page's pointer and sheet for the next frame of a kind on a default record.
+template <class F>
+struct DEFAULT_OPENER {
+    F** lpSlot = nullptr;
+    cPropSheet* lpSheet = nullptr;
+};
+template <class F>
+DEFAULT_OPENER<F>& NextDefaultOpener() {
+    static DEFAULT_OPENER<F> s_Opener;
+    return s_Opener;
+}
+
 template <class F>
 void Register(F* frame, cWndList* list, F* cEdPaletteWnd::*member, F*& loose) {
     frame->m_lpRegistKey = frame;
     const int from = g_EdState.m_nEditFrom;
-    cEdPaletteWnd* p = from == kEditDefault ? nullptr : OwnerPalette(EntryKindOf((decltype(frame->m_Session.m_lpRecord))nullptr), from);
-    if (list) list->Add(frame, p ? &(p->*member) : &loose);
-    if (!p) loose = frame;
+    F** slot = &loose;
+    if (from == kEditDefault) {
+        DEFAULT_OPENER<F>& o = NextDefaultOpener<F>();
+        if (o.lpSlot) slot = o.lpSlot;
+        frame->m_lpOpenerSheet = o.lpSheet;
+        o = DEFAULT_OPENER<F>();
+    } else if (cEdPaletteWnd* p = OwnerPalette(EntryKindOf((decltype(frame->m_Session.m_lpRecord))nullptr), from)) {
+        slot = &(p->*member);
+    }
+    if (list) list->Add(frame, slot);
+    *slot = frame;
+}
+
+// A frame on a default record hands the input back to the sheet that opened it and its pages;
+// the stage window and its tool windows stay hidden and disabled while that sheet is open. False
+// when there is no such sheet: the stage window's close handler runs.
+bool BackToOpener(const cEdEntryFrameBase* frame) {
+    cPropSheet* sheet = frame->m_lpOpenerSheet;
+    if (!sheet || !sheet->m_hSheet) return false;
+    for (WND_CLASS* w : g_WndList.m_lWnd)
+        if (w->m_hSheet == sheet->m_hSheet) w->RemoveStyle(WS_DISABLED);
+    sheet->ClearStyleBits(WS_DISABLED);
+    SetActiveWindow(sheet->m_hSheet);
+    return true;
 }
 
 template <class T>
@@ -63,6 +97,16 @@ void ClearFrame(cPropSheet* frame) {
 }  // namespace
 
 cEdState& EntryEdState() { return g_EdState; }
+
+void SetDefaultRecordOpener(cEdBlockDataFrame** slot, cPropSheet* sheet) {
+    NextDefaultOpener<cEdBlockDataFrame>() = {slot, sheet};
+}
+void SetDefaultRecordOpener(cEdCharaDataFrame** slot, cPropSheet* sheet) {
+    NextDefaultOpener<cEdCharaDataFrame>() = {slot, sheet};
+}
+void SetDefaultRecordOpener(cEdItemDataFrame** slot, cPropSheet* sheet) {
+    NextDefaultOpener<cEdItemDataFrame>() = {slot, sheet};
+}
 
 void SetEditRecord(int index, cEdBlock* rec) {
     g_EdState.m_nEditIndex = index;
@@ -106,7 +150,7 @@ void cEdBlockDataFrame::Create() {
 }
 
 void cEdBlockDataFrame::NotifyClosed() {
-    if (g_lpEdStageWnd) g_lpEdStageWnd->OnBlockEditorClosed();
+    if (!BackToOpener(this) && g_lpEdStageWnd) g_lpEdStageWnd->OnBlockEditorClosed();
 }
 
 // ---- characters and items: a frame without pages closes at once as it opens, and the stage
@@ -141,12 +185,13 @@ void cEdCharaDataFrame::Create() {
     if (!AddPage(this, new (std::nothrow) cEdCharaBasicPage(IDD_CHARA_BASIC, this, 0, m_lpWndList)) ||
         !AddPage(this, new (std::nothrow) cEdCharaDisplayPage(IDD_CHARA_DISPLAY, this, 1, m_lpWndList)) ||
         !AddPage(this, new (std::nothrow) cEdCharaAbilityPage(IDD_CHARA_ABILITY, this, 2, m_lpWndList)) ||
+        !AddPage(this, new (std::nothrow) cEdFlowPage(IDD_FLOW_PAGE, this, 3, m_lpWndList)) ||
         !CreateSheet("キャラデータ"))
         NotifyClosed();
 }
 
 void cEdCharaDataFrame::NotifyClosed() {
-    if (g_lpEdStageWnd) g_lpEdStageWnd->OnCharaEditorClosed();
+    if (!BackToOpener(this) && g_lpEdStageWnd) g_lpEdStageWnd->OnCharaEditorClosed();
 }
 
 cEdItemDataFrame::cEdItemDataFrame(int mode, WND_CLASS* parent, cWndList* list)
@@ -167,5 +212,5 @@ void cEdItemDataFrame::Create() {
 }
 
 void cEdItemDataFrame::NotifyClosed() {
-    if (g_lpEdStageWnd) g_lpEdStageWnd->OnItemEditorClosed();
+    if (!BackToOpener(this) && g_lpEdStageWnd) g_lpEdStageWnd->OnItemEditorClosed();
 }

@@ -45,6 +45,7 @@ class cEdEntryFrameBase : public cPropSheet {
 public:
     int32_t* m_lpLastPage = nullptr;  // EditConfig's remembered tab of the kind
     int32_t m_bDiscarding = 0;        // deleted with its window still open: no close callback
+    cPropSheet* m_lpOpenerSheet = nullptr;  // a default record's opener, given its input back at close
     cEdEntryFrameBase(int mode, WND_CLASS* parent, cWndList* list) : cPropSheet(mode, parent, list) {}
     // The stage window hears that the editor closed.
     virtual void NotifyClosed() = 0;

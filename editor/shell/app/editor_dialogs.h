@@ -3,9 +3,13 @@
 #pragma once
 #include "editor/commands/app/cmd_shot_res.h"
 #include "editor/commands/app/cmd_more_res.h"
+#include "editor/commands/app/cmd_basic_res.h"
+#include "editor/commands/app/cmd_flow_res.h"
+#include "editor/commands/app/cmd_move_res.h"
 #include "editor/commands/app/commands_res.h"
 #include "editor/commands/app/key_cond_res.h"
 #include "editor/commands/app/cond_res.h"
+#include "editor/commands/app/cmd_code_res.h"
 #include "editor/controls/app/controls_res.h"
 #include "editor/palettes/app/entry_pages_res.h"
 #include "editor/palettes/app/item_effect_res.h"
@@ -24,6 +28,7 @@ constexpr int kEditorDialogs[] = {
     IDD_BLOCK_DATA,  IDD_CHARA_BASIC, IDD_CHARA_DISPLAY, IDD_CHARA_ABILITY, IDD_ITEM_BASIC,
     IDD_CMD_PALETTE,
     IDD_ITEM_EFFECT, IDD_ITEM_CMD_PALETTE,
+    IDD_FLOW_PAGE,
     IDD_SYS_PAGE1,   IDD_SYS_PAGE2,   IDD_SYS_PAGE3,    IDD_SYS_PAGE4,   IDD_SYS_PAGE5,    IDD_SYS_PAGE6,
     IDD_PRJ_GENERAL, IDD_PRJ_INHERIT, IDD_BMP_CONVERT,
     IDD_DB_ANIMESET, IDD_DB_ANIME, IDD_DB_BMPCHARA, IDD_DB_SWORDTYPE, IDD_DB_EFFECT, IDD_DB_CHARAEFFECT,
@@ -39,4 +44,9 @@ constexpr int kEditorDialogs[] = {
     IDD_CMD_CHANGE_GRAPHIC, IDD_CMD_CHANGE_ANIMESET, IDD_CMD_PLAY_ANIME,
     IDD_CMD_PLAY_EFFECT, IDD_CMD_PLAY_CHARA_EFFECT, IDD_CMD_PLAY_SCR_EFFECT, IDD_CMD_SHOW_PICTURE,
     IDD_CMD_SCREEN_COLOR, IDD_CMD_CHANGE_BG,
+    IDD_CMD_RUN_CODE,
+    IDD_CMD_WAIT,    IDD_CMD_CHANGE_FACING, IDD_CMD_JUMP, IDD_CMD_PLAY_SOUND, IDD_CMD_PLAY_BGM,
+    IDD_CMD_FLOW_OP, IDD_CMD_STAGE_CLEAR, IDD_CMD_GAME_WAIT, IDD_CMD_WARP, IDD_CMD_SET_TARGET,
+    IDD_CMD_LINEAR_MOVE, IDD_CMD_GROUND_TURN_MOVE, IDD_CMD_CIRCLE_MOVE, IDD_CMD_CHARGE_MOVE, IDD_CMD_HOMING_MOVE,
+    IDD_CMD_OFFSCREEN_AVOID_MOVE, IDD_CMD_DISABLE_MOVE,
 };

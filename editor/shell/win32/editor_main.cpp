@@ -45,7 +45,6 @@ DIBLOADDATA Sheet(const char* path, int bpp, int mask, int mirror = 0, int w = 0
 }
 
 HANDLE s_hMutex = nullptr;
-MCISOUND s_Mci = {};
 char s_szOggName[1][kOggNameSize];
 char s_szMidName[1][kMidNameSize];
 
@@ -75,7 +74,7 @@ void ComposeGraphicListSheets() {
 // The timer resolution, the sound devices and the keyboard hook go back to the system.
 void ReleaseShell() {
     timeEndPeriod(1);
-    MciRelease(&s_Mci);
+    MciRelease(&g_EdWaveMci);
     g_EdBgm.Release();
     cHook::Unhook();
 }
@@ -89,7 +88,6 @@ void FocusActiveEditor() {
 }
 }  // namespace
 
-MCISOUND* EdWaveMci() { return &s_Mci; }
 
 DIBLOADDATA g_EdSheetFile[32] = {
     Sheet("bmp\\Back.bmp", 0, 0),
@@ -160,9 +158,9 @@ bool InitApp() {
     snprintf(s_szMidName[0], kMidNameSize, "%s", "bgm\\Free.mid");
     BGMINIT bgm = {1, &s_szOggName[0][0], &s_szMidName[0][0], 1};
     g_EdBgm.Init(bgm);
-    MciInit(&s_Mci);
+    MciInit(&g_EdWaveMci);
     static const char* const waves[] = {"wave\\free.wav", nullptr};
-    if (!MciOpen(&s_Mci, "waveaudio", const_cast<const char**>(waves))) return false;
+    if (!MciOpen(&g_EdWaveMci, "waveaudio", const_cast<const char**>(waves))) return false;
 
     if (!EditConfig.Load(g_FileName[FN_EDIT_CONFIG].Str())) ECLog("EditConfig.Load 失敗");
     g_nStatusBarHeight = EditConfig.m_nStatusBarHeight;

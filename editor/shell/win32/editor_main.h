@@ -20,8 +20,6 @@ extern DIBLOADDATA g_EdSheetFile[32];
 // The palette of the bitmap conversion tool ("bmp\plt\Palette2.bmp").
 extern PALQUAD g_EdConvertPalette[256];
 
-// The editor's "waveaudio" set, on which the sound previews play.
-MCISOUND* EdWaveMci();
 
 // The process entry's work; the command line is not read.
 int EditorMain(HINSTANCE inst, int show);

@@ -26,6 +26,7 @@ cList<cDIBSurface> g_vCharaExcSurface;
 cDIBSurface g_EdSheet[kEdSheetCount];
 cAnimePlayer g_EdAnimePlayer;
 cBGM g_EdBgm;
+MCISOUND g_EdWaveMci = {};
 
 void InitEditorGlobals() {
     g_CommonPaletteLists = {&g_CommonPalette.m_vBlock, &g_CommonPalette.m_vChara, &g_CommonPalette.m_vItem};

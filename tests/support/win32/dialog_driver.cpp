@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <cstring>
 
 HWND FindThreadDialog(DWORD thread, const char* caption) {
@@ -63,6 +64,36 @@ std::string TreeSelection(HWND dlg) {
     item.cchTextMax = sizeof text;
     if (!item.hItem || !SendMessageA(tree, TVM_GETITEMA, 0, (LPARAM)&item)) return "";
     return text;
+}
+
+bool ClickControlAt(HWND ctrl, int x, int y) {
+    if (!ctrl || !IsWindowVisible(ctrl)) return false;
+    HWND top = GetAncestor(ctrl, GA_ROOT);
+    if (!WaitFor([&] { return GetForegroundWindow() == top; }, 5000)) return false;
+    const int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
+    INPUT move = {};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = x * 65535 / w;
+    move.mi.dy = y * 65535 / h;
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    if (SendInput(1, &move, sizeof move) != 1) return false;
+    RECT r;
+    GetWindowRect(ctrl, &r);
+    if (!WaitFor([&] {
+            POINT pt;
+            return GetCursorPos(&pt) && PtInRect(&r, pt) && abs(pt.y - y) <= 1;
+        }, 5000))
+        return false;
+    INPUT click[2] = {};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    return SendInput(2, click, sizeof(INPUT)) == 2;
+}
+bool ClickControl(HWND ctrl) {
+    RECT r = {};
+    if (ctrl) GetWindowRect(ctrl, &r);
+    return ClickControlAt(ctrl, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 void PressButton(HWND dlg, int id) {

@@ -29,6 +29,12 @@ bool TypeFileName(HWND dlg, const std::string& text);
 std::string TreeSelection(HWND dlg);
 // Presses a button of the dialog as a click does.
 void PressButton(HWND dlg, int id);
+// A real left click at a screen point of a control, once its dialog has come to the front and
+// the pointer has arrived there; false when the control cannot take it. Safe from a thread
+// other than the dialog's.
+bool ClickControlAt(HWND ctrl, int x, int y);
+// The same in the middle of the control.
+bool ClickControl(HWND ctrl);
 
 // Runs on a thread of its own from construction: waits for a dialog of the constructing thread
 // (with the caption when given) that is shown and for which ready holds, runs act on it once (act

@@ -28,13 +28,6 @@ protected:
     cVector<cEdAnime> m_vOldAnime;
 };
 
-cEdCommand Command(int kind, std::initializer_list<int> params) {
-    cEdCommand c;
-    c.m_nKind = (int8_t)kind;
-    c.m_Params.assign(params.begin(), params.end());
-    return c;
-}
-
 }  // namespace
 
 TEST_F(CmdGraphicDlgTest, OwnBitmapsNarrowTheGraphicRange) {

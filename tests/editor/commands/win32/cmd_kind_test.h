@@ -4,6 +4,7 @@
 #pragma once
 #include "editor/commands/app/commands_res.h"
 #include "editor/commands/cmd_dlg.h"
+#include "editor/controls/app/controls_res.h"
 #include "editor/shell/globals.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -51,6 +53,23 @@ protected:
         return r;
     }
 };
+
+// A command of the kind with these parameters.
+inline cEdCommand Command(int kind, std::initializer_list<int> params) {
+    cEdCommand c;
+    c.m_nKind = (int8_t)kind;
+    c.m_Params.assign(params.begin(), params.end());
+    return c;
+}
+
+// Answers the variable-name question a rename asks with name and OK.
+inline cDialogDriver AnswerVarName(const char* name) {
+    return cDialogDriver("変数名の入力", [name](HWND in) {
+        SetDlgItemTextA(in, IDC_INPUT_EDIT, name);
+        PressButton(in, IDC_INPUT_OK);
+        return true;
+    });
+}
 
 // What a user does and sees, from the driving thread.
 inline bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != 0; }

@@ -101,11 +101,7 @@ TEST_F(CmdMessageDlgTest, RenamingACommonVariableSavesTheNamesAtOnce) {
     cEdCommand c = Message();
     std::string listed;
     // The name is asked for on the dialogs' own thread, inside the message dialog.
-    cDialogDriver ask("変数名の入力", [](HWND in) {
-        SetDlgItemTextA(in, IDC_INPUT_EDIT, "ハイスコア");
-        PressButton(in, IDC_INPUT_OK);
-        return true;
-    });
+    cDialogDriver ask = AnswerVarName("ハイスコア");
     const int r = Run(c, 0, [&](HWND d) {
         Choose(d, IDC_MSG_COMMON_VAR, 2);  // variable 3
         PressButton(d, IDC_MSG_COMMON_RENAME);
@@ -127,11 +123,7 @@ TEST_F(CmdMessageDlgTest, RenamingACommonVariableSavesTheNamesAtOnce) {
 
 TEST_F(CmdMessageDlgTest, AFailedSaveNamesTheFile) {
     cEdCommand c = Message();  // no data folder: the save fails
-    cDialogDriver ask("変数名の入力", [](HWND in) {
-        SetDlgItemTextA(in, IDC_INPUT_EDIT, "x");
-        PressButton(in, IDC_INPUT_OK);
-        return true;
-    });
+    cDialogDriver ask = AnswerVarName("x");
     Run(c, 0, [&](HWND d) {
         Choose(d, IDC_MSG_COMMON_VAR, 0);
         PressButton(d, IDC_MSG_COMMON_RENAME);

@@ -6,7 +6,9 @@
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -67,15 +69,20 @@ class CmdPaletteTest : public ScratchTest {
 protected:
     cRecordingPlatform* plat = nullptr;
     size_t m_nWindowsBefore = 0;
+    CmdDlgMaker m_aMakers[kCmdKinds + 1] = {};
 
     void SetUp() override {
         ScratchTest::SetUp();
+        // The tests put their own kind dialogs in the table, and take a kind's away to see a
+        // kind without its dialog; the editor's own come back afterwards.
+        for (int k = 0; k <= kCmdKinds; k++) m_aMakers[k] = g_CmdDlgMakers[k];
         plat = new cRecordingPlatform;
         s_Seen = KIND_SEEN{};
         m_nWindowsBefore = g_WndList.m_lWnd.size();
     }
     void TearDown() override {
-        for (auto& m : g_CmdDlgMakers) m = nullptr;
+        // The real dialogs again for the tests that follow.
+        std::copy(std::begin(m_aMakers), std::end(m_aMakers), g_CmdDlgMakers);
         EXPECT_EQ(g_WndList.m_lWnd.size(), m_nWindowsBefore);
         delete plat;
         ScratchTest::TearDown();
@@ -129,6 +136,8 @@ TEST_F(CmdPaletteTest, ShowsTheThirtySixKindsInOrder) {
 }
 
 TEST_F(CmdPaletteTest, AKindWithoutItsDialogShowsAMessageAndChangesNothing) {
+    g_CmdDlgMakers[9] = nullptr;
+    g_CmdDlgMakers[10] = nullptr;
     cEdCommand cmd;
     const cEdCommand before = cmd;
     const int r = Run(cmd, 1, [](cDriven<cEdCmdPaletteDlg>* d) {

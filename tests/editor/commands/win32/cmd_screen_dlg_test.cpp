@@ -6,13 +6,6 @@
 
 namespace {
 
-cEdCommand Command(int kind, std::initializer_list<int> params) {
-    cEdCommand c;
-    c.m_nKind = (int8_t)kind;
-    c.m_Params.assign(params.begin(), params.end());
-    return c;
-}
-
 // Moves a track bar as a user's drag does: the position, then the scroll it reports.
 void Drag(HWND dlg, int id, int pos) {
     HWND bar = GetDlgItem(dlg, id);

@@ -15,13 +15,6 @@ protected:
     }
 };
 
-cEdCommand Command(int kind, std::initializer_list<int> params) {
-    cEdCommand c;
-    c.m_nKind = (int8_t)kind;
-    c.m_Params.assign(params.begin(), params.end());
-    return c;
-}
-
 }  // namespace
 
 TEST_F(CmdStateDlgTest, GiantRaisesZeroToOneOnOkOnly) {

@@ -113,11 +113,7 @@ TEST_F(CmdStatusOpDlgTest, RenamingAStageVariableKeepsItInTheStage) {
     cEdCommand c = StatusOp();
     c.m_Params[kSoLeftKind] = 1;
     c.m_Params[kSoLeftVarKind] = 1;
-    cDialogDriver ask("変数名の入力", [](HWND in) {
-        SetDlgItemTextA(in, IDC_INPUT_EDIT, "残り時間");
-        PressButton(in, IDC_INPUT_OK);
-        return true;
-    });
+    cDialogDriver ask = AnswerVarName("残り時間");
     const int r = Run(c, 0, [](HWND d) {
         EXPECT_EQ(Item(d, IDC_SO_LEFT_VAR, 0), "001 ステージ一");
         PressButton(d, IDC_SO_LEFT_RENAME);

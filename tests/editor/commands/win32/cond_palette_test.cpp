@@ -20,39 +20,7 @@ namespace {
 
 cPropSheet* const kFrame = reinterpret_cast<cPropSheet*>(uintptr_t{0x1000});
 
-// A real left click at a screen point of a control, once its dialog has come to the front and
-// the pointer has arrived there; false when the control cannot take it.
-bool ClickAt(HWND ctrl, int x, int y) {
-    if (!ctrl || !IsWindowVisible(ctrl)) return false;
-    HWND top = GetAncestor(ctrl, GA_ROOT);
-    if (!WaitFor([&] { return GetForegroundWindow() == top; }, 5000)) return false;
-    const int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
-    INPUT move = {};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = x * 65535 / w;
-    move.mi.dy = y * 65535 / h;
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    if (SendInput(1, &move, sizeof move) != 1) return false;
-    RECT r;
-    GetWindowRect(ctrl, &r);
-    if (!WaitFor([&] {
-            POINT pt;
-            return GetCursorPos(&pt) && PtInRect(&r, pt) && abs(pt.y - y) <= 1;
-        }, 5000))
-        return false;
-    INPUT click[2] = {};
-    click[0].type = click[1].type = INPUT_MOUSE;
-    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    return SendInput(2, click, sizeof(INPUT)) == 2;
-}
-// The same in the middle of the control.
-bool Click(HWND ctrl) {
-    RECT r = {};
-    if (ctrl) GetWindowRect(ctrl, &r);
-    return ClickAt(ctrl, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-bool ClickId(HWND dlg, int id) { return Click(GetDlgItem(dlg, id)); }
+bool ClickId(HWND dlg, int id) { return ClickControl(GetDlgItem(dlg, id)); }
 
 std::string Text(HWND dlg, int id) { return WindowText(GetDlgItem(dlg, id)); }
 bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != 0; }
@@ -457,7 +425,7 @@ TEST_F(CondPaletteTest, TheDistanceStepsWithItsArrowsUpToForty) {
         RECT r;
         GetWindowRect(spin, &r);
         for (int i = 0; i < 2; i++) {
-            if (!ClickAt(spin, (r.left + r.right) / 2, r.top + (r.bottom - r.top) / 4)) return false;
+            if (!ClickControlAt(spin, (r.left + r.right) / 2, r.top + (r.bottom - r.top) / 4)) return false;
             WaitFor([&] { return Text(d, 1183) == "40"; }, 5000);
             shown.push_back(Text(d, 1183));
         }

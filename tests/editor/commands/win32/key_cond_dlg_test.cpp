@@ -4,7 +4,9 @@
 #include "editor/commands/app/key_cond_res.h"
 #include "editor/commands/win32/key_cond_dlg.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/driven_dlg.h"
 #include "tests/support/win32/process_windows.h"
+#include "tests/support/win32/test_platform.h"
 
 #include <functional>
 #include <string>
@@ -15,36 +17,9 @@ namespace {
 // The key-condition list opens it as its edit dialog with the list's edit context.
 static_assert(std::is_constructible_v<cEdKeyCondDlg, WORD, DLG_CLASS*, int, const void*, cWndList*, CTRL_CLASS*, BOOL>);
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-};
+using cTestPlatform = cMainWndPlatform;
 
-// The dialog that runs the test's steps in its modal loop once it is up, then presses the button
-// the steps name (0: ends it unanswered; -1: leaves it to what the steps sent).
-class cDrivenKeyCondDlg : public cEdKeyCondDlg {
-public:
-    std::function<int(HWND)> steps;
-    using cEdKeyCondDlg::cEdKeyCondDlg;
-    void OnInit(WPARAM wParam, LPARAM lParam) override {
-        cEdKeyCondDlg::OnInit(wParam, lParam);
-        PostMessageA(m_hWnd, WM_APP, 0, 0);
-    }
-    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_APP && steps) {
-            auto run = steps;
-            steps = nullptr;
-            const int button = run(hwnd);
-            if (button > 0)
-                SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(hwnd, button));
-            else if (button == 0)
-                End(0);
-            return 1;
-        }
-        return cEdKeyCondDlg::MsgProc(hwnd, msg, wParam, lParam);
-    }
-};
+using cDrivenKeyCondDlg = cDrivenDlg<cEdKeyCondDlg>;
 
 std::string Text(HWND dlg, int id) {
     char buf[64] = "";
@@ -84,8 +59,16 @@ protected:
         delete plat;
         ScratchTest::TearDown();
     }
+    // Runs the steps once the dialog is up, then presses the button they name (0: ends it
+    // unanswered; -1: leaves it to what the steps sent).
     int Run(cDrivenKeyCondDlg& dlg, std::function<int(HWND)> steps) {
-        dlg.steps = std::move(steps);
+        dlg.steps = [&dlg, steps = std::move(steps)](HWND hwnd) {
+            const int button = steps(hwnd);
+            if (button > 0)
+                SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(hwnd, button));
+            else if (button == 0)
+                dlg.End(0);
+        };
         return dlg.DoModal(0);
     }
 };

@@ -8,6 +8,8 @@
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
+#include "tests/support/win32/driven_dlg.h"
+#include "tests/support/win32/test_platform.h"
 
 #include <shlobj.h>
 
@@ -17,31 +19,9 @@
 
 namespace {
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-};
+using cTestPlatform = cMainWndPlatform;
 
-// The tool run modally, with the test's steps once it is up.
-class cDrivenTool : public cEdBmpConvertDlg {
-public:
-    std::function<void(HWND)> steps;
-    using cEdBmpConvertDlg::cEdBmpConvertDlg;
-    void OnInit(WPARAM wParam, LPARAM lParam) override {
-        cEdBmpConvertDlg::OnInit(wParam, lParam);
-        PostMessageA(m_hWnd, WM_APP, 0, 0);
-    }
-    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_APP && steps) {
-            auto run = steps;
-            steps = nullptr;
-            run(hwnd);
-            return 1;
-        }
-        return cEdBmpConvertDlg::MsgProc(hwnd, msg, wParam, lParam);
-    }
-};
+using cDrivenTool = cDrivenDlg<cEdBmpConvertDlg>;
 
 // A click: a check box turns over and the dialog hears BN_CLICKED, as from the mouse.
 void Click(HWND dlg, int id) {

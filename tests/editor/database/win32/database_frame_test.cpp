@@ -13,17 +13,13 @@
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
+#include "tests/support/win32/test_platform.h"
 
 #include <string>
 
 namespace {
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-    void DestroyMainWindow() override { destroys++; }
-};
+using cTestPlatform = cMainWndPlatform;
 
 std::string Text(HWND dlg, int id) {
     char buf[512] = "";
@@ -344,14 +340,14 @@ TEST_F(DatabaseFrameTest, EffectKindWritesItsDefaultsOnARealChange) {
 }
 
 TEST_F(DatabaseFrameTest, OggOnTheSoundPageFailsToLoad) {
-    MciInit(EdWaveMci());
+    MciInit(&g_EdWaveMci);
     Open();
     HWND page = Tab(8);
     Select(page, IDC_DB_SOUND_LIST, 0);
     Type(page, IDC_DB_PATH, "wave\\tune.ogg");
     Click(page, IDC_DB_PLAY);
     EXPECT_TRUE(Boxed("読み込み失敗！"));
-    MciRelease(EdWaveMci());
+    MciRelease(&g_EdWaveMci);
 }
 
 TEST_F(DatabaseFrameTest, NameFollowsTheFileWhileChecked) {

@@ -8,6 +8,8 @@
 #include "data/system_tables.h"
 #include "editor/database/app/sys_dialogs_res.h"
 #include "editor/database/system_frame.h"
+#include "editor/palettes/app/entry_pages_res.h"
+#include "editor/palettes/data_frames.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/win32/game_program.h"
 #include "tests/editor/shell/win32/wnd_input.h"
@@ -384,6 +386,46 @@ TEST_F(SysSheetsTest, DefaultEntryButtonsOpenTheEditorOnTheDefaultRecord) {
     Press(f, PSBTN_CANCEL);
     ASSERT_TRUE(Closed());
     EXPECT_FALSE(FileExists("data\\PrjOption.dat"));
+}
+
+TEST_F(SysSheetsTest, DefaultBlockEditedWithTheMouseOkThenCancel) {
+    g_PrjOption.m_DefBlock.m_szName = "d";
+    const size_t windowsBefore = g_WndList.m_lWnd.size();
+    auto* f = Open<cEdProjectOptionFrame>();
+    cEdProjectGeneralPage* g = f->m_lpGeneralPage;
+    HWND p = CurrentPage(f);
+    for (int button : {IDOK, IDCANCEL}) {
+        SCOPED_ROW(button);
+        ASSERT_TRUE(TakeFocus(f->m_hSheet, nullptr, WndListMsg));
+        ASSERT_TRUE(MouseClick(GetDlgItem(p, IDC_PRJ_DEF_BLOCK)));
+        ASSERT_TRUE(PumpUntil([&] {
+            cEdBlockDataFrame* b = g->m_lpBlockFrame;
+            return b && b->m_hSheet && !b->m_vEntryPage.empty() && b->m_vEntryPage[0]->m_bInit;
+        }, false));
+        ASSERT_TRUE(PumpSettled(false));
+        cEdBlockDataFrame* b = g->m_lpBlockFrame;
+        EXPECT_FALSE(IsWindowEnabled(f->m_hSheet));
+        HWND name = GetDlgItem(b->m_vEntryPage[0]->m_hWnd, IDC_EP_NAME);
+        ASSERT_TRUE(TakeFocus(b->m_hSheet, name, WndListMsg));
+        SendMessageA(name, EM_SETSEL, 100, 100);
+        ASSERT_TRUE(PressKey('X', false, false) && PressKey('X', true, false));
+        const std::string typed = std::string(g_PrjOption.m_DefBlock.m_szName.c_str()) + "x";
+        ASSERT_TRUE(PumpUntil([&] { return Text(b->m_vEntryPage[0]->m_hWnd, IDC_EP_NAME) == typed; }, false));
+        ASSERT_TRUE(MouseClick(GetDlgItem(b->m_hSheet, button)));
+        // The window list frees the closed frame and clears the page's pointer to it.
+        ASSERT_TRUE(PumpUntil([&] { return g->m_lpBlockFrame == nullptr; }, false));
+        ASSERT_TRUE(PumpSettled(false));
+        EXPECT_EQ(g_PrjOption.m_DefBlock.m_szName, "dx");  // changed by the first OK only
+        EXPECT_TRUE(IsWindowEnabled(f->m_hSheet));
+        EXPECT_TRUE(IsWindowEnabled(p));
+    }
+    // Cancel in the sheet: the default block keeps what its editor wrote, the file is not written.
+    ASSERT_TRUE(MouseClick(GetDlgItem(f->m_hSheet, IDCANCEL)));
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(g_PrjOption.m_DefBlock.m_szName, "dx");
+    EXPECT_FALSE(FileExists("data\\PrjOption.dat"));
+    EXPECT_EQ(g_WndList.m_lWnd.size(), windowsBefore);
+    EXPECT_TRUE(plat->boxes.empty()) << plat->boxes.front().text;
 }
 
 }  // namespace

@@ -9,14 +9,11 @@
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
+#include "tests/support/win32/test_platform.h"
 
 namespace {
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-};
+using cTestPlatform = cMainWndPlatform;
 
 class SysStageWndTest : public ScratchTest {
 protected:

@@ -9,6 +9,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
 #include "tests/support/win32/process_windows.h"
+#include "tests/support/win32/test_platform.h"
 
 #include <atomic>
 #include <string>
@@ -28,12 +29,7 @@ void CtrlKey(WORD vk) {
 
 uint64_t FakeFree() { return 1ull << 40; }
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-    void DestroyMainWindow() override { destroys++; }
-};
+using cTestPlatform = cMainWndPlatform;
 
 const char kMapFile[] = "data\\WorldMap.dat";
 

@@ -6,7 +6,9 @@
 #include "editor/palettes/data_move_dlg.h"
 #include "editor/shell/globals.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/driven_dlg.h"
 #include "tests/support/win32/process_windows.h"
+#include "tests/support/win32/test_platform.h"
 
 #include <gmock/gmock.h>
 
@@ -15,33 +17,9 @@
 
 namespace {
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-};
+using cTestPlatform = cMainWndPlatform;
 
-// The dialog that runs the test's steps in its own modal loop once it is up.
-class cDrivenMoveDlg : public cEdDataMoveDlg {
-public:
-    std::function<void(HWND)> steps;
-    using cEdDataMoveDlg::cEdDataMoveDlg;
-    void OnInit(WPARAM wParam, LPARAM lParam) override {
-        cEdDataMoveDlg::OnInit(wParam, lParam);
-        PostMessageA(m_hWnd, WM_APP, 0, 0);
-    }
-    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override {
-        if (msg == WM_APP && steps) {
-            auto run = steps;
-            steps = nullptr;
-            run(hwnd);
-            // Steps that stopped short leave no dialog waiting for input.
-            if (IsWindowVisible(hwnd)) End(0);
-            return 1;
-        }
-        return cEdDataMoveDlg::MsgProc(hwnd, msg, wParam, lParam);
-    }
-};
+using cDrivenMoveDlg = cDrivenDlg<cEdDataMoveDlg>;
 
 // The messages of the running dialog go through its dialog manager, as in its modal loop.
 MsgFilter DialogKeys(HWND dlg) {
@@ -157,6 +135,7 @@ TEST_F(DataMoveDlgTest, MovesTheTypedRangeAfterAskingAboutTheReferencesItChanges
     std::string reached;  // the last step that was taken
     cDrivenMoveDlg dlg(IDD_DATA_MOVE, nullptr, 1, &g_WndList, &g_CommonPalette.m_vBlock, nullptr, nullptr, 0, 0, 100,
                        100);
+    dlg.endIfLeftOpen = true;
     dlg.steps = [&](HWND h) {
         const HWND target = GetDlgItem(h, IDC_DM_TARGET);
         // The modal loop would show it only once its queue is empty.

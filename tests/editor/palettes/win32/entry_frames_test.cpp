@@ -1,7 +1,9 @@
 // The entry editors inside a stage window, under Wine, driven with the real mouse and keys: a
 // stage palette block opened, stepped with → and confirmed or cancelled, a placed block changed
 // and restored by the stage's undo, the action parameter that follows the action, the condition
-// list, and the character pages with their rules.
+// list with the condition palette, and the character pages with their rules.
+#include "editor/commands/app/cond_res.h"
+#include "editor/commands/cond_summary.h"
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/win32/block_page.h"
 #include "editor/palettes/win32/chara_pages.h"
@@ -15,6 +17,7 @@
 #include "editor/shell/stage_wnd.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/dialog_driver.h"
 
 #include <commctrl.h>
 
@@ -43,6 +46,37 @@ std::vector<std::string> Names(const cVector<cEdBlock>& v) {
     std::vector<std::string> out;
     for (const cEdBlock& b : v) out.push_back(b.m_szName);
     return out;
+}
+
+// A real click from a dialog driver's thread while this thread runs a modal dialog: once the
+// dialog is in front and the pointer has arrived on the control.
+bool ClickFromDriver(HWND ctrl) {
+    if (!ctrl || !IsWindowVisible(ctrl)) return false;
+    HWND top = GetAncestor(ctrl, GA_ROOT);
+    if (!WaitFor([&] { return GetForegroundWindow() == top; }, 5000)) return false;
+    RECT r = {};
+    GetWindowRect(ctrl, &r);
+    const POINT pt = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    SetCursorPos(pt.x, pt.y);
+    if (!WaitFor([&] {
+            POINT c = {};
+            return GetCursorPos(&c) && c.x == pt.x && c.y == pt.y;
+        }, 5000))
+        return false;
+    INPUT click[2] = {};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    return SendInput(2, click, sizeof(INPUT)) == 2;
+}
+// A real key press and release from a driver's thread, once the dialog is in front.
+bool PressKeyFromDriver(HWND dlg, WORD vk) {
+    if (!WaitFor([&] { return GetForegroundWindow() == dlg; }, 5000)) return false;
+    INPUT key[2] = {};
+    key[0].type = key[1].type = INPUT_KEYBOARD;
+    key[0].ki.wVk = key[1].ki.wVk = vk;
+    key[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    return SendInput(2, key, sizeof(INPUT)) == 2;
 }
 
 class EntryFrameTest : public ScratchTest {
@@ -322,7 +356,7 @@ TEST_F(EntryFrameTest, ChoosingLeftMoveSetsTheParameterToThirty) {
 TEST_F(EntryFrameTest, ConditionListRefusesDistanceConditionsAndCancelledInserts) {
     cEdBlock& b = g_Stage.m_vPltBlock[1];
     b.m_vCondition.resize(2);
-    for (cEdCondition& c : b.m_vCondition) c.m_nKind = 1;
+    for (cEdCondition& c : b.m_vCondition) c.m_nKind = 2;
     // Conditions copied in an earlier editor, one of them a distance condition.
     g_EdState.m_vClipCondition.resize(2);
     g_EdState.m_vClipCondition[0].m_nKind = 2;
@@ -338,12 +372,46 @@ TEST_F(EntryFrameTest, ConditionListRefusesDistanceConditionsAndCancelledInserts
     ASSERT_EQ(plat->boxes.size(), 1u);
     EXPECT_EQ(plat->boxes[0].text, "「距離条件」の貼り付けはできません！");
     EXPECT_EQ(list.RecordCount(), 2);
-    // Until the condition palette exists, an insert says so and takes the new line out again.
-    ASSERT_TRUE(Click(Item(IDC_EP_COND_INSERT)));
-    EXPECT_EQ(plat->boxes.size(), 2u);
+    // An insert opens the condition palette, where a block cannot choose a distance condition;
+    // closing it takes the new line out again.
+    {
+        bool distanceEnabled = true;
+        cDialogDriver palette("条件", [&](HWND d) {
+            distanceEnabled = IsWindowEnabled(GetDlgItem(d, IDC_COND_BUTTON_1 + 6)) != 0;
+            return PressKeyFromDriver(d, VK_ESCAPE);
+        });
+        ASSERT_TRUE(Click(Item(IDC_EP_COND_INSERT)));
+        palette.Join();
+        EXPECT_TRUE(palette.found) << palette.missed;
+        EXPECT_FALSE(distanceEnabled);
+    }
     EXPECT_EQ(list.RecordCount(), 2);
+    // Insert, choose a kind, OK in its dialog: the new line is there with its summary.
+    {
+        cDialogDriver palette("条件", [&](HWND d) { return ClickFromDriver(GetDlgItem(d, IDC_COND_BUTTON_1)); });
+        cDialogDriver kind("コモン変数条件", [&](HWND d) { return ClickFromDriver(GetDlgItem(d, 1000)); });
+        ASSERT_TRUE(Click(Item(IDC_EP_COND_INSERT)));
+        palette.Join();
+        kind.Join();
+        EXPECT_TRUE(palette.found) << palette.missed;
+        EXPECT_TRUE(kind.found) << kind.missed;
+    }
+    ASSERT_TRUE(PumpSettled(false));
+    ASSERT_EQ(list.RecordCount(), 3);
+    // Inserted before the line that was selected, the first one.
+    ASSERT_NE(list.m_lpWorkVector, nullptr);
+    const cEdCondition& added = (*list.m_lpWorkVector)[0];
+    EXPECT_EQ(added.m_nKind, 1);
+    cString summary;
+    FormatCondSummary(summary, 0, added);
+    char text[512] = "";
+    SendMessageA(list.m_hWnd, LB_GETTEXT, 0, (LPARAM)text);
+    EXPECT_NE(std::string(text).find(summary.c_str()), std::string::npos) << text;
+    EXPECT_EQ(plat->boxes.size(), 1u);
     ASSERT_TRUE(CloseWith(IDOK));
-    EXPECT_EQ(g_Stage.m_vPltBlock[1].m_vCondition.size(), 2u);
+    const cVector<cEdCondition>& stored = g_Stage.m_vPltBlock[1].m_vCondition;
+    ASSERT_EQ(stored.size(), 3u);
+    for (int i = 0; i < 3; i++) EXPECT_EQ(stored[(size_t)i].m_nKind, i == 0 ? 1 : 2) << i;
     EXPECT_EQ(g_EdState.m_vClipCondition.size(), 2u);  // the clipboard outlives the editor
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
 #include "tests/support/win32/process_windows.h"
+#include "tests/support/win32/test_platform.h"
 
 #include <atomic>
 
@@ -15,11 +16,7 @@ constexpr int kFirstListSheet = 27;  // where the start-up composes the viewer's
 // One plain colour per sheet, the same as a COLORREF and as a pixel.
 constexpr uint32_t kSheetColour[5] = {0x101010, 0x303030, 0x505050, 0x707070, 0x909090};
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-};
+using cTestPlatform = cMainWndPlatform;
 
 uint32_t BackPixel(const cDIBSurface& s, int x, int y) {
     const uint8_t* p = s.m_lpBits + (size_t)y * DIBStride(s.m_nWidth, 32) + (size_t)x * 4;

@@ -13,6 +13,7 @@
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/test_platform.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 
 #include <functional>
@@ -72,12 +73,7 @@ void CALLBACK SafetyTimer(HWND, UINT, UINT_PTR id, DWORD) {
     if (g_lpInputValueDlg && g_lpInputValueDlg->m_hWnd) EndDialog(g_lpInputValueDlg->m_hWnd, 99);
 }
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-    void DestroyMainWindow() override { destroys++; }
-};
+using cTestPlatform = cMainWndPlatform;
 
 cEdBlock Block(int chip) {
     cEdBlock b;

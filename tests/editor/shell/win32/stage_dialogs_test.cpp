@@ -6,6 +6,7 @@
 #include "editor/shell/stage_dialogs.h"
 #include "editor/shell/stage_wnd.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/test_platform.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 
 #include <functional>
@@ -18,12 +19,7 @@ void Pump() { PumpMessages(false); }
 uint64_t s_nFree = 0;
 uint64_t FakeFree() { return s_nFree; }
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-    void DestroyMainWindow() override { destroys++; }
-};
+using cTestPlatform = cMainWndPlatform;
 
 // A modal dialog that runs the test's steps once it is up.
 template <class D>

@@ -16,6 +16,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
 #include "tests/support/win32/process_windows.h"
+#include "tests/support/win32/test_platform.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -95,11 +96,7 @@ std::string Dominant(HWND w) {
     return text;
 }
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-};
+using cTestPlatform = cMainWndPlatform;
 
 bool ReportHas(const char* text) {
     for (auto& l : ReportLines())

@@ -7,6 +7,7 @@
 #include "editor/shell/stage_wnd.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/process_windows.h"
+#include "tests/support/win32/test_platform.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 
 #include <string>
@@ -20,12 +21,7 @@ void Mouse(DWORD flags) { EXPECT_TRUE(SendMouse(flags, true)) << "mouse " << fla
 void Key(WORD vk, bool up) { EXPECT_TRUE(PressKey(vk, up, true)) << "key " << vk; }
 
 // Message boxes answered by the test; the main window is the test's own.
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-    void DestroyMainWindow() override { destroys++; }
-};
+using cTestPlatform = cMainWndPlatform;
 
 cEdBlock Block(int chip) {
     cEdBlock b;

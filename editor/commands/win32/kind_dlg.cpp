@@ -1,0 +1,49 @@
+// The shared base of the command and condition palettes and their kinds' dialogs.
+#include "editor/commands/kind_dlg.h"
+
+#include "common/message_box.h"
+
+int cEdContextDlg::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    const int handled = DefMsgProc(hwnd, msg, wParam, lParam);
+    if (msg == WM_CLOSE) {
+        End(0);
+        return 1;
+    }
+    if (!handled) return 0;
+    OnPaint();
+    return 1;
+}
+
+cEdKindDlg::cEdKindDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
+                       CTRL_CLASS* place, BOOL center)
+    : cEdContextDlg(resID, parent, mode, list, place, center) {
+    m_Context = context;
+}
+
+void cEdKindDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+    DLG_CLASS::OnCommand(wParam, lParam);
+    switch (LOWORD(wParam)) {
+    case 1000:
+        AllCtrlToData();
+        OnAccept();
+        End(IDOK);
+        return;
+    case 1001: End(0); return;
+    default: break;
+    }
+    if (OnKindCommand(wParam)) return;
+    if (m_bInit && IsDataChange(wParam)) UpdateControls();
+}
+
+cEdKindPaletteDlg::cEdKindPaletteDlg(uint32_t resID, WND_CLASS* parent, int mode, const void* context,
+                                     cWndList* list, CTRL_CLASS* place, BOOL center)
+    : cEdContextDlg(resID, parent, mode, list, place, center), m_lpAnchor(place) {
+    if (context) m_Context = *static_cast<const EDIT_CONTEXT*>(context);
+}
+
+void cEdKindPaletteDlg::OnPaint() {
+    if (m_lpParentClass)
+        m_lpParentClass->RedrawList();
+    else
+        DebugErrorBoxf("m_lpParentClass->RedrawList()できない！ m_lpParentClass->RedrawList() = %u", 0u);
+}
