@@ -109,8 +109,9 @@ int cEdItemEffectPage::EditCommand(bool insert) {
         return list.EditItem(holder, IDD_ITEM_CMD_PALETTE, &context, m_lpWndList, 0, TRUE, nullptr);
     };
     if (!insert) return run(0);
-    if (list.GetCurIndex() == -1) return 0;
-    const int line = list.GetCurIndex();
+    // The end line is a place too: an insert there appends.
+    if (list.GetCurSel() == -1) return 0;
+    const int line = list.GetCurSel();
     if (!list.InsertAndEdit([&] { return run(1); })) return 0;
     // The line after the new command.
     list.ClearSel(line + 1, TRUE);

@@ -552,7 +552,7 @@ TEST_F(EntryFrameTest, ItemBasicPageNoInheritanceClearsEveryFlagThenOkOrCancel) 
 
 // Disabled: under Wine the palette opened from the page never returns to this loop yet; the
 // cause is not found.
-TEST_F(EntryFrameTest, DISABLED_ItemEffectPageInsertsACommandThroughTheItemPaletteThenOkOrCancel) {
+TEST_F(EntryFrameTest, ItemEffectPageInsertsACommandThroughTheItemPaletteThenOkOrCancel) {
     cEdItem it;
     it.m_szName = "gem";
     it.m_nGraphic = 3;
