@@ -4,6 +4,7 @@
 #include "common/win32/mci_sound.h"
 #include "editor/commands/app/cmd_basic_res.h"
 #include "editor/commands/app/commands_res.h"
+#include "tests/editor/commands/win32/cmd_kind_test.h"
 #include "editor/commands/cmd_dlg.h"
 #include "editor/shell/globals.h"
 #include "tests/support/test_support.h"
@@ -23,34 +24,13 @@ namespace {
 char s_szOgg[1][kOggNameSize] = {{"bgm\\Free.ogg"}};
 char s_szMid[1][kMidNameSize] = {{"bgm\\Free.mid"}};
 
-std::string Text(HWND dlg, int id) {
-    char buf[256] = "";
-    GetDlgItemTextA(dlg, id, buf, sizeof buf);
-    return buf;
-}
-bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != 0; }
-int ComboPos(HWND dlg, int id) { return (int)SendDlgItemMessageA(dlg, id, CB_GETCURSEL, 0, 0); }
-// Chooses an item as the user's click in the list does: the selection, then the notice.
-void Choose(HWND dlg, int id, int pos) {
-    SendDlgItemMessageA(dlg, id, CB_SETCURSEL, (WPARAM)pos, 0);
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)GetDlgItem(dlg, id));
-}
 void Click(HWND dlg, int id) { SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id)); }
-void Toggle(HWND dlg, int id) {
-    HWND b = GetDlgItem(dlg, id);
-    SendMessageA(b, BM_SETCHECK, SendMessageA(b, BM_GETCHECK, 0, 0) ? BST_UNCHECKED : BST_CHECKED, 0);
-    Click(dlg, id);
-}
 
-class CmdBasicDlgTest : public ScratchTest {
+class CmdBasicDlgTest : public CmdKindTest {
 protected:
-    cRecordingPlatform* plat = nullptr;
 
     void SetUp() override {
-        ScratchTest::SetUp();
-        plat = new cRecordingPlatform;
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
+        CmdKindTest::SetUp();
         fs::create_directory("wave");
         fs::create_directory("bgm");
         fs::copy_file(fs::path(AssetPath("..\\starter\\wave\\jump.wav")), "wave\\jump.wav");
@@ -73,29 +53,12 @@ protected:
         MciRelease(&g_EdWaveMci);
         g_EdBgm.Release();
         g_Database = cEdDatabase();
-        delete plat;
-        ScratchTest::TearDown();
+        CmdKindTest::TearDown();
     }
 
-    // Opens the command as a flow page does; a new command is given its kind by the palette's
-    // button. act runs on the kind dialog (caption) once it shows and ends it.
+    // As the flow page opens it; a new command takes its kind from the palette's button.
     int Run(cEdCommand& cmd, int bNew, const char* caption, const cDialogDriver::Act& act, int kind = 0) {
-        EDIT_CONTEXT ctx;
-        ctx.lpRecord = &cmd;
-        ctx.bNew = bNew;
-        cDialogDriver kindDlg(caption, act);
-        std::unique_ptr<cDialogDriver> palette;
-        if (bNew)
-            palette = std::make_unique<cDialogDriver>("コマンド", [kind](HWND h) {
-                PressButton(h, CmdButtonId(kind));
-                return true;
-            });
-        cEdCmdPaletteDlg dlg(IDD_CMD_PALETTE, nullptr, 1, &ctx, &g_WndList, nullptr, TRUE);
-        const int r = dlg.DoModal(0);
-        kindDlg.Join();
-        EXPECT_TRUE(kindDlg.found) << caption << ": " << kindDlg.missed;
-        if (palette) palette->Join();
-        return r;
+        return CmdKindTest::Run(cmd, bNew, kind, caption, act);
     }
 };
 
@@ -120,7 +83,7 @@ TEST_F(CmdBasicDlgTest, ANewJumpStoresItsDefaults) {
     } seen;
     cEdCommand cmd;
     const int r = Run(cmd, 1, "ジャンプ", [&](HWND h) {
-        seen.type = ComboPos(h, IDC_JUMP_TYPE);
+        seen.type = Selected(h, IDC_JUMP_TYPE);
         seen.maxSpeed = Text(h, IDC_JUMP_MAX_SPEED);
         seen.maxHeight = Text(h, IDC_JUMP_MAX_HEIGHT);
         seen.minSpeed = Text(h, IDC_JUMP_MIN_SPEED);
@@ -169,7 +132,7 @@ TEST_F(CmdBasicDlgTest, OkStoresWhatTheUserChangedAndCancelStoresNothing) {
         {__LINE__, "ウエイト", [] { return Existing(1, {}); },
          [](HWND h) {
              SetDlgItemTextA(h, IDC_CMD_TIME, "25");
-             Toggle(h, IDC_CMD_PARALLEL);
+             Tick(h, IDC_CMD_PARALLEL);
          },
          [](cEdCommand& c) {
              c.m_nTime = 25;
@@ -190,7 +153,7 @@ TEST_F(CmdBasicDlgTest, OkStoresWhatTheUserChangedAndCancelStoresNothing) {
          [](HWND h) {
              SetDlgItemTextA(h, IDC_JUMP_MIN_SPEED, "30");
              SetDlgItemTextA(h, IDC_JUMP_MAX_HEIGHT, "99");  // corrected to 20
-             Toggle(h, IDC_CMD_SILENT_OFFSCREEN);
+             Tick(h, IDC_CMD_SILENT_OFFSCREEN);
          },
          [](cEdCommand& c) {
              c.m_Params[3] = 30;
@@ -198,12 +161,12 @@ TEST_F(CmdBasicDlgTest, OkStoresWhatTheUserChangedAndCancelStoresNothing) {
              c.m_bSilentOffscreen = 1;
          }},
         {__LINE__, "効果音の再生", [] { return Existing(34, {1}); },
-         [](HWND h) { Toggle(h, IDC_CMD_SILENT_OFFSCREEN); },
+         [](HWND h) { Tick(h, IDC_CMD_SILENT_OFFSCREEN); },
          [](cEdCommand& c) { c.m_bSilentOffscreen = 1; }},
         {__LINE__, "BGMの再生", [] { return Existing(35, {1, 1}); },
          [](HWND h) {
              Choose(h, IDC_BGM, 0);  // BGMの停止
-             Toggle(h, IDC_BGM_LOOP);
+             Tick(h, IDC_BGM_LOOP);
          },
          [](cEdCommand& c) {
              c.m_Params[0] = 0;
@@ -286,7 +249,7 @@ TEST_F(CmdBasicDlgTest, AMusicPreviewLoopsUntilOk) {
     } seen;
     cEdCommand cmd;
     const int r = Run(cmd, 1, "BGMの再生", [&](HWND h) {
-        seen.firstPos = ComboPos(h, IDC_BGM);
+        seen.firstPos = Selected(h, IDC_BGM);
         seen.loopTicked = IsDlgButtonChecked(h, IDC_BGM_LOOP) == BST_CHECKED;
         Choose(h, IDC_BGM, 0);
         Click(h, IDC_BGM_PLAY);  // BGMの停止: nothing to play

@@ -2,6 +2,7 @@
 // as a flow page opens them: a new command's values, the enable rules, OK and Cancel.
 #include "editor/commands/app/cmd_flow_res.h"
 #include "editor/commands/app/commands_res.h"
+#include "tests/editor/commands/win32/cmd_kind_test.h"
 #include "editor/commands/cmd_dlg.h"
 #include "editor/shell/globals.h"
 #include "tests/support/test_support.h"
@@ -16,60 +17,18 @@
 
 namespace {
 
-std::string Text(HWND dlg, int id) {
-    char buf[256] = "";
-    GetDlgItemTextA(dlg, id, buf, sizeof buf);
-    return buf;
-}
-bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != 0; }
-int ComboPos(HWND dlg, int id) { return (int)SendDlgItemMessageA(dlg, id, CB_GETCURSEL, 0, 0); }
-void Choose(HWND dlg, int id, int pos) {
-    SendDlgItemMessageA(dlg, id, CB_SETCURSEL, (WPARAM)pos, 0);
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)GetDlgItem(dlg, id));
-}
-void Toggle(HWND dlg, int id) {
-    HWND b = GetDlgItem(dlg, id);
-    SendMessageA(b, BM_SETCHECK, SendMessageA(b, BM_GETCHECK, 0, 0) ? BST_UNCHECKED : BST_CHECKED, 0);
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)b);
-}
 // Types into an edit and leaves it, as a user does: the edit corrects what lies outside its range.
-void Type(HWND dlg, int id, const char* text) {
-    SetDlgItemTextA(dlg, id, text);
-    SendMessageA(GetDlgItem(dlg, id), WM_KILLFOCUS, 0, 0);
+void Enter(HWND dlg, int id, const char* text) {
+    Type(dlg, id, text);
+    Leave(dlg, id);
 }
 std::vector<int32_t> Params(const cEdCommand& c) { return std::vector<int32_t>(c.m_Params.begin(), c.m_Params.end()); }
 
-class CmdFlowDlgTest : public ScratchTest {
+class CmdFlowDlgTest : public CmdKindTest {
 protected:
-    cRecordingPlatform* plat = nullptr;
-    void SetUp() override {
-        ScratchTest::SetUp();
-        plat = new cRecordingPlatform;
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-    }
-    void TearDown() override {
-        delete plat;
-        ScratchTest::TearDown();
-    }
     // As the flow page opens it; a new command takes its kind from the palette's button.
     int Run(cEdCommand& cmd, int bNew, const char* caption, const cDialogDriver::Act& act, int kind = 0) {
-        EDIT_CONTEXT ctx;
-        ctx.lpRecord = &cmd;
-        ctx.bNew = bNew;
-        cDialogDriver kindDlg(caption, act);
-        std::unique_ptr<cDialogDriver> palette;
-        if (bNew)
-            palette = std::make_unique<cDialogDriver>("コマンド", [kind](HWND h) {
-                PressButton(h, CmdButtonId(kind));
-                return true;
-            });
-        cEdCmdPaletteDlg dlg(IDD_CMD_PALETTE, nullptr, 1, &ctx, &g_WndList, nullptr, TRUE);
-        const int r = dlg.DoModal(0);
-        kindDlg.Join();
-        EXPECT_TRUE(kindDlg.found) << caption << ": " << kindDlg.missed;
-        if (palette) palette->Join();
-        return r;
+        return CmdKindTest::Run(cmd, bNew, kind, caption, act);
     }
 };
 
@@ -118,7 +77,7 @@ TEST_F(CmdFlowDlgTest, ANewStageClearGoesToTheNextStageAndCorrectsWhatIsTyped) {
     } seen;
     cEdCommand cmd;
     EXPECT_EQ(Run(cmd, 1, "ステージクリア", [&](HWND h) {
-        seen.next = ComboPos(h, IDC_CLEAR_NEXT);
+        seen.next = Selected(h, IDC_CLEAR_NEXT);
         seen.stage = Text(h, IDC_CLEAR_STAGE);
         seen.stageOn = Enabled(h, IDC_CLEAR_STAGE);
         seen.warp = IsDlgButtonChecked(h, IDC_CLEAR_WARP) == BST_CHECKED;
@@ -126,10 +85,10 @@ TEST_F(CmdFlowDlgTest, ANewStageClearGoesToTheNextStageAndCorrectsWhatIsTyped) {
         seen.yOn = Enabled(h, IDC_CLEAR_Y);
         Choose(h, IDC_CLEAR_NEXT, 1);  // 番号で指定
         seen.stageOnByNumber = Enabled(h, IDC_CLEAR_STAGE);
-        Type(h, IDC_CLEAR_STAGE, "0");
-        Toggle(h, IDC_CLEAR_WARP);
+        Enter(h, IDC_CLEAR_STAGE, "0");
+        Tick(h, IDC_CLEAR_WARP);
         seen.xOnWarp = Enabled(h, IDC_CLEAR_X) && Enabled(h, IDC_CLEAR_Y);
-        Type(h, IDC_CLEAR_X, "1500");
+        Enter(h, IDC_CLEAR_X, "1500");
         seen.x = Text(h, IDC_CLEAR_X);
         PressButton(h, 1000);
         return true;
@@ -157,8 +116,8 @@ TEST_F(CmdFlowDlgTest, CancelStoresNothing) {
     };
     const Row rows[] = {
         {__LINE__, "フローの操作", 16, {2, 2, 5}, [](HWND h) { Choose(h, IDC_FLOW_OP, 0); }},
-        {__LINE__, "ステージクリア", 17, {1, 7, 1, 3, 4}, [](HWND h) { Type(h, IDC_CLEAR_Y, "40"); }},
-        {__LINE__, "ゲームウエイト", 18, {55}, [](HWND h) { Type(h, IDC_GAME_WAIT_TIME, "9"); }},
+        {__LINE__, "ステージクリア", 17, {1, 7, 1, 3, 4}, [](HWND h) { Enter(h, IDC_CLEAR_Y, "40"); }},
+        {__LINE__, "ゲームウエイト", 18, {55}, [](HWND h) { Enter(h, IDC_GAME_WAIT_TIME, "9"); }},
     };
     for (const Row& row : rows) {
         SCOPED_ROW_AT(row.line, row.caption);
@@ -190,12 +149,12 @@ TEST_F(CmdFlowDlgTest, AWarpToAbsoluteCoordinatesClearsBothFlips) {
     } seen;
     cEdCommand cmd;
     EXPECT_EQ(Run(cmd, 1, "ワープ", [&](HWND h) {
-        seen.type = ComboPos(h, IDC_WARP_TYPE);
+        seen.type = Selected(h, IDC_WARP_TYPE);
         seen.distance = Text(h, IDC_WARP_DISTANCE);
         seen.targetOff = !Enabled(h, IDC_WARP_X) && !Enabled(h, IDC_WARP_TARGET_TYPE) && !Enabled(h, IDC_WARP_FLIP_X);
         Choose(h, IDC_WARP_TYPE, 2);  // 目標座標で指定
-        Toggle(h, IDC_WARP_FLIP_X);
-        Toggle(h, IDC_WARP_FLIP_Y);
+        Tick(h, IDC_WARP_FLIP_X);
+        Tick(h, IDC_WARP_FLIP_Y);
         seen.flipXOnRelative = Enabled(h, IDC_WARP_FLIP_X) && !Enabled(h, IDC_WARP_DISTANCE);
         Choose(h, IDC_WARP_TARGET_TYPE, 1);  // 絶対座標
         seen.flipsOffAbsolute = !Enabled(h, IDC_WARP_FLIP_X) && !Enabled(h, IDC_WARP_FLIP_Y);
@@ -203,7 +162,7 @@ TEST_F(CmdFlowDlgTest, AWarpToAbsoluteCoordinatesClearsBothFlips) {
         Choose(h, IDC_WARP_TARGET_TYPE, 0);  // back to 相対座標: enabled again, still clear
         seen.flipsBackOn = Enabled(h, IDC_WARP_FLIP_X) && Enabled(h, IDC_WARP_FLIP_Y);
         seen.stillClear = !IsDlgButtonChecked(h, IDC_WARP_FLIP_X) && !IsDlgButtonChecked(h, IDC_WARP_FLIP_Y);
-        Toggle(h, IDC_WARP_FLIP_Y);
+        Tick(h, IDC_WARP_FLIP_Y);
         Choose(h, IDC_WARP_TARGET_TYPE, 2);  // 画面座標: OK stores both clear
         PressButton(h, 1000);
         return true;
@@ -248,7 +207,7 @@ TEST_F(CmdFlowDlgTest, ANewTargetSettingAimsAtTheHeroWithItsFiltersOff) {
     } seen;
     cEdCommand cmd;
     EXPECT_EQ(Run(cmd, 1, "ターゲットの設定", [&](HWND h) {
-        seen.whom = ComboPos(h, IDC_TARGET_WHOM);
+        seen.whom = Selected(h, IDC_TARGET_WHOM);
         seen.filtersOff = true;
         for (int id : {IDC_TARGET_RANGE, IDC_TARGET_FORCE, IDC_TARGET_ANY_FORCE, IDC_TARGET_BY_ID, IDC_TARGET_ID,
                        IDC_TARGET_NOT_SELF, IDC_TARGET_NOT_HIT_INVINCIBLE, IDC_TARGET_NOT_PASS_INVINCIBLE,
@@ -259,9 +218,9 @@ TEST_F(CmdFlowDlgTest, ANewTargetSettingAimsAtTheHeroWithItsFiltersOff) {
         Choose(h, IDC_TARGET_WHOM, 2);  // 最も近いキャラ
         seen.forceOn = Enabled(h, IDC_TARGET_FORCE) && Enabled(h, IDC_TARGET_RANGE);
         seen.idOff = !Enabled(h, IDC_TARGET_ID);
-        Toggle(h, IDC_TARGET_ANY_FORCE);
+        Tick(h, IDC_TARGET_ANY_FORCE);
         seen.forceOffAny = !Enabled(h, IDC_TARGET_FORCE);
-        Toggle(h, IDC_TARGET_BY_ID);
+        Tick(h, IDC_TARGET_BY_ID);
         seen.idOnById = Enabled(h, IDC_TARGET_ID);
         Choose(h, IDC_TARGET_WHOM, 3);
         seen.rangeOffById = !Enabled(h, IDC_TARGET_RANGE) && Enabled(h, IDC_TARGET_NOT_BLOCK);

@@ -9,6 +9,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,6 +24,8 @@ protected:
     void SetUp() override {
         ScratchTest::SetUp();
         plat = std::make_unique<cRecordingPlatform>();
+        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&icc);
     }
     void TearDown() override {
         plat.reset();

@@ -2,6 +2,7 @@
 // distance ÷ speed check on OK, a new command's values, the enable rules, OK and Cancel.
 #include "editor/commands/app/cmd_move_res.h"
 #include "editor/commands/app/commands_res.h"
+#include "tests/editor/commands/win32/cmd_kind_test.h"
 #include "editor/commands/cmd_dlg.h"
 #include "editor/shell/globals.h"
 #include "tests/support/test_support.h"
@@ -15,55 +16,14 @@
 
 namespace {
 
-std::string Text(HWND dlg, int id) {
-    char buf[256] = "";
-    GetDlgItemTextA(dlg, id, buf, sizeof buf);
-    return buf;
-}
-bool Enabled(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != 0; }
 bool Shown(HWND dlg, int id) { return IsWindowVisible(GetDlgItem(dlg, id)) != 0; }
-int ComboPos(HWND dlg, int id) { return (int)SendDlgItemMessageA(dlg, id, CB_GETCURSEL, 0, 0); }
-void Choose(HWND dlg, int id, int pos) {
-    SendDlgItemMessageA(dlg, id, CB_SETCURSEL, (WPARAM)pos, 0);
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)GetDlgItem(dlg, id));
-}
-void Toggle(HWND dlg, int id) {
-    HWND b = GetDlgItem(dlg, id);
-    SendMessageA(b, BM_SETCHECK, SendMessageA(b, BM_GETCHECK, 0, 0) ? BST_UNCHECKED : BST_CHECKED, 0);
-    SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)b);
-}
 void Click(HWND dlg, int id) { SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id)); }
 
-class CmdMoveDlgTest : public ScratchTest {
+class CmdMoveDlgTest : public CmdKindTest {
 protected:
-    cRecordingPlatform* plat = nullptr;
-    void SetUp() override {
-        ScratchTest::SetUp();
-        plat = new cRecordingPlatform;
-        INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&icc);
-    }
-    void TearDown() override {
-        delete plat;
-        ScratchTest::TearDown();
-    }
+    // As the flow page opens it; a new command takes its kind from the palette's button.
     int Run(cEdCommand& cmd, int bNew, const char* caption, const cDialogDriver::Act& act, int kind = 0) {
-        EDIT_CONTEXT ctx;
-        ctx.lpRecord = &cmd;
-        ctx.bNew = bNew;
-        cDialogDriver kindDlg(caption, act);
-        std::unique_ptr<cDialogDriver> palette;
-        if (bNew)
-            palette = std::make_unique<cDialogDriver>("コマンド", [kind](HWND h) {
-                PressButton(h, CmdButtonId(kind));
-                return true;
-            });
-        cEdCmdPaletteDlg dlg(IDD_CMD_PALETTE, nullptr, 1, &ctx, &g_WndList, nullptr, TRUE);
-        const int r = dlg.DoModal(0);
-        kindDlg.Join();
-        EXPECT_TRUE(kindDlg.found) << caption << ": " << kindDlg.missed;
-        if (palette) palette->Join();
-        return r;
+        return CmdKindTest::Run(cmd, bNew, kind, caption, act);
     }
 };
 
@@ -127,7 +87,7 @@ TEST_F(CmdMoveDlgTest, ANewCircleGoesBySpeedOnceRoundWithRadiusSix) {
     } seen;
     cEdCommand cmd;
     EXPECT_EQ(Run(cmd, 1, "円移動", [&](HWND h) {
-        seen.mode = ComboPos(h, IDC_MV_TIME_MODE);
+        seen.mode = Selected(h, IDC_MV_TIME_MODE);
         seen.speed = Text(h, IDC_MV_SPEED);
         seen.start = Text(h, IDC_MV_START);
         seen.end = Text(h, IDC_MV_END);
@@ -188,7 +148,7 @@ TEST_F(CmdMoveDlgTest, EachKindsOkStoresAndCancelStoresNothing) {
             const cEdCommand before = cmd;
             EXPECT_EQ(Run(cmd, 0, row.caption, [&](HWND h) {
                 SetDlgItemTextA(h, IDC_MV_TIME, "77");
-                Toggle(h, IDC_MV_PARALLEL);
+                Tick(h, IDC_MV_PARALLEL);
                 PressButton(h, button);
                 return true;
             }), button == 1000 ? IDOK : 0);
