@@ -15,6 +15,7 @@
 #include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
+#include "tests/editor/shell/win32/editor_wnd_test.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
@@ -27,13 +28,6 @@
 namespace {
 
 void Pump() { PumpMessages(false); }
-
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-    void DestroyMainWindow() override { destroys++; }
-};
 
 cEdBlock Block(int chip, const char* name) {
     cEdBlock b;
@@ -79,28 +73,13 @@ bool PressKeyFromDriver(HWND dlg, WORD vk) {
     return SendInput(2, key, sizeof(INPUT)) == 2;
 }
 
-class EntryFrameTest : public ScratchTest {
+class EntryFrameTest : public EditorWndTest {
 protected:
-    cTestPlatform* plat = nullptr;
     cEdStageWnd* wnd = nullptr;
-    HWND main = nullptr;
-    PALETTE_LISTS oldLists;
 
     void SetUp() override {
-        ScratchTest::SetUp();
-        main = CreateOwnerWindow();
-        ASSERT_NE(main, nullptr);
-        plat = new cTestPlatform;
-        plat->main = main;
-        DLG_CLASS::SetDialogScrollIds(IDC_STAGE_HSCROLL, IDC_STAGE_VSCROLL);
-        CreateDirectoryA("e_data", nullptr);
-        PutToolBarStrips();
-        oldLists = g_CommonPaletteLists;
-        g_CommonPaletteLists = {&g_CommonPalette.m_vBlock, &g_CommonPalette.m_vChara, &g_CommonPalette.m_vItem};
-        EditConfig.Init();
-        g_Stage = cEdStage();
-        g_EdState.Reset();
-        g_EdCursor.Reset();
+        EditorWndTest::SetUp();
+        if (HasFatalFailure()) return;
         g_CommonPalette.m_vBlock.assign(1, cEdBlock());
         for (int i = 1; i < 4; i++) g_CommonPalette.m_vBlock.push_back(Block(100 + i, ("c" + std::to_string(i)).c_str()));
         ASSERT_TRUE(g_Stage.SetSize(30, 20, 0, 0));
@@ -126,19 +105,7 @@ protected:
         delete wnd;
         wnd = nullptr;
         Pump();
-        g_EdState.ClearUndo();
-        g_EdState.Reset();
-        g_EdState.m_nTool = g_EdState.m_nMouseMode = g_EdState.m_nLayer = 0;
-        g_EdCursor.Reset();
-        g_Stage = cEdStage();
-        g_CommonPalette.MakeCommonPaletteDefaults();
-        g_CommonPaletteLists = oldLists;
-        EditConfig.Init();
-        EXPECT_TRUE(g_WndList.m_lWnd.empty());
-        DestroyWindow(main);
-        delete plat;
-        Pump();
-        ScratchTest::TearDown();
+        EditorWndTest::TearDown();
     }
 
     cEdPaletteWnd* StagePlt() { return wnd->m_lpStageBlockPlt; }

@@ -8,6 +8,7 @@
 #include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
+#include "tests/editor/shell/win32/editor_wnd_test.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/win32/dialog_driver.h"
 #include "tests/support/test_support.h"
@@ -53,13 +54,6 @@ std::function<bool()> ClickMenuItem(HMENU menu, int pos) {
 // Positions of a list menu's items (separators at 3 and 5).
 enum { kPosCut = 0, kPosCopy = 1, kPosPaste = 2, kPosInsert = 4, kPosDelete = 6 };
 
-class cTestPlatform : public cRecordingPlatform {
-public:
-    HWND main = nullptr;
-    WndHandle MainWindow() override { return main; }
-    void DestroyMainWindow() override { destroys++; }
-};
-
 cEdFlow Flow(int id, int commands) {
     cEdFlow f;
     f.m_nID = (int8_t)id;
@@ -69,28 +63,13 @@ cEdFlow Flow(int id, int commands) {
 }
 
 // Stage palette characters 1 (flows A and B) and 2 and 3 (no flows).
-class FlowPageTest : public ScratchTest {
+class FlowPageTest : public EditorWndTest {
 protected:
-    cTestPlatform* plat = nullptr;
     cEdStageWnd* wnd = nullptr;
-    HWND main = nullptr;
-    PALETTE_LISTS oldLists;
 
     void SetUp() override {
-        ScratchTest::SetUp();
-        main = CreateOwnerWindow();
-        ASSERT_NE(main, nullptr);
-        plat = new cTestPlatform;
-        plat->main = main;
-        DLG_CLASS::SetDialogScrollIds(IDC_STAGE_HSCROLL, IDC_STAGE_VSCROLL);
-        CreateDirectoryA("e_data", nullptr);
-        PutToolBarStrips();
-        oldLists = g_CommonPaletteLists;
-        g_CommonPaletteLists = {&g_CommonPalette.m_vBlock, &g_CommonPalette.m_vChara, &g_CommonPalette.m_vItem};
-        EditConfig.Init();
-        g_Stage = cEdStage();
-        g_EdState.Reset();
-        g_EdCursor.Reset();
+        EditorWndTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(g_Stage.SetSize(30, 20, 0, 0));
         g_Stage.m_nUndoLevels = 4;
         g_Stage.m_vPltBlock.assign(1, cEdBlock());
@@ -107,19 +86,7 @@ protected:
         delete wnd;
         wnd = nullptr;
         PumpMessages(false);
-        g_EdState.ClearUndo();
-        g_EdState.Reset();
-        g_EdState.m_nTool = g_EdState.m_nMouseMode = g_EdState.m_nLayer = 0;
-        g_EdCursor.Reset();
-        g_Stage = cEdStage();
-        g_CommonPalette.MakeCommonPaletteDefaults();
-        g_CommonPaletteLists = oldLists;
-        EditConfig.Init();
-        EXPECT_TRUE(g_WndList.m_lWnd.empty());
-        DestroyWindow(main);
-        delete plat;
-        PumpMessages(false);
-        ScratchTest::TearDown();
+        EditorWndTest::TearDown();
     }
 
     cEdCharaDataFrame* Frame() { return wnd->m_lpStageCharaPlt ? wnd->m_lpStageCharaPlt->m_lpCharaFrame : nullptr; }

@@ -14,6 +14,7 @@
 #include "editor/shell/stage_wnd.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/test_platform.h"
+#include "tests/editor/shell/win32/editor_wnd_test.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 
 #include <functional>
@@ -73,7 +74,6 @@ void CALLBACK SafetyTimer(HWND, UINT, UINT_PTR id, DWORD) {
     if (g_lpInputValueDlg && g_lpInputValueDlg->m_hWnd) EndDialog(g_lpInputValueDlg->m_hWnd, 99);
 }
 
-using cTestPlatform = cMainWndPlatform;
 
 cEdBlock Block(int chip) {
     cEdBlock b;
@@ -82,46 +82,19 @@ cEdBlock Block(int chip) {
     return b;
 }
 
-class PaletteWndTest : public ScratchTest {
+class PaletteWndTest : public EditorWndTest {
 protected:
-    cTestPlatform* plat = nullptr;
     cEdStageWnd* wnd = nullptr;
-    HWND main = nullptr;
-    PALETTE_LISTS oldLists;
 
     void SetUp() override {
-        ScratchTest::SetUp();
-        main = CreateOwnerWindow();
-        ASSERT_NE(main, nullptr);
-        plat = new cTestPlatform;
-        plat->main = main;
-        DLG_CLASS::SetDialogScrollIds(IDC_STAGE_HSCROLL, IDC_STAGE_VSCROLL);
-        CreateDirectoryA("e_data", nullptr);
-        PutToolBarStrips();
-        oldLists = g_CommonPaletteLists;
-        g_CommonPaletteLists = {&g_CommonPalette.m_vBlock, &g_CommonPalette.m_vChara, &g_CommonPalette.m_vItem};
-        EditConfig.Init();
-        g_Stage = cEdStage();
-        g_EdState.Reset();
-        g_EdCursor.Reset();
+        EditorWndTest::SetUp();
+        if (HasFatalFailure()) return;
         g_CommonPalette.m_vBlock.assign(1, cEdBlock());
         for (int i = 1; i < 6; i++) g_CommonPalette.m_vBlock.push_back(Block(100 + i));
     }
     void TearDown() override {
         Close();
-        g_EdState.ClearUndo();
-        g_EdState.Reset();
-        g_EdState.m_nTool = g_EdState.m_nMouseMode = g_EdState.m_nLayer = 0;
-        g_EdCursor.Reset();
-        g_Stage = cEdStage();
-        g_CommonPalette.MakeCommonPaletteDefaults();
-        g_CommonPaletteLists = oldLists;
-        EditConfig.Init();
-        EXPECT_TRUE(g_WndList.m_lWnd.empty());
-        DestroyWindow(main);
-        delete plat;
-        Pump();
-        ScratchTest::TearDown();
+        EditorWndTest::TearDown();
     }
     void OpenStage() {
         ASSERT_TRUE(g_Stage.SetSize(30, 20, 0, 0));
