@@ -53,6 +53,15 @@ public:
 
     // Runs the dialog of flow kind `kind` modally on the command; its result (1 accepted).
     int OpenKind(int kind);
+
+protected:
+    // The command set the palette offers: the flow set here, the item set in the item palette.
+    virtual int CommandSet() const { return 0; }
+    virtual int KindCount() const { return kCmdKinds; }
+    virtual const cString& KindName(int kind) const { return g_CmdKindTable[kind].strName; }
+    virtual bool HasKindDialog(int kind) const { return g_CmdDlgMakers[kind] != nullptr; }
+    // Runs the dialog of a kind of the set; its result (1 accepted).
+    virtual int RunKind(int kind) { return OpenKind(kind); }
 };
 
 // Button id of palette entry e (1 to 45).

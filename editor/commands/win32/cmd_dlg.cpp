@@ -48,7 +48,7 @@ void cEdCmdPaletteDlg::OnInit(WPARAM wParam, LPARAM lParam) {
     for (int e = 1; e < kCmdPaletteEntries; e++) {
         CTRL_BUTTON_CLASS& b = m_cgButton[(size_t)e - 1].m_Ctrl;
         if (m_aButton[e].bVisible)
-            b.SetString(g_CmdKindTable[e].strName);
+            b.SetString(KindName(e));
         else
             b.Show(FALSE);
     }
@@ -60,7 +60,7 @@ void cEdCmdPaletteDlg::OnInit(WPARAM wParam, LPARAM lParam) {
     if (!m_Context.bNew) {
         // An existing command goes straight to its kind's dialog; the palette never shows.
         const int kind = Cmd().m_nKind;
-        if (Cmd().m_bEventCmd || kind < 1 || kind > kCmdKinds) {
+        if (Cmd().m_bEventCmd != CommandSet() || kind < 1 || kind > KindCount()) {
             ErrorBoxf("コマンドの種類 (%d) が正しくありません！", kind);
             End(0);
             return;
@@ -78,18 +78,18 @@ void cEdCmdPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         End(0);
         return;
     }
-    for (int e = 1; e <= kCmdKinds; e++) {
+    for (int e = 1; e <= KindCount(); e++) {
         if (m_aButton[e].wID != id || !m_aButton[e].wTemplate) continue;
-        if (!g_CmdDlgMakers[e]) {
+        if (!HasKindDialog(e)) {
             cString text;
-            text.Format("「%s」の設定画面はまだありません。", g_CmdKindTable[e].strName.c_str());
+            text.Format("「%s」の設定画面はまだありません。", KindName(e).c_str());
             MesBox(m_hWnd, text.c_str(), "コマンド", mb::Ok);
             if (!m_Context.bNew) End(0);  // an existing command: nothing more to choose here
             return;
         }
-        Cmd().m_bEventCmd = 0;
+        Cmd().m_bEventCmd = (int8_t)CommandSet();
         Cmd().m_nKind = (int8_t)e;
-        End(OpenKind(e));
+        End(RunKind(e));
         return;
     }
 }

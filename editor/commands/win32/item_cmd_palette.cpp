@@ -35,67 +35,21 @@ cEdItemCmdPaletteDlg::~cEdItemCmdPaletteDlg() {
 }
 
 void cEdItemCmdPaletteDlg::OnInit(WPARAM wParam, LPARAM lParam) {
-    DLG_CLASS::OnInit(wParam, lParam);
+    cEdCmdPaletteDlg::OnInit(wParam, lParam);
     if (m_cgPicture.m_Ctrl.m_hWnd) m_cgPicture.m_Ctrl.Show(FALSE);
-    AddCtrls(m_cgButton);
-    for (int e = 1; e < kCmdPaletteEntries; e++) {
-        CTRL_BUTTON_CLASS& b = m_cgButton[(size_t)e - 1].m_Ctrl;
-        if (m_aButton[e].bVisible) b.SetString(g_EventCmdKindTable[e].strName);
-        else b.Show(FALSE);
-    }
-    AllDataToCtrl();
-    if (!m_Context.lpRecord) {
-        End(0);
-        return;
-    }
-    if (!m_Context.bNew) {
-        // An existing command goes straight to its kind's dialog; the palette never shows.
-        const int kind = Cmd().m_nKind;
-        if (!Cmd().m_bEventCmd || kind < 1 || kind > kEventCmdKinds) {
-            ErrorBoxf("コマンドの種類 (%d) が正しくありません！", kind);
-            End(0);
-            return;
-        }
-        SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(m_aButton[kind].wID, BN_CLICKED), 0);
-        return;
-    }
-    m_bInit = 1;
 }
 
-void cEdItemCmdPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    DLG_CLASS::OnCommand(wParam, lParam);
-    const WORD id = LOWORD(wParam);
-    if (id == IDCANCEL) {
-        End(0);
-        return;
-    }
-    for (int e = 1; e <= kEventCmdKinds; e++) {
-        if (m_aButton[e].wID != id || !m_aButton[e].wTemplate) continue;
-        Cmd().m_bEventCmd = 1;
-        Cmd().m_nKind = (int8_t)e;
-        End(OpenItemKind(e));
-        return;
-    }
+const cString& cEdItemCmdPaletteDlg::KindName(int kind) const { return g_EventCmdKindTable[kind].strName; }
+
+bool cEdItemCmdPaletteDlg::HasKindDialog(int kind) const {
+    if (kind == 1) return true;
+    const int flow = FlowKindOfItemKind(kind);
+    return flow && g_CmdDlgMakers[flow];
 }
 
-int cEdItemCmdPaletteDlg::OpenItemKind(int kind) {
+int cEdItemCmdPaletteDlg::RunKind(int kind) {
     if (!g_EdState.m_lpItemDataFrame) return 0;
     if (kind == 1) return OpenItemFlowChange(this);
-    const int flow = FlowKindOfItemKind(kind);
-    if (!flow) return 0;
-    if (!g_CmdDlgMakers[flow]) {
-        cString text;
-        text.Format("「%s」の設定画面はまだありません。", g_EventCmdKindTable[kind].strName.c_str());
-        MesBox(m_hWnd, text.c_str(), "コマンド", mb::Ok);
-        return 0;
-    }
-    cDlgPtr<cEdCmdDlg>& slot = m_aKindDlg[flow - 1];
-    slot.m_pDlg = g_CmdDlgMakers[flow](g_CmdDlgTemplate[flow], this, m_Context, &g_WndList, m_lpAnchor);
-    if (!slot.m_pDlg) {
-        OutOfMemory();
-        return 0;
-    }
-    const int r = slot.m_pDlg->DoModal(0);
-    SafeDelete(slot.m_pDlg);
-    return r;
+    // Item kind k from 2 on edits as flow kind k + 15.
+    return OpenKind(FlowKindOfItemKind(kind));
 }

@@ -11,13 +11,16 @@ public:
                          CTRL_CLASS* place, BOOL center);
     ~cEdItemCmdPaletteDlg() override;
 
-    void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override {}
     void OnInit(WPARAM wParam, LPARAM lParam) override;
 
-    // Runs the dialog of item kind `kind` on the command; its result (1 accepted). 0 and
-    // nothing opened when no item editor is open.
-    int OpenItemKind(int kind);
+protected:
+    int CommandSet() const override { return 1; }
+    int KindCount() const override { return kEventCmdKinds; }
+    const cString& KindName(int kind) const override;
+    bool HasKindDialog(int kind) const override;
+    // 0 and nothing opened when no item editor is open.
+    int RunKind(int kind) override;
 
 private:
     int32_t m_bWasItemCommands = 0;
