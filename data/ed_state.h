@@ -88,6 +88,8 @@ public:
     cPropSheet* m_lpItemDataFrame = nullptr;
     int32_t m_nGraphicListKind = 0, m_nGraphicListNo = 0;
     int32_t m_bItemCommands = 0;
+    // The flows of the item command the flow-change dialog has opened the flow page on.
+    cFlowList* m_lpItemFlowList = nullptr;
     int32_t m_anCmdContext[3] = {};
     cVector<cEdCondition> m_vClipCondition;
     cVector<cEdFlow> m_vClipFlow;

@@ -4,6 +4,9 @@
 
 #include <imm.h>
 
+#include <cstring>
+#include <vector>
+
 WORD DLG_CLASS::s_wHScrollID = 0;
 WORD DLG_CLASS::s_wVScrollID = 0;
 HHOOK cHook::s_hHook = nullptr;
@@ -14,6 +17,25 @@ const char kDlgProp[] = "DLG_CLASS";
 const char kHookProp[] = "cHook";
 WNDPROC s_lpDialogProc = nullptr;  // the system procedure the subclassed dialogs had
 int s_nEdge[4];                     // auto-scroll counters: left, right, top, bottom
+// A copy of a child template with the style of a modal popup, its controls as they are; empty
+// when the template is missing or too short.
+std::vector<uint8_t> PopupTemplate(HINSTANCE inst, uint32_t resID) {
+    HRSRC res = FindResourceA(inst, MAKEINTRESOURCEA(resID), (LPCSTR)RT_DIALOG);
+    HGLOBAL mem = res ? LoadResource(inst, res) : nullptr;
+    const uint8_t* p = mem ? (const uint8_t*)LockResource(mem) : nullptr;
+    const DWORD size = res ? SizeofResource(inst, res) : 0;
+    if (!p || size < 18) return {};
+    std::vector<uint8_t> t(p, p + size);
+    // DLGTEMPLATEEX (version 1, signature 0xFFFF) keeps its style after helpID and exStyle.
+    const bool ex = t[0] == 1 && t[1] == 0 && t[2] == 0xFF && t[3] == 0xFF;
+    const size_t at = ex ? 12 : 0;
+    DWORD style = 0;
+    std::memcpy(&style, &t[at], sizeof style);
+    style &= ~(DWORD)(WS_CHILD | WS_DISABLED);
+    style |= WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    std::memcpy(&t[at], &style, sizeof style);
+    return t;
+}
 }  // namespace
 
 // ---- keyboard hook
@@ -136,7 +158,13 @@ int DLG_CLASS::DoModal(int flags) {
         if (flags & 4) m_lpWndList->EnableAll(FALSE);
     }
     SetCreating(this);
-    INT_PTR r = DialogBoxParamA(m_hInst, MAKEINTRESOURCEA(m_nResID), m_hParent, m_lpProc, 0);
+    INT_PTR r = -1;
+    if (m_bPopup) {
+        const std::vector<uint8_t> t = PopupTemplate(m_hInst, m_nResID);
+        if (!t.empty()) r = DialogBoxIndirectParamA(m_hInst, (LPCDLGTEMPLATEA)t.data(), m_hParent, m_lpProc, 0);
+    } else {
+        r = DialogBoxParamA(m_hInst, MAKEINTRESOURCEA(m_nResID), m_hParent, m_lpProc, 0);
+    }
     SetCreating(nullptr);
     m_hWnd = nullptr;
     if (m_lpWndList) {

@@ -34,6 +34,7 @@ public:
     int32_t m_nOwnerFlags = 0;  // 2 hides, 4 disables the owner list's windows
     WNDPROC m_lpOldProc = nullptr;
     int32_t m_nResult = 0;
+    int32_t m_bPopup = 0;  // a page's (child) template run modally as a window of its own
     cHook m_Hook;
     WND_CLASS* m_lpParentClass = nullptr;
     cPropSheet* m_lpSheet = nullptr;

@@ -26,6 +26,5 @@ private:
     int32_t m_bWasItemCommands = 0;
 };
 
-// Item kind 1: the flow-change dialog. Its flow editing is not there yet; it says so and
-// changes nothing (0).
+// Item kind 1: runs the flow-change dialog on the palette's command; its result (1 accepted).
 int OpenItemFlowChange(cEdItemCmdPaletteDlg* palette);

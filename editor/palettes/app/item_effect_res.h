@@ -17,3 +17,11 @@
 // The item command palette: kind k's button is 1266 + k (1267-1287); 1288-1298 and
 // 1300-1312 never show.
 #define IDD_ITEM_CMD_PALETTE 216
+
+// The flow-change dialog of item command kind 1; its caption becomes the kind's name.
+#define IDD_ITEM_FLOW_OP 217
+#define IDC_IF_OP 1178
+#define IDC_IF_ID 1096
+#define IDC_IF_FLOWS 1179
+#define IDC_IF_OK 1000
+#define IDC_IF_CANCEL 1001

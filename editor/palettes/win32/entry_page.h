@@ -140,6 +140,11 @@ public:
 
     cEdEntryPage(uint32_t resID, cEdEntryFrame<T>* frame, int index, cWndList* list)
         : DLG_CLASS(resID, frame ? frame->m_lpParent : nullptr, 2, list), m_lpFrame(frame), m_nPageIndex(index) {}
+    // A page run modally as a window of its own, with no frame: its template turned into a popup.
+    cEdEntryPage(uint32_t resID, WND_CLASS* parent, int index, cWndList* list)
+        : DLG_CLASS(resID, parent, 1, list), m_nPageIndex(index) {
+        m_bPopup = 1;
+    }
     ~cEdEntryPage() override { Destroy(); }
 
     bool IsMaster() const { return m_nPageIndex == 0; }

@@ -42,13 +42,27 @@ enum { kCheckTestPlay, kCheckLatch, kCheckHoldRepeat, kChecks };
 
 cEdFlowPage::cEdFlowPage(uint32_t resID, cEdEntryFrame<cEdChara>* frame, int index, cWndList* list)
     : cEdEntryPage<cEdChara>(resID, frame, index, list) {
+    Prepare();
+    if (cEntrySession<cEdChara>* s = Session()) LoadControls(s->Current());
+}
+
+// Page index 3, as in the character editor: never the master page that writes a record back.
+cEdFlowPage::cEdFlowPage(uint32_t resID, WND_CLASS* parent, cWndList* list)
+    : cEdEntryPage<cEdChara>(resID, parent, 3, list), m_bItemFlow(1) {
+    Prepare();
+    // Only the flows of the working character are used.
+    cEdChara holder;
+    if (const cFlowList* flows = g_EdStateRef().m_lpItemFlowList) holder.m_vFlow = *flows;
+    LoadControls(&holder);
+}
+
+void cEdFlowPage::Prepare() {
     m_lpBoxes = kFlowBoxes;
     m_nBoxes = 1;
     m_nFirstGroup = 36;
     m_cgCombo.resize(kCombos);
     m_cgCheck.resize(kChecks);
     m_cgPreview.m_Data.Set(IDC_FP_PREVIEW, 32, 32);
-    if (cEntrySession<cEdChara>* s = Session()) LoadControls(s->Current());
 }
 
 cEdFlowPage::~cEdFlowPage() { Destroy(); }
@@ -106,8 +120,16 @@ void cEdFlowPage::AttachControls(bool again) {
 void cEdFlowPage::OnInit(WPARAM wParam, LPARAM lParam) {
     m_bLoading = 1;
     cEdEntryPage<cEdChara>::OnInit(wParam, lParam);
-    for (WORD id : {(WORD)IDC_FP_OK, (WORD)IDC_FP_CANCEL})
-        if (HWND h = GetDlgItem(m_hWnd, id)) ShowWindow(h, SW_HIDE);
+    if (m_bItemFlow) {
+        SetWindowTextA(m_hWnd, "フローデータ");
+        // An item's flows have no entry, picture or parent; the entry number and arrows are
+        // already hidden for a record that is not a palette entry.
+        for (WORD id : {(WORD)IDC_FP_HEADER, (WORD)IDC_FP_PREVIEW, (WORD)IDC_EP_INHERIT0})
+            if (HWND h = GetDlgItem(m_hWnd, id)) ShowWindow(h, SW_HIDE);
+    } else {
+        for (WORD id : {(WORD)IDC_FP_OK, (WORD)IDC_FP_CANCEL})
+            if (HWND h = GetDlgItem(m_hWnd, id)) ShowWindow(h, SW_HIDE);
+    }
     m_cgFlowList.m_Ctrl.SetAccelCustom(IDR_LIST_ACCEL_1_INS, ID_LIST1_CUT, ID_LIST1_COPY, ID_LIST1_PASTE, 0,
                                        ID_LIST1_INSERT, 0, ID_LIST1_DELETE);
     m_cgFlowList.m_Ctrl.SetPopupCustom(IDR_LIST_POPUP_1_INS, ID_LIST1_POP_CUT, ID_LIST1_POP_COPY, ID_LIST1_POP_PASTE,
@@ -199,6 +221,16 @@ void cEdFlowPage::UpdateFlowNote() {
 
 bool cEdFlowPage::OnWatch(WPARAM wParam) {
     const WORD id = LOWORD(wParam), code = HIWORD(wParam);
+    if (m_bItemFlow && code == BN_CLICKED) {
+        if (id == IDC_FP_OK) {
+            AcceptItemFlows();
+            return true;
+        }
+        if (id == IDC_FP_CANCEL || id == IDCANCEL) {
+            End(0);
+            return true;
+        }
+    }
     if (OnListCommand(id, code, wParam)) return true;
     if (m_bLoading || !IsDataChange(wParam)) return false;
     if (id == IDC_FP_TIMING) UpdateFlowNote();
@@ -429,9 +461,15 @@ int cEdFlowPage::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return r;
 }
 
+void cEdFlowPage::AcceptItemFlows() {
+    AllCtrlToData();
+    if (cFlowList* flows = g_EdStateRef().m_lpItemFlowList) *flows = m_Work.m_vFlow;
+    End(1);
+}
+
 void cEdFlowPage::DrawPreviews() {
     CTRL_PICTURE_CLASS& pic = m_cgPreview.m_Ctrl;
-    if (!pic.m_hWnd || !pic.m_dsBack.m_hDC) return;
+    if (m_bItemFlow || !pic.m_hWnd || !pic.m_dsBack.m_hDC) return;
     pic.m_dsBack.Fill(0);
     DrawCharaChip(&pic.m_dsBack, 0, 0, m_Work, FALSE);
     if (pic.m_dsWindow.m_hDC) pic.m_dsWindow.Blt(0, 0, pic.m_dsBack.m_nWidth, pic.m_dsBack.m_nHeight, pic.m_dsBack, 0, 0, TRUE);

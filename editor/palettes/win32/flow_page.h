@@ -1,6 +1,6 @@
 // The flow page (template 201): the flows of a character, each with its ID, group, timing,
 // test-play flag, basic conditions, key conditions and commands. The fourth page of the
-// character editor; item commands are to run it as a dialog of its own on their flows.
+// character editor, or a dialog of its own (フローデータ) on the flows of an item command.
 #pragma once
 #include "editor/commands/cmd_dlg.h"
 #include "editor/commands/win32/key_cond_dlg.h"
@@ -27,6 +27,9 @@ public:
     cDlgPtr<cEdCmdPaletteDlg> m_CmdDlg;
 
     cEdFlowPage(uint32_t resID, cEdEntryFrame<cEdChara>* frame, int index, cWndList* list);
+    // The item-flow dialog on the list g_EdState.m_lpItemFlowList points to: its OK writes the
+    // edited flows there, its cancel leaves them.
+    cEdFlowPage(uint32_t resID, WND_CLASS* parent, cWndList* list);
     ~cEdFlowPage() override;
 
     void BindControls() override;
@@ -42,6 +45,10 @@ public:
 
 private:
     int32_t m_bLoading = 0;  // controls being filled: their change reports are not edits
+    int32_t m_bItemFlow = 0;  // run on an item command's flows
+
+    void Prepare();
+    void AcceptItemFlows();
 
     bool HasFlow();
     // The settings and inner lists into the selected flow, and its line redrawn.

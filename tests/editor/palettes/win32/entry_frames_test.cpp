@@ -9,6 +9,8 @@
 #include "editor/palettes/win32/chara_pages.h"
 #include "editor/palettes/win32/item_effect_page.h"
 #include "editor/palettes/win32/item_pages.h"
+#include "editor/palettes/app/item_effect_res.h"
+#include "tests/editor/commands/win32/cmd_kind_test.h"
 #include "editor/commands/app/cmd_more_res.h"
 #include "tests/support/win32/dialog_driver.h"
 #include "editor/shell/app/stage_wnd_res.h"
@@ -517,8 +519,6 @@ TEST_F(EntryFrameTest, ItemBasicPageNoInheritanceClearsEveryFlagThenOkOrCancel) 
     g_Database.m_vBmpCharaExc.clear();
 }
 
-// Disabled: under Wine the palette opened from the page never returns to this loop yet; the
-// cause is not found.
 TEST_F(EntryFrameTest, ItemEffectPageInsertsACommandThroughTheItemPaletteThenOkOrCancel) {
     cEdItem it;
     it.m_szName = "gem";
@@ -573,6 +573,183 @@ TEST_F(EntryFrameTest, ItemEffectPageInsertsACommandThroughTheItemPaletteThenOkO
             EXPECT_EQ(got.m_vCommand[0].m_Params.size(), 2u);
         }
     }
+    EditConfig.m_nItemFramePage = 0;
+}
+
+namespace {
+
+// From a driver's thread: the dialog of the test's thread with the caption, once it has settled;
+// null when it does not come.
+HWND AwaitDialog(DWORD thread, const char* caption) {
+    HWND dlg = nullptr;
+    WaitFor([&] { return (dlg = FindThreadDialog(thread, caption)) != nullptr && DialogSettled(dlg); }, 10000);
+    return dlg;
+}
+bool AwaitClosed(HWND dlg) { return WaitFor([&] { return !IsWindow(dlg); }, 10000); }
+int Lines(HWND dlg, int id) { return (int)SendDlgItemMessageA(dlg, id, LB_GETCOUNT, 0, 0); }
+bool Visible(HWND dlg, int id) { return IsWindowVisible(GetDlgItem(dlg, id)) != 0; }
+
+}  // namespace
+
+// フローの変更 of an existing item command: the operation's enables; フローの設定 opens the flow
+// page as フローデータ on the command's flows, whose cancel keeps them and whose OK (a flow deleted,
+// a command added through the flow palette) hands them to the flow-change dialog; that dialog's
+// cancel leaves the command as it was, its OK takes the flows.
+TEST_F(EntryFrameTest, ItemFlowChangeEditsTheCommandsFlowsInTheFlowDialog) {
+    cEdItem it;
+    it.m_szName = "orb";
+    it.m_nGraphic = 3;
+    cEdCommand cmd = Command(1, {1, 2});  // 変更, ID B
+    cmd.m_bEventCmd = 1;
+    cmd.m_Flows.resize(2);
+    cmd.m_Flows[0].m_nID = 1;
+    cmd.m_Flows[1].m_nID = 2;
+    it.m_vCommand.push_back(cmd);
+    g_Stage.m_vPltItem.assign(1, cEdItem());
+    g_Stage.m_vPltItem.push_back(it);
+    const DWORD thread = GetCurrentThreadId();
+    for (int button : {IDC_IF_CANCEL, IDC_IF_OK}) {
+        SCOPED_ROW(button);
+        EditConfig.m_nItemFramePage = 0;
+        ASSERT_TRUE(OpenStageItem(1));
+        ASSERT_TRUE(ClickItemTab(1));
+        auto* page = static_cast<cEdItemEffectPage*>(ItemPage(1));
+        ASSERT_EQ(page->m_cgCmdList.m_Ctrl.RecordCount(), 1);
+        ASSERT_EQ(page->m_cgCmdList.m_Ctrl.GetCurSel(), 0);
+        struct {
+            int op = -1, id = -1;
+            bool idOnAdd = true, flowsOnAdd = false, idOnDelete = false, flowsOnDelete = true;
+            int flowLines = 0, afterCancel = 0, afterDelete = 0, cmdLines = 0;
+            bool okShown = false, inheritShown = true, arrowShown = true;
+            std::string cmdLine, missed;
+        } seen;
+        cDialogDriver op("フローの変更", [&](HWND dlg) {
+            seen.op = Selected(dlg, IDC_IF_OP);
+            seen.id = Selected(dlg, IDC_IF_ID);
+            Choose(dlg, IDC_IF_OP, 0);  // 追加
+            seen.idOnAdd = Enabled(dlg, IDC_IF_ID);
+            seen.flowsOnAdd = Enabled(dlg, IDC_IF_FLOWS);
+            Choose(dlg, IDC_IF_OP, 2);  // 削除
+            seen.idOnDelete = Enabled(dlg, IDC_IF_ID);
+            seen.flowsOnDelete = Enabled(dlg, IDC_IF_FLOWS);
+            Choose(dlg, IDC_IF_OP, 1);
+            // First a flow deleted and cancelled.
+            if (!ClickFromDriver(GetDlgItem(dlg, IDC_IF_FLOWS))) return false;
+            HWND flows = AwaitDialog(thread, "フローデータ");
+            if (!flows) return seen.missed = "フローデータ", false;
+            seen.flowLines = Lines(flows, IDC_FP_FLOW_LIST);
+            seen.okShown = Visible(flows, IDC_FP_OK) && Visible(flows, IDC_FP_CANCEL);
+            seen.inheritShown = Visible(flows, IDC_EP_INHERIT0);
+            seen.arrowShown = Visible(flows, IDC_EP_PREV) || Visible(flows, IDC_EP_NEXT);
+            PressButton(flows, IDC_FP_FLOW_DELETE);
+            WaitFor([&] { return Lines(flows, IDC_FP_FLOW_LIST) < seen.flowLines; }, 5000);
+            PressButton(flows, IDC_FP_CANCEL);
+            if (!AwaitClosed(flows)) return seen.missed = "cancel", false;
+            // Then deleted again, a command added to the flow left, and confirmed.
+            if (!ClickFromDriver(GetDlgItem(dlg, IDC_IF_FLOWS))) return false;
+            flows = AwaitDialog(thread, "フローデータ");
+            if (!flows) return seen.missed = "フローデータ again", false;
+            seen.afterCancel = Lines(flows, IDC_FP_FLOW_LIST);
+            PressButton(flows, IDC_FP_FLOW_DELETE);
+            WaitFor([&] { return Lines(flows, IDC_FP_FLOW_LIST) < seen.afterCancel; }, 5000);
+            seen.afterDelete = Lines(flows, IDC_FP_FLOW_LIST);
+            PressButton(flows, IDC_FP_CMD_INSERT);
+            HWND palette = AwaitDialog(thread, "コマンド");
+            if (!palette) return seen.missed = "コマンド", false;
+            PressButton(palette, CmdButtonId(17));
+            HWND clear = AwaitDialog(thread, "ステージクリア");
+            if (!clear) return seen.missed = "ステージクリア", false;
+            PressButton(clear, 1000);
+            if (!AwaitClosed(palette)) return seen.missed = "palette", false;
+            WaitFor([&] { return Lines(flows, IDC_FP_CMD_LIST) > 1; }, 5000);
+            seen.cmdLines = Lines(flows, IDC_FP_CMD_LIST);
+            char line[256] = "";
+            SendDlgItemMessageA(flows, IDC_FP_CMD_LIST, LB_GETTEXT, 0, (LPARAM)line);
+            seen.cmdLine = line;
+            PressButton(flows, IDC_FP_OK);
+            if (!AwaitClosed(flows)) return seen.missed = "OK", false;
+            if (!WaitFor([&] { return IsWindowEnabled(dlg) != 0; }, 5000)) return seen.missed = "enabled", false;
+            PressButton(dlg, button);
+            return true;
+        });
+        ASSERT_TRUE(Click(ItemPageItem(1, IDC_IE_CMD_EDIT)));
+        PumpUntil([&] { return op.found.load(); }, false, 60000);
+        op.Join();
+        ASSERT_TRUE(op.found) << op.missed << seen.missed;
+        PumpSettled(false);
+        EXPECT_EQ(seen.op, 1);
+        EXPECT_EQ(seen.id, 2);
+        EXPECT_FALSE(seen.idOnAdd);
+        EXPECT_TRUE(seen.flowsOnAdd);
+        EXPECT_TRUE(seen.idOnDelete);
+        EXPECT_FALSE(seen.flowsOnDelete);
+        EXPECT_TRUE(seen.okShown);
+        EXPECT_FALSE(seen.inheritShown);
+        EXPECT_FALSE(seen.arrowShown);
+        EXPECT_EQ(seen.afterCancel, seen.flowLines);  // the cancelled delete did not stay
+        EXPECT_EQ(seen.afterDelete, seen.flowLines - 1);
+        EXPECT_EQ(seen.cmdLines, 2);  // the command and the end line
+        EXPECT_NE(seen.cmdLine.find("ステージクリア"), std::string::npos) << seen.cmdLine;
+        EXPECT_EQ(g_EdState.m_lpItemFlowList, nullptr);
+        ASSERT_TRUE(CloseItem(IDOK));
+        const cEdCommand& got = g_Stage.m_vPltItem[1].m_vCommand.at(0);
+        if (button == IDC_IF_CANCEL) {
+            ASSERT_EQ(got.m_Flows.size(), 2u);
+            EXPECT_EQ(got.m_Flows[0].m_nID, 1);
+            EXPECT_TRUE(got.m_Flows[1].m_Commands.empty());
+        } else {
+            ASSERT_EQ(got.m_Flows.size(), 1u);
+            EXPECT_EQ(got.m_Flows[0].m_nID, 2);
+            ASSERT_EQ(got.m_Flows[0].m_Commands.size(), 1u);
+            EXPECT_EQ(got.m_Flows[0].m_Commands[0].m_nKind, 17);
+        }
+        EXPECT_EQ(got.m_Params, (cIntVector{1, 2}));
+    }
+    EditConfig.m_nItemFramePage = 0;
+}
+
+// A new フローの変更: 追加 with 全て削除, and a flow page with one default flow for a command
+// without flows; confirmed, the command keeps that flow.
+TEST_F(EntryFrameTest, ANewItemFlowChangeStartsWithOneDefaultFlow) {
+    g_Stage.m_vPltItem.assign(2, cEdItem());
+    const DWORD thread = GetCurrentThreadId();
+    EditConfig.m_nItemFramePage = 0;
+    ASSERT_TRUE(OpenStageItem(1));
+    ASSERT_TRUE(ClickItemTab(1));
+    int op = -1, id = -1, lines = 0;
+    std::string missed;
+    cDialogDriver pick("コマンド", [](HWND dlg) {
+        PressButton(dlg, 1267);
+        return true;
+    });
+    cDialogDriver change("フローの変更", [&](HWND dlg) {
+        op = Selected(dlg, IDC_IF_OP);
+        id = Selected(dlg, IDC_IF_ID);
+        PressButton(dlg, IDC_IF_FLOWS);
+        HWND flows = AwaitDialog(thread, "フローデータ");
+        if (!flows) return missed = "フローデータ", false;
+        lines = Lines(flows, IDC_FP_FLOW_LIST);
+        PressButton(flows, IDC_FP_OK);
+        if (!AwaitClosed(flows) || !WaitFor([&] { return IsWindowEnabled(dlg) != 0; }, 5000))
+            return missed = "OK", false;
+        PressButton(dlg, IDC_IF_OK);
+        return true;
+    });
+    ASSERT_TRUE(Click(ItemPageItem(1, IDC_IE_CMD_INSERT)));
+    PumpUntil([&] { return pick.found && change.found; }, false, 60000);
+    pick.Join();
+    change.Join();
+    ASSERT_TRUE(change.found) << change.missed << missed;
+    PumpSettled(false);
+    EXPECT_EQ(op, 0);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(lines, 2);  // one flow and the end line
+    ASSERT_TRUE(CloseItem(IDOK));
+    ASSERT_EQ(g_Stage.m_vPltItem[1].m_vCommand.size(), 1u);
+    const cEdCommand& got = g_Stage.m_vPltItem[1].m_vCommand[0];
+    EXPECT_EQ(got.m_nKind, 1);
+    EXPECT_EQ(got.m_Params, (cIntVector{0, 0}));
+    EXPECT_EQ(got.m_Flows.size(), 1u);
     EditConfig.m_nItemFramePage = 0;
 }
 
