@@ -53,6 +53,8 @@ public:
 
     // Runs the dialog of flow kind `kind` modally on the command; its result (1 accepted).
     int OpenKind(int kind);
+    // Runs a kind dialog just made (null: out of memory) modally from the holder; its result.
+    int RunInSlot(cDlgPtr<cEdCmdDlg>& slot, cEdCmdDlg* dlg);
 
 protected:
     // The command set the palette offers: the flow set here, the item set in the item palette.

@@ -96,13 +96,17 @@ void cEdCmdPaletteDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 int cEdCmdPaletteDlg::OpenKind(int kind) {
     if (kind < 1 || kind > kCmdKinds || !g_CmdDlgMakers[kind]) return 0;
-    cDlgPtr<cEdCmdDlg>& slot = m_aKindDlg[kind - 1];
-    slot.m_pDlg = g_CmdDlgMakers[kind](g_CmdDlgTemplate[kind], this, m_Context, &g_WndList, m_lpAnchor);
-    if (!slot.m_pDlg) {
+    return RunInSlot(m_aKindDlg[kind - 1],
+                     g_CmdDlgMakers[kind](g_CmdDlgTemplate[kind], this, m_Context, &g_WndList, m_lpAnchor));
+}
+
+int cEdCmdPaletteDlg::RunInSlot(cDlgPtr<cEdCmdDlg>& slot, cEdCmdDlg* dlg) {
+    slot.m_pDlg = dlg;
+    if (!dlg) {
         OutOfMemory();
         return 0;
     }
-    const int r = slot.m_pDlg->DoModal(0);
+    const int r = dlg->DoModal(0);
     SafeDelete(slot.m_pDlg);
     return r;
 }

@@ -72,14 +72,8 @@ void cEdItemFlowOpDlg::EditFlows() {
 
 int OpenItemFlowChange(cEdItemCmdPaletteDlg* palette) {
     if (!palette) return 0;
-    cDlgPtr<cEdCmdDlg>& slot = palette->m_aKindDlg[0];
-    slot.m_pDlg = new (std::nothrow) cEdItemFlowOpDlg(IDD_ITEM_FLOW_OP, palette, 1, palette->m_Context, &g_WndList,
-                                                      palette->m_lpAnchor, TRUE);
-    if (!slot.m_pDlg) {
-        OutOfMemory();
-        return 0;
-    }
-    const int r = slot.m_pDlg->DoModal(0);
-    SafeDelete(slot.m_pDlg);
-    return r;
+    // The holder of flow kind 1 is free in the item palette: item kind 1 keeps its dialog there.
+    return palette->RunInSlot(palette->m_aKindDlg[0],
+                              new (std::nothrow) cEdItemFlowOpDlg(IDD_ITEM_FLOW_OP, palette, 1, palette->m_Context,
+                                                                  &g_WndList, palette->m_lpAnchor, TRUE));
 }
