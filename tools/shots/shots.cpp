@@ -1,8 +1,9 @@
 // Takes the README's pictures: drives editor.exe and game.exe, in the project folder it runs in
 // (a copy of the starter project with the programs beside it), through their menu commands,
 // mouse input and input scripts. At each picture it prints
-//   shot NAME LEFT TOP RIGHT BOTTOM
-// (the screen rectangle to keep) and waits for a line on its input while the caller takes it.
+//   shot NAME LEFT TOP RIGHT BOTTOM    (the screen rectangle to keep)
+//   window NAME CAPTION                (one window alone, by its caption in Shift-JIS)
+// and waits for a line on its input while the caller takes it.
 //   shots [--map-script FILE] [--stage-script FILE]
 // The map script leads from the title to the world map, the stage script into a stage, where
 // the hero then stands.
@@ -190,7 +191,10 @@ bool CloseAll(DWORD pid, const std::vector<HWND>& before, const std::vector<HWND
 struct cEditor : cStartedProcess {
     HWND Named(const char* caption) {
         HWND w = nullptr;
-        WaitFor([&] { return (w = FindVisibleWindow([&](HWND h, DWORD p, const char*) { return p == Pid() && Caption(h) == caption; })) != nullptr || Ended(); }, 30000);
+        WaitFor([&] {
+            w = FindVisibleWindow([&](HWND h, DWORD p, const char*) { return p == Pid() && Caption(h) == caption; });
+            return w || Ended();
+        }, 30000);
         return w;
     }
 };
@@ -271,10 +275,16 @@ bool EditorShots() {
             ok = false;
             continue;
         }
-        // The window the command made first is its main window, the others its palettes.
-        Bring(opened.back());
+        // The largest window is the main one, the others its palettes.
+        HWND top = *std::max_element(opened.begin(), opened.end(), [](HWND a, HWND b) {
+            RECT ra, rb;
+            GetWindowRect(a, &ra);
+            GetWindowRect(b, &rb);
+            return (ra.right - ra.left) * (ra.bottom - ra.top) < (rb.right - rb.left) * (rb.bottom - rb.top);
+        });
+        Bring(top);
         Settle(Union(opened), 1000, 10000);
-        ok = (id == IDM_WORLDMAP ? WindowShot(name, opened.back()) : Shot(name, Union(opened))) && ok;
+        ok = (id == IDM_WORLDMAP ? WindowShot(name, top) : Shot(name, Union(opened))) && ok;
         if (id != IDM_WORLDMAP && !CloseAll(ed.Pid(), before, opened)) {
             fprintf(stderr, "shots: %s: its windows did not close\n", name);
             return false;
@@ -318,8 +328,8 @@ bool GameShot(const char* name, const char* script, DWORD playMs) {
     }
     if (playMs) {
         // A script's frames run unpaced, each as fast as it is drawn: under Wine's software
-        // Direct3D some 20 a second, so the script's 380 frames take about 20 s. The hero then
-        // stands where nothing reaches him for thousands of frames.
+        // Direct3D 20 to 50 a second, so the script's 380 frames take up to 20 s. The hero
+        // then stands where nothing reaches him for thousands of frames.
         WaitFor([&] { front(); return g.Ended(); }, playMs);
     } else {
         Settle(ClientOnScreen(w), 2000, 15000, front);
