@@ -4,13 +4,13 @@
 #include "data/data_versions.h"
 
 // Story and challenge saves.
-#define B4_SAVE_VERSIONS(X)                                                       \
-    X(kSaveVerBgmLoop, 166)                                                       \
-    X(kSaveVerAutoSave, 169)                                                      \
-    X(kSaveVerHpSpLeft, 182)                                                      \
-    X(kSaveVerMapReturn, 190)                                                     \
-    X(kSaveVerMapPrevPos, 191)                                                    \
-    X(kSaveVerMapDir, 194)                                                        \
+#define B4_SAVE_VERSIONS(X)    \
+    X(kSaveVerBgmLoop, 166)    \
+    X(kSaveVerAutoSave, 169)   \
+    X(kSaveVerHpSpLeft, 182)   \
+    X(kSaveVerMapReturn, 190)  \
+    X(kSaveVerMapPrevPos, 191) \
+    X(kSaveVerMapDir, 194)     \
     X(kSaveVerStockValid, 501)
 B4_SAVE_VERSIONS(B4_VERSION_CONSTANT)
 constexpr VERSION_GATE kSaveVersions[] = {B4_SAVE_VERSIONS(B4_VERSION_GATE)};
