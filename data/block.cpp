@@ -1,5 +1,6 @@
 // Blocks: file form, the upgrade of old files and the range checks.
 #include "data/block.h"
+#include "data/data_versions.h"
 #include "data/palette_entry.h"
 
 cEdBlock::cEdBlock() {
@@ -41,7 +42,7 @@ void cEdBlock::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
     ReadEntryCell(fp, m_nX, m_nY);
     ReadEntryLinks(fp, m_bbInherit, m_vCondition);
-    if (g_nFileVersion < 219) UpgradeShotGraphic(m_nGraphicKind, m_nGraphic);
+    if (g_nFileVersion < kPltVerShotGraphicAt0) UpgradeShotGraphic(m_nGraphicKind, m_nGraphic);
     ApplyInherit();
     Validate();
 }

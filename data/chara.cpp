@@ -1,5 +1,6 @@
 // Charas: file form, the upgrades of old files and the range checks.
 #include "data/chara.h"
+#include "data/data_versions.h"
 #include "data/database_refs.h"
 #include "data/palette_entry.h"
 
@@ -47,10 +48,10 @@ void cEdChara::DeclareFields(int v) {
     AddByte(&m_nZ);
     AddByte(&m_bTransparent);
     AddShort(&m_nStartEffect);
-    if (v >= 196) AddByte(&m_nStartEffectRun);
+    if (v >= kPltVerEffectRun) AddByte(&m_nStartEffectRun);
     AddByte(&m_bStartEffectLoop);
     AddShort(&m_nDeathEffect);
-    if (v >= 196) AddByte(&m_nDeathEffectRun);
+    if (v >= kPltVerEffectRun) AddByte(&m_nDeathEffectRun);
     AddByte(&m_nMarkMode);
     AddShort(&m_nMark);
     AddByte(&m_nControl);
@@ -60,20 +61,20 @@ void cEdChara::DeclareFields(int v) {
     AddByte(&m_nFlying);
     AddByte(&m_bFixedFacing);
     AddByte(&m_nInvincible);
-    if (v >= 285) AddByte(&m_nInvincibleEffect);
+    if (v >= kPltVerInvincibleEffect) AddByte(&m_nInvincibleEffect);
     AddByte(&m_bBlock);
     AddByte(&m_nGiant);
-    if (v >= 210) AddByte(&m_bScrollSync);
+    if (v >= kPltVerScrollSync) AddByte(&m_bScrollSync);
     AddByte(&m_nSightShape);
     AddByte(&m_nSightRange);
     AddInt(&m_nHP);
     AddInt(&m_nSP);
     AddShort(&m_nStopEase);
-    if (v >= 201) AddByte(&m_nRamRange);
+    if (v >= kPltVerRamRange) AddByte(&m_nRamRange);
     AddInt(&m_nRamPower);
     AddByte(&m_nRamImpact);
     AddShort(&m_nRamEffect);
-    if (v >= 168) AddInt(&m_nDefence);
+    if (v >= kPltVerDefence) AddInt(&m_nDefence);
     AddByte(&m_nImpactResist);
     AddInt(&m_nScore);
     AddByte(&m_bHoldItem);
@@ -113,26 +114,26 @@ void cEdChara::InsertInheritFlag(int nIndex) {
 }
 
 void cEdChara::Upgrade(int v) {
-    if (v < 168) {
+    if (v < kPltVerDefence) {
         m_nDefence = 0;
         InsertInheritFlag(27);
     }
-    if (v < 196) {
+    if (v < kPltVerEffectRun) {
         m_nStartEffectRun = 0;
         m_nDeathEffectRun = 0;
     }
-    if (v <= 200) {
+    if (v < kPltVerRamRange) {
         m_nRamRange = 0;
         InsertInheritFlag(24);
     }
     // A hit range came in at 2.
-    if (v < 206 && m_nRamRange >= 2) m_nRamRange++;
-    if (v < 210) {
+    if (v < kPltVerRamHitRange && m_nRamRange >= 2) m_nRamRange++;
+    if (v < kPltVerScrollSync) {
         m_bScrollSync = 0;
         InsertInheritFlag(21);
     }
-    if (v < 219) UpgradeShotGraphic(m_nGraphicKind, m_nGraphic);
-    if (v < 285) m_nInvincibleEffect = 1;
+    if (v < kPltVerShotGraphicAt0) UpgradeShotGraphic(m_nGraphicKind, m_nGraphic);
+    if (v < kPltVerInvincibleEffect) m_nInvincibleEffect = 1;
 }
 
 void cEdChara::Validate() {

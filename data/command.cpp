@@ -1,5 +1,6 @@
 // Commands: file form, upgrades of old files, and reference checks.
 #include "data/command.h"
+#include "data/data_versions.h"
 #include "data/database_refs.h"
 #include "data/flow.h"
 #include "data/flow_tables.h"
@@ -140,43 +141,43 @@ void cEdCommand::Upgrade(int v) {
         if (p(6) == 2 && p(12) != 2 && p(13) >= limit) p(13)++;
     };
 
-    if (v <= 144 && IsKind(17)) resize(5);
-    if (v < 166 && IsKind(35)) {
+    if (v < kPltVerClearParams && IsKind(17)) resize(5);
+    if (v < kPltVerBgmLoopParam && IsKind(35)) {
         resize(2);
         p(1) = 1;  // music used to repeat always
     }
-    if (v < 168 && IsKind(22)) shiftStatus(10);
-    if (v < 189 && IsKind(21)) {
+    if (v < kPltVerDefence && IsKind(22)) shiftStatus(10);
+    if (v < kPltVerTargetParam && IsKind(21)) {
         resize(10);
         OpenSlot(m_Params, 2);
         p(2) = 0;
     }
-    if (v < 194 && IsKind(31)) {
+    if (v < kPltVerPictureParam && IsKind(31)) {
         resize(14);
         OpenSlot(m_Params, 6);
         p(6) = 1;
     }
-    if (v < 195 && (IsKind(29) || IsKind(30))) {
+    if (v < kPltVerEffectCmdParam && (IsKind(29) || IsKind(30))) {
         resize(3);
         OpenSlot(m_Params, 1);
         p(1) = 0;
     }
-    if (v < 203) {
+    if (v < kPltVerStatusAt5) {
         if (!m_bEventCmd && (m_nKind == 14 || m_nKind == 15)) resize(0);
         if (!m_bEventCmd && m_nKind == 16) resize(3);
         if (IsKind(22)) shiftStatus(5);
     }
-    if (v < 210 && IsKind(23) && p(0) != 2 && p(1) >= 6) p(1)++;
-    if (v < 219 && IsKind(25) && p(0) == 3) p(1) = std::min(p(1) + 1, 119);
-    if (v < 220 && !m_bEventCmd && m_nKind == 11 && m_pShot) {
+    if (v < kPltVerScrollSync && IsKind(23) && p(0) != 2 && p(1) >= 6) p(1)++;
+    if (v < kPltVerShotGraphicAt0 && IsKind(25) && p(0) == 3) p(1) = std::min(p(1) + 1, 119);
+    if (v < kPltVerShotCmdGraphicAt0 && !m_bEventCmd && m_nKind == 11 && m_pShot) {
         m_pShot->m_nGraphic = (int16_t)std::min(m_pShot->m_nGraphic + 1, 119);
     }
-    if (v < 514 && !m_bEventCmd && m_nKind == 5 && m_pMove) {
+    if (v < kPltVerRushAngle && !m_bEventCmd && m_nKind == 5 && m_pMove) {
         m_pMove->m_nAngle = 0;
         m_pMove->m_nAngleClone = 0;
         m_pMove->m_bMirrorTurn = 1;
     }
-    if (v <= 544) {
+    if (v < kPltVerMessageParam10) {
         if (IsKind(19)) {
             resize(17);
             p(10) = 1;
@@ -186,8 +187,8 @@ void cEdCommand::Upgrade(int v) {
             p(11) = 0;
         }
     }
-    if (v < 546 && IsKind(19)) p(10) = (p(0) == 0 || p(0) == 7) ? 1 : 0;
-    if (v < 547) {
+    if (v < kPltVerMessageParam10Kind && IsKind(19)) p(10) = (p(0) == 0 || p(0) == 7) ? 1 : 0;
+    if (v < kPltVerMessageParams11) {
         if (IsKind(19)) {
             resize(17);
             p(11) = p(12) = p(13) = 0;
@@ -199,7 +200,7 @@ void cEdCommand::Upgrade(int v) {
             p(12) = p(13) = 0;
         }
     }
-    if (v < 556 && IsKind(19)) {
+    if (v < kPltVerMessageParam16 && IsKind(19)) {
         resize(17);
         p(16) = 1;
     }

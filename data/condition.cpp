@@ -1,5 +1,6 @@
 // Conditions and condition lists.
 #include "data/condition.h"
+#include "data/data_versions.h"
 
 cEdCondition::cEdCondition() {
     Init();
@@ -11,7 +12,7 @@ void cEdCondition::DeclareFields(int v) {
     ClearFields();
     AddByte(&m_nKind);
     AddInt(&m_nValue);
-    if (v >= 110) {
+    if (v >= kPltVerCondOperands) {
         AddInt(&m_nRandomMin);
         AddInt(&m_nRandomMax);
         AddByte(&m_nSubject);
@@ -30,7 +31,7 @@ void cEdCondition::DeclareFields(int v) {
         AddShort(&g_sDummy);
     }
     AddByte(&m_nCompare);
-    if (v > 42) AddByte(&m_bPercent);
+    if (v >= kPltVerCondPercent) AddByte(&m_bPercent);
     AddByte(&m_nAxis);
 }
 
@@ -39,17 +40,17 @@ void cEdCondition::Read(cFileStream* fp) {
     const int v = g_nFileVersion;
     if (v < kDataVersion) {
         // The distance condition was kind 5 before the two status kinds 5 and 6 came in.
-        if (v < 160 && m_nKind >= 5) m_nKind += 2;
-        if (v <= 160 && m_nKind == (int8_t)eCondKind::Status3 && m_nStatus == 2) m_nCompare ^= 1;
+        if (v < kPltVerStatusCondKinds && m_nKind >= 5) m_nKind += 2;
+        if (v < kPltVerStatus3Compare && m_nKind == (int8_t)eCondKind::Status3 && m_nStatus == 2) m_nCompare ^= 1;
         // Character statuses gained an entry at 10 and later one at 5.
         auto shift = [this](int limit) {
             if (m_nKind != (int8_t)eCondKind::Status) return;
             if (m_nLeftSource == 0 && m_nSubject != 2 && m_nStatus >= limit) m_nStatus++;
             if (m_nRightKind == 2 && m_nRightSubject != 2 && m_nRightStatus >= limit) m_nRightStatus++;
         };
-        if (v < 168) shift(10);
-        if (v < 203) shift(5);
-        if (v < 210 && m_nKind == (int8_t)eCondKind::Status2 && m_nSubject != 2 && m_nStatus >= 6) m_nStatus++;
+        if (v < kPltVerDefence) shift(10);
+        if (v < kPltVerStatusAt5) shift(5);
+        if (v < kPltVerScrollSync && m_nKind == (int8_t)eCondKind::Status2 && m_nSubject != 2 && m_nStatus >= 6) m_nStatus++;
     }
     Validate();
 }

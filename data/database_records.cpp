@@ -1,21 +1,12 @@
 // The database records: registrations by data version, defaults and upgrades of old files.
 #include "data/database_records.h"
+#include "data/data_versions.h"
 #include "data/effect_kind.h"
 #include "data/record_lists.h"
 
 const cString g_szSwordDir[5] = {"前", "後", "上", "下", ""};
 
-// Versions from which files store a member, or after which a fix no longer applies.
 namespace {
-constexpr int kVerAnimeSample = 55;
-constexpr int kVerFlyShift = 119;
-constexpr int kVerFlyNames = 128;
-constexpr int kVerSwordFlip = 138;
-constexpr int kVerNameFromFile = 151;
-constexpr int kVerCharaExcNameFromFile = 152;
-constexpr int kVerNameFromFileValid = 153;  // older files stored the flag with no meaning
-constexpr int kVerCharaExcGiant = 172;
-constexpr int kVerEffectRoughness = 511;    // wave and circle roughness parameters
 
 // The animation set's four basic animations; older files had fewer or more.
 void FixBasicAnimes(cVector<cEdAnime>& v) {
@@ -40,7 +31,7 @@ void cEdAnimeFrame::Init() {
 void cEdAnime::DeclareFields(int nVersion) {
     ClearFields();
     AddString(&m_strName);
-    if (nVersion >= kVerAnimeSample) {
+    if (nVersion >= kDbVerAnimeSample) {
         AddShort(&m_nSampleNo);
         AddByte(&m_nSampleKind);
         AddShort(&m_nSampleFrame);
@@ -69,7 +60,7 @@ void cEdAnimeSet::DeclareFields(int nVersion) {
     AddString(&m_strName);
     AddInt(&m_nInvincibleShift);
     AddInt(&m_nBlockShift);
-    if (nVersion >= kVerFlyShift) AddInt(&m_nFlyShift);
+    if (nVersion >= kDbVerFlyShift) AddInt(&m_nFlyShift);
 }
 
 static void NameBasicAnimes(cVector<cEdAnime>& v) {
@@ -90,8 +81,8 @@ void cEdAnimeSet::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
     ReadRecordVector(m_vAnime, fp, "レコード");
     const int v = g_nFileVersion;
-    if (v < kVerFlyShift) FixBasicAnimes(m_vAnime);
-    if (v < kVerFlyNames) {
+    if (v < kDbVerFlyShift) FixBasicAnimes(m_vAnime);
+    if (v < kDbVerFlyNames) {
         FixBasicAnimes(m_vAnime);
         m_vAnime.CheckedAt(2).m_strName.Set("飛行");
         m_vAnime.CheckedAt(3).m_strName.Set("飛行移動");
@@ -108,9 +99,9 @@ void cEdAnimeSet::Write(cFileStream* fp) {
 void cEdBmpCharaExc::DeclareFields(int nVersion) {
     ClearFields();
     AddString(&m_strName);
-    if (nVersion >= kVerCharaExcNameFromFile) AddInt(&m_bNameFromFile);
+    if (nVersion >= kDbVerCharaExcNameFromFile) AddInt(&m_bNameFromFile);
     AddString(&m_strPath);
-    if (nVersion >= kVerCharaExcGiant) {
+    if (nVersion >= kDbVerCharaExcGiant) {
         AddInt(&m_bGiant);
         AddInt(&m_nGiantSize);
     }
@@ -123,7 +114,7 @@ void cEdBmpCharaExc::Init() {
 
 void cEdBmpCharaExc::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    if (g_nFileVersion < kVerNameFromFileValid) m_bNameFromFile = 0;
+    if (g_nFileVersion < kDbVerNameFromFileValid) m_bNameFromFile = 0;
 }
 
 // --- sword types
@@ -132,7 +123,7 @@ void cEdSwordPos::DeclareFields(int nVersion) {
     ClearFields();
     AddInt(&m_nOffsetX);
     AddInt(&m_nOffsetY);
-    if (nVersion >= kVerSwordFlip) {
+    if (nVersion >= kDbVerSwordFlip) {
         AddInt(&m_bFlipX);
         AddInt(&m_bFlipY);
     }
@@ -152,7 +143,7 @@ void cEdSwordPos::Init() {
 void cEdSwordType::DeclareFields(int nVersion) {
     ClearFields();
     AddString(&m_strName);
-    if (nVersion >= kVerNameFromFile) AddInt(&m_bNameFromFile);
+    if (nVersion >= kDbVerNameFromFile) AddInt(&m_bNameFromFile);
     AddString(&m_strLeftPath);
     AddString(&m_strRightPath);
 }
@@ -167,7 +158,7 @@ void cEdSwordType::Init() {
 void cEdSwordType::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
     ReadRecordVector(m_vPos, fp, "レコード");
-    if (g_nFileVersion < kVerNameFromFileValid) m_bNameFromFile = 0;
+    if (g_nFileVersion < kDbVerNameFromFileValid) m_bNameFromFile = 0;
 }
 
 void cEdSwordType::Write(cFileStream* fp) {
@@ -191,7 +182,7 @@ void cEdEffectFrame::Init() {
 void cEdEffect::DeclareFields(int nVersion) {
     ClearFields();
     AddString(&m_strName);
-    if (nVersion >= kVerNameFromFile) AddInt(&m_bNameFromFile);
+    if (nVersion >= kDbVerNameFromFile) AddInt(&m_bNameFromFile);
     AddString(&m_strPath);
     AddInt(&m_nWidth);
     AddInt(&m_nHeight);
@@ -207,7 +198,7 @@ void cEdEffect::Init() {
 void cEdEffect::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
     ReadRecordVector(m_vFrame, fp, "レコード");
-    if (g_nFileVersion < kVerNameFromFileValid) m_bNameFromFile = 0;
+    if (g_nFileVersion < kDbVerNameFromFileValid) m_bNameFromFile = 0;
 }
 
 void cEdEffect::Write(cFileStream* fp) {
@@ -231,7 +222,7 @@ void cEdEffectKindRecord::Init() {
 
 void cEdCharaEffect::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    if (g_nFileVersion < kVerEffectRoughness) {
+    if (g_nFileVersion < kDbVerEffectRoughness) {
         if (m_nKind == 4 || m_nKind == 5) m_anParam[4] = CharaEffectParam(m_nKind, 5).def;
         else if (m_nKind == 10) m_anParam[3] = CharaEffectParam(m_nKind, 4).def;
     }
@@ -239,7 +230,7 @@ void cEdCharaEffect::Read(cFileStream* fp) {
 
 void cEdScrEffect::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    if (g_nFileVersion < kVerEffectRoughness) {
+    if (g_nFileVersion < kDbVerEffectRoughness) {
         if (m_nKind == 6 || m_nKind == 7) m_anParam[4] = ScrEffectParam(m_nKind, 5).def;
         else if (m_nKind == 10) m_anParam[3] = ScrEffectParam(m_nKind, 4).def;
     }
@@ -250,7 +241,7 @@ void cEdScrEffect::Read(cFileStream* fp) {
 void cEdPicture::DeclareFields(int nVersion) {
     ClearFields();
     AddString(&m_strName);
-    if (nVersion >= kVerNameFromFile) AddInt(&m_bNameFromFile);
+    if (nVersion >= kDbVerNameFromFile) AddInt(&m_bNameFromFile);
     AddString(&m_strPath);
 }
 
@@ -258,13 +249,13 @@ void cEdPicture::Init() { Reset(); }
 
 void cEdPicture::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    if (g_nFileVersion < kVerNameFromFileValid) m_bNameFromFile = 0;
+    if (g_nFileVersion < kDbVerNameFromFileValid) m_bNameFromFile = 0;
 }
 
 void cEdSound::DeclareFields(int nVersion) {
     ClearFields();
     AddString(&m_strName);
-    if (nVersion >= kVerNameFromFile) AddInt(&m_bNameFromFile);
+    if (nVersion >= kDbVerNameFromFile) AddInt(&m_bNameFromFile);
     AddString(&m_strPath);
 }
 
@@ -272,13 +263,13 @@ void cEdSound::Init() { Reset(); }
 
 void cEdSound::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    if (g_nFileVersion < kVerNameFromFileValid) m_bNameFromFile = 0;
+    if (g_nFileVersion < kDbVerNameFromFileValid) m_bNameFromFile = 0;
 }
 
 void cEdBgm::DeclareFields(int nVersion) {
     ClearFields();
     AddString(&m_strName);
-    if (nVersion >= kVerNameFromFile) AddInt(&m_bNameFromFile);
+    if (nVersion >= kDbVerNameFromFile) AddInt(&m_bNameFromFile);
     AddString(&m_strPath);
 }
 
@@ -286,5 +277,5 @@ void cEdBgm::Init() { Reset(); }
 
 void cEdBgm::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    if (g_nFileVersion < kVerNameFromFileValid) m_bNameFromFile = 0;
+    if (g_nFileVersion < kDbVerNameFromFileValid) m_bNameFromFile = 0;
 }

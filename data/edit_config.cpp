@@ -1,6 +1,7 @@
 // Editor configuration.
 #include "data/edit_config.h"
 #include "common/platform.h"
+#include "data/data_versions.h"
 #include "data/file_name.h"
 
 #include <algorithm>
@@ -32,12 +33,12 @@ void cEdWindowPos::Set(int x, int y, int w, int h) {
 
 void cEdWindowPos::DeclareFields(int v) {
     ClearFields();
-    if (v > 71) AddInt(&m_bValid);
+    if (v >= kCfgVerWindowValid) AddInt(&m_bValid);
     AddInt(&m_nX);
     AddInt(&m_nY);
     AddInt(&m_nW);
     AddInt(&m_nH);
-    if (v > 121) AddInt(&m_bVisible);
+    if (v >= kCfgVerWindowVisible) AddInt(&m_bVisible);
 }
 
 void cEdWindowPos::Read(cFileStream* fp) {
@@ -93,33 +94,33 @@ void cEditConfig::Init() {
 
 void cEditConfig::DeclareFields(int v) {
     ClearFields();
-    if (v < 129) AddString(&g_strDummy);
-    if (v > 72) AddString(&m_szLastStage);
-    if (v >= 288) {
+    if (v < kCfgVerDropOldText) AddString(&g_strDummy);
+    if (v >= kCfgVerLastStage) AddString(&m_szLastStage);
+    if (v >= kCfgVerBarHeights) {
         AddInt(&m_nStatusBarHeight);
         AddInt(&m_nToolBarHeight);
     }
-    if (v >= 130) {
+    if (v >= kCfgVerWindowPos) {
         AddString(&m_szNewStageTemplate);
         AddInt(&m_nNewStagePalette);
         AddString(&m_szNewStagePaletteFile);
     }
-    if (v > 94) {
+    if (v >= kCfgVerFramePages) {
         AddInt(&m_nBlockFramePage);
         AddInt(&m_nCharaFramePage);
         AddInt(&m_nItemFramePage);
     }
-    if (v > 197) {
+    if (v >= kCfgVerResize) {
         AddInt(&m_nResizeX);
         AddInt(&m_nResizeY);
     }
-    if (v == 130) AddString(&g_strDummy);
+    if (v >= kCfgVerWindowPos && v < kCfgVerDropSpareText) AddString(&g_strDummy);
     AddInt(&m_bEditPlacedEvent);
     AddInt(&m_bEditBeforePlace);
     AddInt(&m_bAutoWorldNo);
     AddInt(&m_bConvUseTransparent);
     AddInt(&m_nConvTransparent);
-    if (v > 86) {
+    if (v >= kCfgVerConvLines) {
         AddInt(&m_bConvReplaceLine);
         AddInt(&m_nConvLineIn);
         AddInt(&m_nConvLineOut);
@@ -131,11 +132,11 @@ void cEditConfig::DeclareFields(int v) {
 void cEditConfig::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
     int version = g_nFileVersion;
-    if (version >= 130)
+    if (version >= kCfgVerWindowPos)
         for (auto& w : m_WindowPos) w.Read(fp);
     if (version < kDataVersion) {
-        if (version < 198) m_nResizeX = m_nResizeY = 0;
-        if (version < 288) {
+        if (version < kCfgVerResize) m_nResizeX = m_nResizeY = 0;
+        if (version < kCfgVerBarHeights) {
             m_nStatusBarHeight = 20;
             m_nToolBarHeight = 28;
         }

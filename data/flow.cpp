@@ -1,5 +1,6 @@
 // Flows, key conditions and their lists.
 #include "data/flow.h"
+#include "data/data_versions.h"
 
 #include <algorithm>
 
@@ -73,9 +74,9 @@ void cEdFlow::Read(cFileStream* fp) {
     if (v < kDataVersion) {
         // Timings were inserted at 11 and later two at 5; groups came to mean something
         // only for the timing 常時.
-        if (v <= 131 && m_nTiming >= 11) m_nTiming++;
-        if (v < 163 && m_nTiming != 0) m_nGroup = 0;
-        if (v < 164 && m_nTiming >= 5) m_nTiming += 2;
+        if (v < kPltVerTimingAt11 && m_nTiming >= 11) m_nTiming++;
+        if (v < kPltVerGroupsAlways && m_nTiming != 0) m_nGroup = 0;
+        if (v < kPltVerTimingsAt5 && m_nTiming >= 5) m_nTiming += 2;
     }
     Validate();
 }

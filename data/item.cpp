@@ -1,5 +1,6 @@
 // Items: file form, the upgrade of old files and the range checks.
 #include "data/item.h"
+#include "data/data_versions.h"
 #include "data/database_refs.h"
 #include "data/palette_entry.h"
 
@@ -45,7 +46,7 @@ void cEdItem::Read(cFileStream* fp) {
     ReadEntryCell(fp, m_nX, m_nY);
     ReadEntryLinks(fp, m_bbInherit, m_vCondition);
     ReadCommandList(m_vCommand, fp);
-    if (g_nFileVersion < 219) UpgradeShotGraphic(m_nGraphicKind, m_nGraphic);
+    if (g_nFileVersion < kPltVerShotGraphicAt0) UpgradeShotGraphic(m_nGraphicKind, m_nGraphic);
     ApplyInherit();
     Validate();
 }

@@ -1,5 +1,6 @@
 // Movement settings.
 #include "data/move.h"
+#include "data/data_versions.h"
 
 cEdMove::cEdMove() {
     Init();
@@ -23,7 +24,7 @@ void cEdMove::DeclareFields(int v) {
     AddByte(&m_nDirection);
     AddShort(&m_nAngle);
     AddShort(&m_nAngleClone);
-    if (v >= 158) AddByte(&m_bMirrorTurn);
+    if (v >= kPltVerMirrorTurn) AddByte(&m_bMirrorTurn);
     AddByte(&m_bUseTargetX);
     AddByte(&m_bUseTargetY);
     AddShort(&m_nTargetX);
@@ -38,19 +39,19 @@ void cEdMove::DeclareFields(int v) {
     AddByte(&m_bMirrorY);
     AddByte(&m_bFlipOnTurn);
     AddByte(&m_bSmooth);
-    if (v >= 162) AddByte(&m_bKeepFacing);
+    if (v >= kPltVerKeepFacing) AddByte(&m_bKeepFacing);
     AddByte(&m_nTimeMode);
     AddShort(&m_nSpeed);
     AddShort(&m_nSpeedClone);
     AddShort(&m_nDistance);
     AddShort(&m_nDistanceClone);
-    if (v >= 159) AddByte(&m_nDistanceUnit);
+    if (v >= kPltVerDistanceUnit) AddByte(&m_nDistanceUnit);
     AddShort(&m_nRadius);
     AddShort(&m_nRadiusClone);
     AddByte(&m_bInertia);
     AddShort(&m_nMaxSpeed);
     AddDouble(&m_dTurnFactor);
-    if (v >= 162) AddByte(&m_bNoMoveAnime);
+    if (v >= kPltVerKeepFacing) AddByte(&m_bNoMoveAnime);
 }
 
 void cEdMove::Read(cFileStream* fp) {
@@ -59,9 +60,9 @@ void cEdMove::Read(cFileStream* fp) {
     if (v < kDataVersion) {
         // Older movements knew neither the mirrored turn nor the dot unit, and always turned
         // the character and played its movement animation.
-        if (v < 158) m_bMirrorTurn = 0;
-        if (v < 159) m_nDistanceUnit = 0;
-        if (v < 162) {
+        if (v < kPltVerMirrorTurn) m_bMirrorTurn = 0;
+        if (v < kPltVerDistanceUnit) m_nDistanceUnit = 0;
+        if (v < kPltVerKeepFacing) {
             m_bKeepFacing = 0;
             m_bNoMoveAnime = 0;
         }

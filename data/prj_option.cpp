@@ -1,5 +1,6 @@
 // Project options.
 #include "data/prj_option.h"
+#include "data/data_versions.h"
 #include "data/edit_config.h"
 
 const cString g_StageMigrationText[] = {
@@ -55,21 +56,21 @@ void cEdPrjOption::Init() {
 
 void cEdPrjOption::DeclareFields(int v) {
     ClearFields();
-    if (v < 130) {
+    if (v < kPrjVerEditorPartsOut) {
         AddInt(&g_nDummy);
         AddString(&g_strDummy);
         AddString(&g_strDummy);
         AddString(&g_strDummy);
     }
     // One run per role: stage, common to placed (from version 70), stage to placed.
-    if (v > 50) {
+    if (v >= kPrjVerDefParent) {
         AddInt(&m_nDefParent[0], 3);
-        if (v >= 70) AddInt(&m_nDefParent[3], 3);
+        if (v >= kPrjVerCommonToPlaced) AddInt(&m_nDefParent[3], 3);
         AddInt(&m_nDefParent[6], 3);
     }
     AddInt(&m_bAutoGameProgram);
     AddString(&m_szGameProgram);
-    if (v > 141) AddInt(&m_nStageMigration);
+    if (v >= kPrjVerStageMigration) AddInt(&m_nStageMigration);
 }
 
 // Resizes v to the kind's group count and inserts value at index i (the last flag drops out).
@@ -82,18 +83,18 @@ static void InsertFlag(cByteVector& v, int kind, int i, int8_t value) {
 void cEdPrjOption::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
     const int version = g_nFileVersion;
-    if (version >= 120) {
+    if (version >= kPrjVerDefaultRecords) {
         m_DefBlock.Read(fp);
         m_DefChara.Read(fp);
         m_DefItem.Read(fp);
     }
-    if (version >= 71 && version <= 129) {
+    if (version >= kPrjVerWindowPos && version < kPrjVerEditorPartsOut) {
         cEdWindowPos dropped;
         for (int i = 0; i < WP_COUNT; i++) dropped.Read(fp);
     }
-    if (version >= 50) {
+    if (version >= kPrjVerDefInherit) {
         for (int role = 0; role < 3; role++) {
-            if (role == kRoleCommonToPlaced && version < 70) continue;
+            if (role == kRoleCommonToPlaced && version < kPrjVerCommonToPlaced) continue;
             for (int kind = 0; kind < 3; kind++) ReadByteVector(DefInherit(role, kind), fp);
         }
     }
@@ -101,18 +102,18 @@ void cEdPrjOption::Read(cFileStream* fp) {
         auto each = [&](int kind, auto f) {
             for (int role = 0; role < 3; role++) f(DefInherit(role, kind), role == kRoleStage ? 0 : 1);
         };
-        if (version <= 80) each(kKindChara, [](cByteVector& v, int) { v.resize(kCharaInheritGroups, 0); });
-        if (version < 88) {
+        if (version < kPrjVerCharaGroups) each(kKindChara, [](cByteVector& v, int) { v.resize(kCharaInheritGroups, 0); });
+        if (version < kPrjVerMarkGroups) {
             each(kKindBlock, [](cByteVector& v, int val) { InsertFlag(v, kKindBlock, 5, (int8_t)val); });
             each(kKindChara, [](cByteVector& v, int val) { InsertFlag(v, kKindChara, 14, (int8_t)val); });
             each(kKindItem, [](cByteVector& v, int val) { InsertFlag(v, kKindItem, 7, (int8_t)val); });
         }
-        if (version < 92) each(kKindBlock, [](cByteVector& v, int) { v.resize(kBlockInheritGroups, 0); });
-        if (version < 105) each(kKindChara, [](cByteVector& v, int val) { InsertFlag(v, kKindChara, 3, (int8_t)val); });
-        if (version < 142) m_nStageMigration = 0;
-        if (version < 168) each(kKindChara, [](cByteVector& v, int val) { InsertFlag(v, kKindChara, 27, (int8_t)val); });
-        if (version <= 200) each(kKindChara, [](cByteVector& v, int val) { InsertFlag(v, kKindChara, 24, (int8_t)val); });
-        if (version < 210) each(kKindChara, [](cByteVector& v, int val) { InsertFlag(v, kKindChara, 21, (int8_t)val); });
+        if (version < kPrjVerBlockGroups) each(kKindBlock, [](cByteVector& v, int) { v.resize(kBlockInheritGroups, 0); });
+        if (version < kPrjVerCharaIdGroup) each(kKindChara, [](cByteVector& v, int val) { InsertFlag(v, kKindChara, 3, (int8_t)val); });
+        if (version < kPrjVerStageMigration) m_nStageMigration = 0;
+        if (version < kPrjVerDefenceGroup) each(kKindChara, [](cByteVector& v, int val) { InsertFlag(v, kKindChara, 27, (int8_t)val); });
+        if (version < kPrjVerRamRangeGroup) each(kKindChara, [](cByteVector& v, int val) { InsertFlag(v, kKindChara, 24, (int8_t)val); });
+        if (version < kPrjVerScrollSyncGroup) each(kKindChara, [](cByteVector& v, int val) { InsertFlag(v, kKindChara, 21, (int8_t)val); });
     }
     // Every stored vector keeps its kind's group count, whatever the file held.
     for (int role = 0; role < 3; role++)

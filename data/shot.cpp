@@ -1,5 +1,6 @@
 // Shot, sword and summon settings.
 #include "data/shot.h"
+#include "data/data_versions.h"
 #include "data/database_refs.h"
 
 cEdShot::cEdShot() {
@@ -23,7 +24,7 @@ void cEdShot::DeclareFields(int v) {
     AddByte(&m_bAimTarget);
     AddShort(&m_nAngle);
     AddShort(&m_nAngleClone);
-    if (v >= 158) AddByte(&m_bMirrorTurn);
+    if (v >= kPltVerMirrorTurn) AddByte(&m_bMirrorTurn);
     AddShort(&m_nSpread);
     AddByte(&m_bPosByAngle);
     AddByte(&m_nClones);
@@ -43,10 +44,10 @@ void cEdShot::DeclareFields(int v) {
     AddByte(&m_nSpare2);
     AddByte(&m_nMoveType);
     AddShort(m_nMoveParam, 3);
-    if (v >= 211) AddByte(&m_bScrollSync);
+    if (v >= kPltVerShotScrollSync) AddByte(&m_bScrollSync);
     AddShort(&m_nSpeed);
     AddShort(&m_nSpeedClone);
-    if (v >= 213) {
+    if (v >= kPltVerShotAccel) {
         AddByte(&m_bAccel);
         AddShort(&m_nAccel);
         AddShort(&m_nAccelClone);
@@ -60,7 +61,7 @@ void cEdShot::DeclareFields(int v) {
     AddShort(&m_nLifeTimeClone);
     AddByte(&m_bPassBlock);
     AddByte(&m_bPassChara);
-    if (v >= 636) AddByte(&m_bPassBlockChara);
+    if (v >= kPltVerPassBlockChara) AddByte(&m_bPassBlockChara);
     AddByte(&m_bShotBreaks);
     AddByte(&m_nBreakValue);
     AddInt(&m_nPower);
@@ -71,7 +72,7 @@ void cEdShot::DeclareFields(int v) {
     AddShort(&m_nItemIndex);
     AddByte(&m_nSummonMode);
     AddByte(&m_bFailOnHero);
-    if (v >= 197) AddByte(&m_bFailOnEnemy);
+    if (v >= kPltVerFailOnEnemy) AddByte(&m_bFailOnEnemy);
     AddByte(&m_nSummonPalette);
     AddShort(&m_nSummonIndex);
     AddByte(&m_nFactionMode);
@@ -83,17 +84,17 @@ void cEdShot::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
     const int v = g_nFileVersion;
     if (v < kDataVersion) {
-        if (v < 158) m_bMirrorTurn = 0;
+        if (v < kPltVerMirrorTurn) m_bMirrorTurn = 0;
         // One flag used to stop a block summon for heroes and enemies alike.
-        if (v < 197) m_bFailOnEnemy = m_bFailOnHero;
+        if (v < kPltVerFailOnEnemy) m_bFailOnEnemy = m_bFailOnHero;
         // The homing movements used to follow the auto-scroll on their own.
-        if (v < 212) m_bScrollSync = (m_nMoveType >= 4 && m_nMoveType <= 7) ? 1 : 0;
-        if (v < 213) {
+        if (v < kPltVerHomingScrollSync) m_bScrollSync = (m_nMoveType >= 4 && m_nMoveType <= 7) ? 1 : 0;
+        if (v < kPltVerShotAccel) {
             m_bAccel = 0;
             m_nAccel = 0;
             m_nAccelClone = 0;
         }
-        if (v < 636) m_bPassBlockChara = m_bPassChara;
+        if (v < kPltVerPassBlockChara) m_bPassBlockChara = m_bPassChara;
     }
     Validate();
 }

@@ -4,6 +4,7 @@
 #include "common/log.h"
 #include "common/message_box.h"
 #include "data/common_palette.h"
+#include "data/data_versions.h"
 #include "data/database_refs.h"
 #include "data/inherit.h"
 #include "data/palette_lists.h"
@@ -27,7 +28,7 @@ void cEdVanishArea::Set(int l, int r, int t, int b, int nl, int nr, int nt, int 
 void cEdVanishArea::DeclareFields(int v) {
     ClearFields();
     AddInt(&m_bLeft);
-    if (v > 124) {
+    if (v >= kStgVerVanishSides) {
         AddInt(&m_bRight);
         AddInt(&m_bTop);
         AddInt(&m_bBottom);
@@ -48,11 +49,11 @@ void cEdStageBack::Init() {
 
 void cEdStageBack::DeclareFields(int v) {
     ClearFields();
-    if (v > 61) AddInt(&m_bShowAtStart);
+    if (v >= kStgVerBackAutoPos) AddInt(&m_bShowAtStart);
     AddInt(&m_bUseColour);
     AddInt(&m_nColour);
     AddInt(&m_bFront);
-    if (v > 60) {
+    if (v >= kStgVerBackScroll) {
         AddDouble(&m_dScrollX);
         AddDouble(&m_dScrollY);
         AddInt(&m_bAutoScrollX);
@@ -61,10 +62,10 @@ void cEdStageBack::DeclareFields(int v) {
         AddInt(&g_nDummy);
         AddInt(&g_nDummy);
     }
-    if (v > 61) {
+    if (v >= kStgVerBackAutoPos) {
         AddDouble(&m_dAutoPosX);
         AddDouble(&m_dAutoPosY);
-    } else if (v == 61) {
+    } else if (v >= kStgVerBackScroll) {
         AddInt(&g_nDummy);
         AddInt(&g_nDummy);
     }
@@ -119,15 +120,15 @@ void cEdStage::DeclareFields(int v) {
     AddInt(&m_nHitLevel);
     AddInt(&m_nShotHitPrecision);
     AddInt(&m_nBgm);
-    if (v >= 166) AddInt(&m_bBgmLoop);
-    if (v >= 199) AddInt(&m_bBgmKeep);
+    if (v >= kStgVerBgmLoop) AddInt(&m_bBgmLoop);
+    if (v >= kStgVerBgmKeep) AddInt(&m_bBgmKeep);
     AddInt(&m_bUseZ);
     AddInt(&m_bStockLoad);
     AddInt(&m_bStockSave);
-    if (v >= 183) AddInt(&m_bShowStatus);
-    if (v >= 184) AddInt(&m_bSkipClearWait);
+    if (v >= kStgVerShowStatus) AddInt(&m_bShowStatus);
+    if (v >= kStgVerSkipClearWait) AddInt(&m_bSkipClearWait);
     AddInt(&m_bShowStageX);
-    if (v >= 225) AddInt(&m_bShowReady);
+    if (v >= kStgVerShowReady) AddInt(&m_bShowReady);
     AddInt(&m_bShowClear);
     AddInt(&m_bShowGameOver);
     // Hit boxes: one entry per value.
@@ -140,22 +141,22 @@ void cEdStage::DeclareFields(int v) {
     auto ints = [this](int32_t* a, int from, int to) {
         for (int i = from; i <= to; i++) AddInt(&a[i]);
     };
-    if (v >= 200) pairs(m_aHeroBox, 0, 1);
+    if (v >= kStgVerFirstBoxes) pairs(m_aHeroBox, 0, 1);
     pairs(m_aHeroBox, 2, 2);
-    if (v >= 155) pairs(m_aHeroBox, 3, 3);
+    if (v >= kStgVerFourthBox) pairs(m_aHeroBox, 3, 3);
     pairs(m_aHeroBox, 4, 5);
-    if (v >= 200) ints(m_aHeroBoxPos, 0, 1);
-    if (v >= 155) ints(m_aHeroBoxPos, 2, 3);
-    if (v >= 200) ints(m_aHeroBoxShow, 0, 0);
+    if (v >= kStgVerFirstBoxes) ints(m_aHeroBoxPos, 0, 1);
+    if (v >= kStgVerFourthBox) ints(m_aHeroBoxPos, 2, 3);
+    if (v >= kStgVerFirstBoxes) ints(m_aHeroBoxShow, 0, 0);
     ints(m_aHeroBoxShow, 1, 3);
-    if (v >= 200) ints(m_aHeroBoxColour, 0, 0);
+    if (v >= kStgVerFirstBoxes) ints(m_aHeroBoxColour, 0, 0);
     ints(m_aHeroBoxColour, 1, 3);
-    if (v >= 200) pairs(m_aEnemyBox, 0, 1);
+    if (v >= kStgVerFirstBoxes) pairs(m_aEnemyBox, 0, 1);
     pairs(m_aEnemyBox, 2, 2);
-    if (v >= 155) pairs(m_aEnemyBox, 3, 3);
+    if (v >= kStgVerFourthBox) pairs(m_aEnemyBox, 3, 3);
     pairs(m_aEnemyBox, 4, 4);
-    if (v >= 200) ints(m_aEnemyBoxPos, 0, 1);
-    if (v >= 155) ints(m_aEnemyBoxPos, 2, 3);
+    if (v >= kStgVerFirstBoxes) ints(m_aEnemyBoxPos, 0, 1);
+    if (v >= kStgVerFourthBox) ints(m_aEnemyBoxPos, 2, 3);
     pairs(m_aOtherBox, 0, 4);
     AddInt(&m_nUndoLevels);
     AddInt(&m_nPixelWidth);

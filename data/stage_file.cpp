@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "common/platform.h"
 #include "common/sjis.h"
+#include "data/data_versions.h"
 #include "data/file_name.h"
 #include "data/loader_wait.h"
 #include "data/palette_lists.h"
@@ -161,7 +162,7 @@ void cEdStage::Read(cFileStream* fp) {
     }
     ReadRecordVector(m_vBack, fp, "背景");
     ReadRecordVector(m_vVarName, fp, "変数名");
-    if (version > 172) {
+    if (version >= kStgVerTrailer) {
         int32_t trailer = 0;
         fp->ReadInt(trailer);  // not examined here: CheckStageFile does that before a load
     }
@@ -187,7 +188,7 @@ void cEdStage::ReadLayers(cFileStream* fp) {
 }
 
 void cEdStage::Upgrade(int v) {
-    if (v < 155) {
+    if (v < kStgVerFourthBox) {
         m_aHeroBox[3][0] = m_aHeroBox[2][0];
         m_aHeroBox[3][1] = m_aHeroBox[2][1];
         m_aEnemyBox[3][0] = m_aEnemyBox[2][0];
@@ -195,16 +196,16 @@ void cEdStage::Upgrade(int v) {
         m_aHeroBoxPos[2] = m_aHeroBoxPos[3] = 0;
         m_aEnemyBoxPos[2] = m_aEnemyBoxPos[3] = 0;
     }
-    if (v < 166) m_bBgmLoop = 1;
-    if (v < 181) {
+    if (v < kStgVerBgmLoop) m_bBgmLoop = 1;
+    if (v < kStgVerRankHpSp) {
         m_vRanking.resize(5, 0);
         m_vRanking[3] = 0;
         m_vRanking[4] = 0;
     }
-    if (v < 183) m_bShowStatus = 1;
-    if (v < 184) m_bSkipClearWait = 0;
-    if (v < 199) m_bBgmKeep = 0;
-    if (v < 200) {
+    if (v < kStgVerShowStatus) m_bShowStatus = 1;
+    if (v < kStgVerSkipClearWait) m_bSkipClearWait = 0;
+    if (v < kStgVerBgmKeep) m_bBgmKeep = 0;
+    if (v < kStgVerFirstBoxes) {
         m_aHeroBox[0][0] = 16;
         m_aHeroBox[0][1] = 24;
         m_aHeroBox[1][0] = 16;
@@ -220,8 +221,8 @@ void cEdStage::Upgrade(int v) {
         m_aEnemyBoxPos[0] = 1;
         m_aEnemyBoxPos[1] = 1;
     }
-    if (v < 208) m_nWheelDir = 0;
-    if (v < 225) m_bShowReady = 0;
+    if (v < kStgVerWheelDir) m_nWheelDir = 0;
+    if (v < kStgVerShowReady) m_bShowReady = 0;
 }
 
 void cEdStage::WriteSettingsHead(cFileStream* fp) {
@@ -331,8 +332,6 @@ int cEdStage::SavePalette(const char* path) {
 
 namespace {
 
-constexpr int kTrailerFrom = 174;  // files from this version on are checked for the trailer
-
 bool SameLetters(const char* a, const char* b, size_t n) {
     for (size_t i = 0; i < n; i++) {
         char x = a[i], y = b[i];
@@ -399,7 +398,7 @@ int StageFileState(const char* path) {
     int32_t version = 0, trailer = 0;
     int state = -1;
     if (fread(&version, 4, 1, fp) == 1 && version <= kDataVersion) {
-        if (version < kTrailerFrom) state = 1;
+        if (version < kStgVerTrailerChecked) state = 1;
         else state = (fseek(fp, -4, SEEK_END) == 0 && ftell(fp) >= 4 && fread(&trailer, 4, 1, fp) == 1 &&
                       trailer == kStageTrailer) ? 1 : 0;
     }
@@ -412,7 +411,7 @@ int StageFileState(const std::vector<uint8_t>& bytes) {
     if (bytes.size() < 4) return -1;
     memcpy(&version, bytes.data(), 4);
     if (version > kDataVersion) return -1;
-    if (version < kTrailerFrom) return 1;
+    if (version < kStgVerTrailerChecked) return 1;
     // As the file's own check: the trailer is the last four bytes, after at least the header.
     if (bytes.size() < 8) return 0;
     memcpy(&trailer, bytes.data() + bytes.size() - 4, 4);

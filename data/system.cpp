@@ -1,5 +1,6 @@
 // System data: records, file layout and the upgrades of older files.
 #include "data/system.h"
+#include "data/data_versions.h"
 #include "data/database_refs.h"
 #include "data/list_io.h"
 #include "data/system_tables.h"
@@ -29,8 +30,8 @@ void cEdSysStatusItem::DeclareFields(int nVersion) {
     AddInt(&m_bShow);
     AddInt(&m_bSymbol);
     AddInt(&m_nDigits);
-    if (nVersion > 203) AddInt(&m_bShowNumber);
-    if (nVersion > 586) {
+    if (nVersion >= kSysVerStatusNumber) AddInt(&m_bShowNumber);
+    if (nVersion >= kSysVerStatusBars) {
         AddInt(&m_nBarThreshold);
         AddInt(&m_nBarUnit);
     }
@@ -39,7 +40,7 @@ void cEdSysStatusItem::DeclareFields(int nVersion) {
 
 void cEdSysStatusItem::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    if (g_nFileVersion < 204) m_bShowNumber = 1;
+    if (g_nFileVersion < kSysVerStatusNumber) m_bShowNumber = 1;
 }
 
 cEdSysIniKey::cEdSysIniKey() { DeclareFields(kDataVersion); }
@@ -91,52 +92,52 @@ cEdSystem::cEdSystem() {
 void cEdSystem::DeclareFields(int v) {
     ClearFields();
     AddString(&m_strTitle);
-    if (v >= 185) AddInt(&m_b1UpOnClear);
+    if (v >= kSysVer1UpOnClear) AddInt(&m_b1UpOnClear);
     AddInt(&m_n1UpScore);
     AddInt(&m_bHideObjectsOnPause);
     AddInt(&m_bSymbols);
-    if (v >= 205) AddInt(&m_nFont);
-    if (v >= 170) AddInt(&m_bEvenSpacing);
-    if (v >= 113) AddInt(&m_bTestPlayFlowsAlways);
-    if (v >= 184) AddInt(&m_bReplayKeys);
-    if (v >= 157) AddInt(&m_bTitleImage);
+    if (v >= kSysVerFont) AddInt(&m_nFont);
+    if (v >= kSysVerEvenSpacing) AddInt(&m_bEvenSpacing);
+    if (v >= kSysVerTestPlayFlows) AddInt(&m_bTestPlayFlowsAlways);
+    if (v >= kSysVerReplayKeys) AddInt(&m_bReplayKeys);
+    if (v >= kSysVerTitleImage) AddInt(&m_bTitleImage);
     AddInt(&m_bShareLives);
-    if (v >= 191) {
+    if (v >= kSysVerDeathToMap) {
         AddInt(&m_bDeathToMap);
         AddInt(&m_bLivesOnMap);
     }
     AddInt(&m_nWorldCount);
     AddInt(&m_bAllWorldsOpen);
-    if (v >= 167) {
+    if (v >= kSysVerScoreSwitches) {
         AddInt(&m_bStoryHighScore);
         AddInt(&m_bStoryTotalScore);
-        if (v >= 188) AddInt(&m_bStoryResetVars);
-        if (v >= 224) AddInt(&m_bStoryRetry);
+        if (v >= kSysVerResetVars) AddInt(&m_bStoryResetVars);
+        if (v >= kSysVerRetry) AddInt(&m_bStoryRetry);
         AddInt(&m_bChallengeHighScore);
         AddInt(&m_bChallengeTotalScore);
-        if (v >= 188) {
+        if (v >= kSysVerResetVars) {
             AddInt(&m_bChallengeResetVars);
-            if (v >= 224) AddInt(&m_bChallengeRetry);
+            if (v >= kSysVerRetry) AddInt(&m_bChallengeRetry);
             AddInt(&m_bFreeResetVars);
         }
     }
-    if (v >= 192) AddInt(&m_bTestResetVars);
-    if (v >= 187) {
+    if (v >= kSysVerTestResetVars) AddInt(&m_bTestResetVars);
+    if (v >= kSysVerColourDepth) {
         AddInt(&m_nColourDepth);
         AddByte(&m_byKeyR);
         AddByte(&m_byKeyG);
         AddByte(&m_byKeyB);
     }
-    if (v >= 214) AddInt(&m_bOldAutoScrollMoves);
-    if (v >= 221 && v < 260) AddInt(&g_nDummy);  // a switch that later versions dropped
-    if (v >= 261) AddInt(&m_bOldGiantFlyPos);
-    if (v >= 272) AddInt(&m_bDeathEffectByStatus);
-    if (v >= 287) AddInt(&m_bInvincibleEffect);
-    if (v >= 515) AddInt(&m_nEffectSpeed);
-    if (v >= 289) AddInt(&m_bColourAnimation);
-    if (v >= 525) AddInt(&m_bOldFlowCheck);
-    if (v >= 555) AddInt(&m_bOldThunderShot);
-    if (v >= 637) AddInt(&m_bOldBlockSummon);
+    if (v >= kSysVerOldAutoScrollMoves) AddInt(&m_bOldAutoScrollMoves);
+    if (v >= kSysVerSpareSwitch && v < kSysVerDropSpareSwitch) AddInt(&g_nDummy);  // a switch that later versions dropped
+    if (v >= kSysVerOldGiantFlyPos) AddInt(&m_bOldGiantFlyPos);
+    if (v >= kSysVerDeathEffectByStatus) AddInt(&m_bDeathEffectByStatus);
+    if (v >= kSysVerInvincibleEffect) AddInt(&m_bInvincibleEffect);
+    if (v >= kSysVerEffectSpeed) AddInt(&m_nEffectSpeed);
+    if (v >= kSysVerColourAnimation) AddInt(&m_bColourAnimation);
+    if (v >= kSysVerOldFlowCheck) AddInt(&m_bOldFlowCheck);
+    if (v >= kSysVerOldThunderShot) AddInt(&m_bOldThunderShot);
+    if (v >= kSysVerOldBlockSummon) AddInt(&m_bOldBlockSummon);
 }
 
 void cEdSystem::MakeSystemDefaults() {
@@ -226,15 +227,15 @@ void cEdSystem::Read(cFileStream* fp) {
     const int v = g_nFileVersion;
     cDataRecord::Read(fp);
     ReadByteVector(m_vStockFlags, fp);
-    if (v >= 501) ReadByteVector(m_vStockReset, fp);
+    if (v >= kSysVerStockReset) ReadByteVector(m_vStockReset, fp);
     ReadRecordVector(m_vStatusItem, fp, "ステータス項目");
     ReadIntVector(m_vLives, fp);
-    if (v >= 191) ReadIntVector(m_vInfiniteLives, fp);
-    if (v >= 186) ReadRecordVector(m_vRankItem, fp, "ランキング");
+    if (v >= kSysVerDeathToMap) ReadIntVector(m_vInfiniteLives, fp);
+    if (v >= kSysVerRankItems) ReadRecordVector(m_vRankItem, fp, "ランキング");
     listio::ReadTexts(fp, m_vTerm, "用語");
     listio::ReadTexts(fp, m_vSoundFile, "効果音");
     ReadIntVector(m_vBgm, fp);
-    if (v >= 202) ReadByteVector(m_vBgmLoop, fp);
+    if (v >= kSysVerBgmLoop) ReadByteVector(m_vBgmLoop, fp);
     ReadRecordVector(m_vTitleMenu, fp, "タイトルメニュー");
     ReadRecordVector(m_vMapMenu, fp, "マップメニュー");
     ReadRecordVector(m_vOptionMenu, fp, "オプションメニュー");
@@ -244,18 +245,18 @@ void cEdSystem::Read(cFileStream* fp) {
 }
 
 void cEdSystem::Upgrade(int v) {
-    if (v < 113) m_bTestPlayFlowsAlways = 0;
-    if (v < 157) m_bTitleImage = 0;
-    if (v < 167) {
+    if (v < kSysVerTestPlayFlows) m_bTestPlayFlowsAlways = 0;
+    if (v < kSysVerTitleImage) m_bTitleImage = 0;
+    if (v < kSysVerScoreSwitches) {
         m_bStoryHighScore = m_bStoryTotalScore = 1;
         m_bChallengeHighScore = m_bChallengeTotalScore = 1;
     }
-    if (v < 168) {
+    if (v < kSysVerStockBodyPower) {
         m_vStockFlags.resize(kStockCount, 0);
         OpenSlot(m_vStockFlags, kStockBodyPower);
         m_vStockFlags[kStockBodyPower] = 1;
     }
-    if (v < 169) {
+    if (v < kSysVerAutoSave) {
         m_vMapMenu.resize(kMapMenuCount);
         listio::OpenSlotAt(m_vMapMenu, 1);
         m_vMapMenu[1].m_bEnabled = 1;
@@ -267,8 +268,8 @@ void cEdSystem::Upgrade(int v) {
             m_vTerm[12].Set(t);
         }
     }
-    if (v < 170) m_bEvenSpacing = 0;
-    if (v < 181) {
+    if (v < kSysVerEvenSpacing) m_bEvenSpacing = 0;
+    if (v < kSysVerRankHpSp) {
         for (auto& r : m_vRankItem) {
             r.m_vGenre.resize(kGenreCount, 0);
             r.m_vGenre[kGenreHP] = 0;
@@ -280,78 +281,78 @@ void cEdSystem::Upgrade(int v) {
         listio::OpenSlotAt(m_vTerm, kTermRankSP);
         m_vTerm[kTermRankSP].Set("残りSP");
     }
-    if (v < 184) m_bReplayKeys = 1;
-    if (v < 185) m_b1UpOnClear = 1;
-    if (v < 187) {
+    if (v < kSysVerReplayKeys) m_bReplayKeys = 1;
+    if (v < kSysVer1UpOnClear) m_b1UpOnClear = 1;
+    if (v < kSysVerColourDepth) {
         m_nColourDepth = 0;
         m_byKeyR = 0;
         m_byKeyG = 177;
         m_byKeyB = 0;
     }
-    if (v < 188) m_bStoryResetVars = m_bChallengeResetVars = m_bFreeResetVars = 1;
-    if (v < 191) {
+    if (v < kSysVerResetVars) m_bStoryResetVars = m_bChallengeResetVars = m_bFreeResetVars = 1;
+    if (v < kSysVerDeathToMap) {
         m_vInfiniteLives.resize(kPlayModeCount);
         m_vInfiniteLives[0] = m_vInfiniteLives[1] = m_vInfiniteLives[2] = 0;
         m_vInfiniteLives[3] = 1;
         m_bDeathToMap = 0;
         m_bLivesOnMap = 0;
     }
-    if (v < 192) m_bTestResetVars = 1;
-    if (v < 193) {
+    if (v < kSysVerTestResetVars) m_bTestResetVars = 1;
+    if (v < kSysVerDeathTerms) {
         m_vTerm.resize(kTermCount);
         listio::OpenSlotAt(m_vTerm, kTermDeathRetry);
         m_vTerm[kTermDeathRetry].Set("リトライ");
         listio::OpenSlotAt(m_vTerm, kTermDeathToMap);
         m_vTerm[kTermDeathToMap].Set("マップへ戻る");
     }
-    if (v < 201) {
+    if (v < kSysVerStockMaxSP) {
         m_vStockFlags.resize(kStockCount, 0);
         OpenSlot(m_vStockFlags, kStockMaxSP);
         m_vStockFlags[kStockMaxSP] = 0;
     }
-    if (v < 202) m_vBgmLoop.assign(kBgmCount, 1);
-    if (v < 205) m_nFont = kDefaultFont;
-    if (v < 210) {
+    if (v < kSysVerBgmLoop) m_vBgmLoop.assign(kBgmCount, 1);
+    if (v < kSysVerFont) m_nFont = kDefaultFont;
+    if (v < kSysVerStockScrollSync) {
         m_vStockFlags.resize(kStockCount, 0);
         OpenSlot(m_vStockFlags, kStockAutoScrollSync);
         m_vStockFlags[kStockAutoScrollSync] = 0;
     }
-    if (v < 214) m_bOldAutoScrollMoves = 1;
-    if (v < 224) m_bStoryRetry = m_bChallengeRetry = 0;
-    if (v < 261) m_bOldGiantFlyPos = 1;
-    if (v < 272) m_bDeathEffectByStatus = 0;
-    if (v < 286) {
+    if (v < kSysVerOldAutoScrollMoves) m_bOldAutoScrollMoves = 1;
+    if (v < kSysVerRetry) m_bStoryRetry = m_bChallengeRetry = 0;
+    if (v < kSysVerOldGiantFlyPos) m_bOldGiantFlyPos = 1;
+    if (v < kSysVerDeathEffectByStatus) m_bDeathEffectByStatus = 0;
+    if (v < kSysVerDirect3DKey) {
         m_vIniKey.resize(kIniKeyCount);
         listio::OpenSlotAt(m_vIniKey, 0);
         m_vIniKey[0].Set("Direct3D", 1);
         if (m_vIniKey[3].m_nDefault >= 3) m_vIniKey[3].m_nDefault = 2;
     }
-    if (v < 287) m_bInvincibleEffect = 0;
-    if (v < 289) m_bColourAnimation = m_nColourDepth == 0 ? 1 : 0;
-    if (v < 501) m_vStockReset.assign(kStockCount, 0);
-    if (v < 515) m_nEffectSpeed = 16;
-    if (v < 525) m_bOldFlowCheck = 1;
-    if (v < 555) m_bOldThunderShot = 1;
-    if (v < 567) {
+    if (v < kSysVerInvincibleEffect) m_bInvincibleEffect = 0;
+    if (v < kSysVerColourAnimation) m_bColourAnimation = m_nColourDepth == 0 ? 1 : 0;
+    if (v < kSysVerStockReset) m_vStockReset.assign(kStockCount, 0);
+    if (v < kSysVerEffectSpeed) m_nEffectSpeed = 16;
+    if (v < kSysVerOldFlowCheck) m_bOldFlowCheck = 1;
+    if (v < kSysVerOldThunderShot) m_bOldThunderShot = 1;
+    if (v < kSysVerVideoStretchKey) {
         m_vIniKey.resize(kIniKeyCount);
         listio::OpenSlotAt(m_vIniKey, 4);
         m_vIniKey[4].Set("DD_VideoStretch", 0);
     }
-    if (v < 568) {
+    if (v < kSysVerFontCacheKeys) {
         m_vIniKey.resize(kIniKeyCount);
         listio::OpenSlotAt(m_vIniKey, 4);
         m_vIniKey[4].Set("D3D_FontCache", 0);
         listio::OpenSlotAt(m_vIniKey, 5);
         m_vIniKey[5].Set("DD_FontCache", 1);
     }
-    if (v < 587) {
+    if (v < kSysVerStatusBars) {
         m_vStatusItem.resize(kStatusCount);
         for (int i : {kStatusHP, kStatusSP}) {
             m_vStatusItem[(size_t)i].m_nBarThreshold = 33;
             m_vStatusItem[(size_t)i].m_nBarUnit = 1;
         }
     }
-    if (v < 637) m_bOldBlockSummon = v <= 616 ? 1 : 0;
+    if (v < kSysVerOldBlockSummon) m_bOldBlockSummon = v < kSysVerNewBlockSummon ? 1 : 0;
 }
 
 void cEdSystem::Write(cFileStream* fp) {

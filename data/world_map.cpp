@@ -3,6 +3,7 @@
 #include "common/log.h"
 #include "common/message_box.h"
 #include "common/paths.h"
+#include "data/data_versions.h"
 
 #include <algorithm>
 
@@ -48,14 +49,14 @@ void cEdWorldEventPage::DeclareFields(int nVersion) {
     AddInt(&m_nNeedVar);
     AddInt(&m_nNeedValue);
     AddInt(&m_nNeedCompare);
-    if (nVersion > 208) AddInt(&m_nNeedScore);
+    if (nVersion >= kMapVerNeedScore) AddInt(&m_nNeedScore);
     AddString(&m_szWorldName);
     AddString(&m_szStageFile);
 }
 
 void cEdWorldEventPage::Read(cFileStream* fp) {
     cDataRecord::Read(fp);
-    if (g_nFileVersion <= 208) m_nNeedScore = 0;
+    if (g_nFileVersion < kMapVerNeedScore) m_nNeedScore = 0;
     Validate();
 }
 

@@ -8,6 +8,7 @@
 #include "data/system.h"
 #include "data/world_map.h"
 #include "game/shell/game_flags.h"
+#include "game/shell/play_versions.h"
 
 #include <cstdio>
 #include <cstring>
@@ -82,24 +83,24 @@ void cPlayData::DeclareFields(int v) {
     AddInt(&m_nBestTotal);
     AddInt(&m_nTimeLeft);
     AddInt(&m_nClearTime);
-    if (v >= 182) {
+    if (v >= kSaveVerHpSpLeft) {
         AddInt(&m_nHpLeft);
         AddInt(&m_nSpLeft);
     }
     AddInt(&m_bSeries);
     AddInt(&m_nBgm);
-    if (v >= 166) AddInt(&m_bBgmLoop);
-    if (v >= 190) {
-        if (v >= 194) AddInt(&m_nMapDir);
+    if (v >= kSaveVerBgmLoop) AddInt(&m_bBgmLoop);
+    if (v >= kSaveVerMapReturn) {
+        if (v >= kSaveVerMapDir) AddInt(&m_nMapDir);
         AddInt(&m_bMapReturn);
-        if (v >= 191) {
+        if (v >= kSaveVerMapPrevPos) {
             AddInt(&m_nMapPrevX);
             AddInt(&m_nMapPrevY);
         }
     }
     AddInt(&m_nChallengeOpen);
     AddInt(&m_nSlot);
-    if (v >= 169) AddInt(&m_bAutoSave);
+    if (v >= kSaveVerAutoSave) AddInt(&m_bAutoSave);
     AddInt(&m_bShowRanking);
     AddInt(&m_nRankGenre);
     AddString(&m_szStageFile);
@@ -141,7 +142,7 @@ void cPlayData::Read(cFileStream* fp) {
     m_nMapEventField = 0;  // an address of the program that wrote the file: meaningless here
     if (const uint8_t* p = fp->Take(sizeof m_stSaveTime)) memcpy(&m_stSaveTime, p, sizeof m_stSaveTime);
     else fp->Fail("ファイルが途中で終わっています");
-    if (v > 500) ReadIntVector(m_vStockValid, fp);
+    if (v >= kSaveVerStockValid) ReadIntVector(m_vStockValid, fp);
     ReadRecordVector(m_vStock, fp, "ストック");
     ReadRecordVector(m_vStageRecord, fp, "ステージの記録");
     ReadRecordVector(m_vChallenge, fp, "チャレンジの記録");
@@ -149,13 +150,13 @@ void cPlayData::Read(cFileStream* fp) {
     ReadIntVector(m_vCommonVars, fp);
 
     if (v < kDataVersion) {
-        if (v < 166) m_bBgmLoop = 1;
-        if (v < 169) m_bAutoSave = 0;
-        if (v < 182) m_nHpLeft = m_nSpLeft = 0;
-        if (v < 190) m_bMapReturn = 0;
-        if (v <= 190) m_nMapPrevX = m_nMapPrevY = 0;
-        if (v < 194) m_nMapDir = 0;
-        if (v <= 500) m_vStockValid.assign(kStockCount, 1);
+        if (v < kSaveVerBgmLoop) m_bBgmLoop = 1;
+        if (v < kSaveVerAutoSave) m_bAutoSave = 0;
+        if (v < kSaveVerHpSpLeft) m_nHpLeft = m_nSpLeft = 0;
+        if (v < kSaveVerMapReturn) m_bMapReturn = 0;
+        if (v < kSaveVerMapPrevPos) m_nMapPrevX = m_nMapPrevY = 0;
+        if (v < kSaveVerMapDir) m_nMapDir = 0;
+        if (v < kSaveVerStockValid) m_vStockValid.assign(kStockCount, 1);
     }
     bool filled = FillUp(m_vStockValid, kStockCount, 0);
     filled |= FillUp(m_vStock, 1, cPlayHero());

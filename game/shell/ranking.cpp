@@ -6,6 +6,7 @@
 #include "common/paths.h"
 #include "common/text_helpers.h"
 #include "data/file_name.h"
+#include "game/shell/play_versions.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +24,7 @@ void Normalise(cVector<cRankTable>& tables, int version) {
     const size_t read = tables.size();
     tables.resize(kRankGenres);
     for (size_t g = read; g < tables.size(); g++) tables[g].m_bHigher = kGenreHigher[g];
-    if (version <= kRankOldTablesVersion) {
+    if (version < kRankVerHpSpTables) {
         tables[3].m_bHigher = 1;
         tables[4].m_bHigher = 1;
     }

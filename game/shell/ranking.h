@@ -16,8 +16,6 @@ constexpr int kRankClearTime = 2;
 constexpr int kRankEntries = 20;
 // Play categories with a ranking file: story, challenge, free play (3, replay, has none).
 constexpr int kRankCategories = 3;
-// Files up to this version held fewer tables, and tables 3 and 4 ranked without their flag.
-constexpr int kRankOldTablesVersion = 180;
 
 class cRankEntry : public cDataRecord {
 public:

@@ -5,6 +5,7 @@
 #include "common/message_box.h"
 #include "common/paths.h"
 #include "common/platform.h"
+#include "game/shell/play_versions.h"
 
 #include <cstdio>
 #include <cstring>
@@ -156,7 +157,7 @@ int cReplay::ReadParts(cFileStream* fp, cEdStage& stage, cEdStage& play, cDataRe
         cLiveStageScope scope(loaded.get());
         loaded->Read(fp);
     }
-    if (!fp->Bad() && version > kReplayNoPlayVersion) {
+    if (!fp->Bad() && version >= kRplVerPlayState) {
         int32_t trailer = 0;
         const std::vector<uint8_t>& bytes = fp->Bytes();
         if (fp->Pos() >= 4) memcpy(&trailer, bytes.data() + fp->Pos() - 4, 4);
@@ -165,7 +166,7 @@ int cReplay::ReadParts(cFileStream* fp, cEdStage& stage, cEdStage& play, cDataRe
     cReplay rec;
     if (!fp->Bad()) rec.Read(fp);
     bool readState = false;
-    if (!fp->Bad() && version > kReplayNoPlayVersion) {
+    if (!fp->Bad() && version >= kRplVerPlayState) {
         state->Read(fp);
         readState = true;
     }

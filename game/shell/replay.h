@@ -9,9 +9,6 @@
 #include <cstdint>
 #include <string>
 
-// Files of this version and older hold no play state.
-constexpr int kReplayNoPlayVersion = 172;
-
 class cReplay : public cDataRecord {
 public:
     cVector<int16_t> m_vDir;       // direction word of each run

@@ -1,5 +1,6 @@
 // Conditions: layouts of every version, the upgrade chain, lists and byte vectors.
 #include "data/condition.h"
+#include "data/data_versions.h"
 #include "tests/data/record_io.h"
 #include "tests/support/test_support.h"
 
@@ -16,14 +17,14 @@ struct Cond {
 std::vector<uint8_t> CondBytes(int version, const Cond& c) {
     FieldBytes f;
     f.put(c.kind, 1).put(c.value, 4);
-    if (version >= 110) {
+    if (version >= kPltVerCondOperands) {
         f.put(c.rmin, 4).put(c.rmax, 4).put(c.subject, 1).put(c.status, 1).put(c.lsrc, 1).put(c.lscope, 1);
         f.put(c.var, 2).put(c.rkind, 1).put(c.rsubj, 1).put(c.rstat, 1).put(c.rscope, 1).put(c.rvar, 2);
     } else {
         f.put(0x1234, 2).put(0x5678, 2);
     }
     f.put(c.cmp, 1);
-    if (version > 42) f.put(c.pct, 1);
+    if (version >= kPltVerCondPercent) f.put(c.pct, 1);
     f.put(c.axis, 1);
     return Bytes().i32(f.count).raw(f.v).i32(0);
 }

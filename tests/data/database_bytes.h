@@ -1,5 +1,6 @@
 // Expected file images of database records, written out field by field.
 #pragma once
+#include "data/data_versions.h"
 #include "data/database_list.h"
 #include "tests/support/test_support.h"
 
@@ -13,7 +14,7 @@ inline void PutAnimeFrame(Bytes& b, const AnimeFrameV& f) { b.i32(3).i32(f.frame
 // An animation in the layout of version v (sample fields from 55).
 inline void PutAnime(Bytes& b, int v, const std::string& name, const std::vector<AnimeFrameV>& frames,
                      int16_t sampleNo = 0, int8_t sampleKind = 1, int16_t sampleFrame = 0) {
-    if (v >= 55) b.i32(3).i16(sampleNo).u8((uint8_t)sampleKind).i16(sampleFrame);
+    if (v >= kDbVerAnimeSample) b.i32(3).i16(sampleNo).u8((uint8_t)sampleKind).i16(sampleFrame);
     else b.i32(0);
     b.i32(1).str(name);
     b.i32((int32_t)frames.size());
@@ -22,7 +23,7 @@ inline void PutAnime(Bytes& b, int v, const std::string& name, const std::vector
 
 // An animation set's base part in the layout of version v (fly shift from 119); the animations follow.
 inline void PutAnimeSetBase(Bytes& b, int v, const std::string& name, int inv = 4, int block = 8, int fly = 0) {
-    if (v >= 119) b.i32(3).i32(inv).i32(block).i32(fly);
+    if (v >= kDbVerFlyShift) b.i32(3).i32(inv).i32(block).i32(fly);
     else b.i32(2).i32(inv).i32(block);
     b.i32(1).str(name);
 }
@@ -36,8 +37,8 @@ inline void PutDefaultAnimeSet(Bytes& b) {
 
 inline void PutBmpCharaExc(Bytes& b, int v, const std::string& name, const std::string& path, int flag = 0,
                            int giant = 0, int size = 2) {
-    if (v >= 172) b.i32(3).i32(flag).i32(giant).i32(size);
-    else if (v >= 152) b.i32(1).i32(flag);
+    if (v >= kDbVerCharaExcGiant) b.i32(3).i32(flag).i32(giant).i32(size);
+    else if (v >= kDbVerCharaExcNameFromFile) b.i32(1).i32(flag);
     else b.i32(0);
     b.i32(2).str(name).str(path);
 }
@@ -45,14 +46,14 @@ inline void PutBmpCharaExc(Bytes& b, int v, const std::string& name, const std::
 struct SwordPosV { int ox = 0, oy = 0, fx = 1, fy = 0, dir = 0, sx = 0, sy = 0, w = 0, h = 0, time = 0; };
 
 inline void PutSwordPos(Bytes& b, int v, const SwordPosV& p) {
-    if (v >= 138) b.i32(10).i32(p.ox).i32(p.oy).i32(p.fx).i32(p.fy);
+    if (v >= kDbVerSwordFlip) b.i32(10).i32(p.ox).i32(p.oy).i32(p.fx).i32(p.fy);
     else b.i32(8).i32(p.ox).i32(p.oy);
     b.i32(p.dir).i32(p.sx).i32(p.sy).i32(p.w).i32(p.h).i32(p.time).i32(0);
 }
 
 inline void PutSwordType(Bytes& b, int v, const std::string& name, const std::string& left, const std::string& right,
                          const std::vector<SwordPosV>& pos, int flag = 0) {
-    if (v >= 151) b.i32(1).i32(flag);
+    if (v >= kDbVerNameFromFile) b.i32(1).i32(flag);
     else b.i32(0);
     b.i32(3).str(name).str(left).str(right);
     b.i32((int32_t)pos.size());
@@ -61,7 +62,7 @@ inline void PutSwordType(Bytes& b, int v, const std::string& name, const std::st
 
 inline void PutEffect(Bytes& b, int v, const std::string& name, const std::string& path,
                       const std::vector<std::pair<int, int>>& frames, int flag = 0, int w = 32, int h = 32, int giant = 0) {
-    if (v >= 151) b.i32(4).i32(flag);
+    if (v >= kDbVerNameFromFile) b.i32(4).i32(flag);
     else b.i32(3);
     b.i32(w).i32(h).i32(giant);
     b.i32(2).str(name).str(path);
@@ -77,7 +78,7 @@ inline void PutKindRecord(Bytes& b, const std::string& name, int kind, const std
 
 // Picture, sound and music share one layout.
 inline void PutMedia(Bytes& b, int v, const std::string& name, const std::string& path, int flag = 0) {
-    if (v >= 151) b.i32(1).i32(flag);
+    if (v >= kDbVerNameFromFile) b.i32(1).i32(flag);
     else b.i32(0);
     b.i32(2).str(name).str(path);
 }

@@ -1,5 +1,6 @@
 // Database records: defaults, layouts and the upgrades of every older version.
 #include "data/database_records.h"
+#include "data/data_versions.h"
 #include "data/effect_kind.h"
 #include "tests/data/database_bytes.h"
 
@@ -135,7 +136,7 @@ TEST_F(DatabaseRecords, AnimeSetGates) {
 
 // Animations: the preview sample fields are stored from 55.
 TEST_F(DatabaseRecords, AnimeSampleGate) {
-    for (int v : {54, 55}) {
+    for (int v : {kDbVerAnimeSample - 1, kDbVerAnimeSample}) {
         SCOPED_ROW(v);
         Bytes body;
         PutAnime(body, v, "歩き", {{1, 2, 0}, {3, 4, 1}}, 12, 3, 5);
@@ -143,8 +144,8 @@ TEST_F(DatabaseRecords, AnimeSampleGate) {
         auto out = ReadAndResave(list, ListFile(v, 1, body));
         ASSERT_EQ(list.size(), 1u);
         const cEdAnime& a = list[0];
-        int16_t no = v >= 55 ? 12 : 0, frame = v >= 55 ? 5 : 0;
-        int8_t kind = v >= 55 ? 3 : 1;
+        int16_t no = v >= kDbVerAnimeSample ? 12 : 0, frame = v >= kDbVerAnimeSample ? 5 : 0;
+        int8_t kind = v >= kDbVerAnimeSample ? 3 : 1;
         EXPECT_EQ(a.m_nSampleNo, no);
         EXPECT_EQ(a.m_nSampleKind, kind);
         EXPECT_EQ(a.m_nSampleFrame, frame);
@@ -243,7 +244,7 @@ TEST_F(DatabaseRecords, BmpCharaExcGates) {
 
 // Sword positions: the two mirror flags are stored from 138.
 TEST_F(DatabaseRecords, SwordPosFlipGate) {
-    for (int v : {137, 138}) {
+    for (int v : {kDbVerSwordFlip - 1, kDbVerSwordFlip}) {
         SCOPED_ROW(v);
         SwordPosV stored{-3, 4, 0, 1, 2, 10, 20, 30, 40, 5};
         Bytes b;
@@ -252,7 +253,7 @@ TEST_F(DatabaseRecords, SwordPosFlipGate) {
         auto out = ReadAndResave(l, ListFile(v, 1, b));
         ASSERT_EQ(l[0].m_vPos.size(), 2u);
         SwordPosV want = stored;
-        if (v < 138) want.fx = 1, want.fy = 0;  // fresh list elements keep their defaults
+        if (v < kDbVerSwordFlip) want.fx = 1, want.fy = 0;  // fresh list elements keep their defaults
         EXPECT_EQ(l[0].m_vPos[1].m_bFlipX, want.fx);
         EXPECT_EQ(l[0].m_vPos[1].m_bFlipY, want.fy);
         EXPECT_EQ(l[0].m_vPos[1].m_nOffsetX, -3);

@@ -1,5 +1,6 @@
 // Editor configuration: layout, version gates, clamping and shared palette visibility.
 #include "data/edit_config.h"
+#include "data/data_versions.h"
 #include "data/file_name.h"
 #include "tests/support/test_support.h"
 
@@ -15,15 +16,15 @@ protected:
 std::vector<uint8_t> Image(int v, bool withWindows) {
     std::vector<int32_t> ints;
     std::vector<std::string> strs;
-    if (v < 129) strs.push_back("dropped-old");
-    if (v > 72) strs.push_back("last.stg4");
-    if (v >= 288) { ints.push_back(33); ints.push_back(44); }
-    if (v >= 130) { strs.push_back("tmpl"); ints.push_back(2); strs.push_back("pal.plt4"); }
-    if (v > 94) { ints.push_back(3); ints.push_back(4); ints.push_back(5); }
-    if (v > 197) { ints.push_back(1); ints.push_back(1); }
-    if (v == 130) strs.push_back("dropped-130");
+    if (v < kCfgVerDropOldText) strs.push_back("dropped-old");
+    if (v >= kCfgVerLastStage) strs.push_back("last.stg4");
+    if (v >= kCfgVerBarHeights) { ints.push_back(33); ints.push_back(44); }
+    if (v >= kCfgVerWindowPos) { strs.push_back("tmpl"); ints.push_back(2); strs.push_back("pal.plt4"); }
+    if (v >= kCfgVerFramePages) { ints.push_back(3); ints.push_back(4); ints.push_back(5); }
+    if (v >= kCfgVerResize) { ints.push_back(1); ints.push_back(1); }
+    if (v >= kCfgVerWindowPos && v < kCfgVerDropSpareText) strs.push_back("dropped-130");
     for (int i = 0; i < 5; i++) ints.push_back(i == 4 ? 7 : 1);
-    if (v > 86) { ints.push_back(1); ints.push_back(2); ints.push_back(12); }
+    if (v >= kCfgVerConvLines) { ints.push_back(1); ints.push_back(2); ints.push_back(12); }
     ints.push_back(1);
     strs.push_back("out");
     Bytes b;
@@ -33,10 +34,10 @@ std::vector<uint8_t> Image(int v, bool withWindows) {
     for (auto& s : strs) b.str(s);
     if (withWindows) {
         for (int i = 0; i < WP_COUNT; i++) {
-            b.i32(v > 121 ? 6 : 5);
-            if (v > 71) b.i32(1);
+            b.i32(v >= kCfgVerWindowVisible ? 6 : 5);
+            if (v >= kCfgVerWindowValid) b.i32(1);
             b.i32(i * 10).i32(i).i32(200).i32(100);
-            if (v > 121) b.i32(i % 2);
+            if (v >= kCfgVerWindowVisible) b.i32(i % 2);
             b.i32(0);
         }
     }
@@ -69,7 +70,7 @@ TEST_F(EditConfigTest, VersionGates) {
     };
     for (auto& c : cases) {
         SCOPED_ROW(c.v);
-        PutFile("old.dat", Image(c.v, c.v >= 130));
+        PutFile("old.dat", Image(c.v, c.v >= kCfgVerWindowPos));
         cEditConfig e;
         ASSERT_EQ(e.Load("old.dat"), 1);
         EXPECT_EQ(e.m_nResizeX, c.resize);
@@ -82,7 +83,7 @@ TEST_F(EditConfigTest, VersionGates) {
         EXPECT_EQ(e.m_bConvOverwrite, 1);
         EXPECT_EQ(e.m_nConvTransparent, 7);
         EXPECT_EQ(e.m_WindowPos[WP_GROUP].m_bValid, c.windows ? 1 : 0);
-        EXPECT_EQ(e.m_nConvLineOut, c.v > 86 ? 12 : 15);
+        EXPECT_EQ(e.m_nConvLineOut, c.v >= kCfgVerConvLines ? 12 : 15);
         // Saved again, it has the current layout.
         ASSERT_EQ(e.Save("new.dat"), 1);
         cEditConfig again;

@@ -1,4 +1,5 @@
 // Project options: layout, version gates and the upgrade of the default inheritance flags.
+#include "data/data_versions.h"
 #include "data/edit_config.h"
 #include "data/prj_option.h"
 #include "tests/support/test_support.h"
@@ -63,27 +64,27 @@ std::vector<uint8_t> OldImage(const OldFile& f) {
     Bytes b;
     const int v = f.version;
     std::vector<int32_t> ints;
-    if (v < 130) ints.push_back(77);
-    if (v > 50) {
+    if (v < kPrjVerEditorPartsOut) ints.push_back(77);
+    if (v >= kPrjVerDefParent) {
         ints.insert(ints.end(), {0, 0, 0});
-        if (v >= 70) ints.insert(ints.end(), {1, 1, 1});
+        if (v >= kPrjVerCommonToPlaced) ints.insert(ints.end(), {1, 1, 1});
         ints.insert(ints.end(), {2, 2, 2});
     }
     ints.push_back(0);  // automatic game program off
-    if (v > 141) ints.push_back(f.migration);
-    b.i32(v).i32(v > 50 ? (int32_t)ints.size() - (v >= 70 ? 6 : 4) : (int32_t)ints.size());
+    if (v >= kPrjVerStageMigration) ints.push_back(f.migration);
+    b.i32(v).i32(v >= kPrjVerDefParent ? (int32_t)ints.size() - (v >= kPrjVerCommonToPlaced ? 6 : 4) : (int32_t)ints.size());
     for (int32_t x : ints) b.i32(x);
     std::vector<std::string> strs;
-    if (v < 130) strs = {"a", "b", "c"};
+    if (v < kPrjVerEditorPartsOut) strs = {"a", "b", "c"};
     strs.push_back("game.exe");
     b.i32((int32_t)strs.size());
     for (auto& s : strs) b.str(s);
-    if (v >= 71 && v <= 129)
+    if (v >= kPrjVerWindowPos && v < kPrjVerEditorPartsOut)
         for (int i = 0; i < WP_COUNT; i++) {
-            b.i32(v > 121 ? 6 : v > 71 ? 5 : 4);
-            if (v > 71) b.i32(1);
+            b.i32(v >= kCfgVerWindowVisible ? 6 : v >= kCfgVerWindowValid ? 5 : 4);
+            if (v >= kCfgVerWindowValid) b.i32(1);
             b.i32(5).i32(6).i32(7).i32(8);
-            if (v > 121) b.i32(1);
+            if (v >= kCfgVerWindowVisible) b.i32(1);
             b.i32(0);
         }
     for (auto& vec : f.vectors) {
@@ -141,7 +142,7 @@ TEST_F(PrjOptionTest, WindowPlacementsOnlyInVersions71To129) {
         SCOPED_ROW(v);
         std::vector<int8_t> chara(37, 0), block(11, 0), item(13, 0);
         OldFile f{v, {block, chara, item, block, chara, item, block, chara, item}};
-        if (v < 70) f.vectors.resize(6);
+        if (v < kPrjVerCommonToPlaced) f.vectors.resize(6);
         PutFile("p.dat", OldImage(f));
         cEdPrjOption o;
         ASSERT_EQ(o.Load("p.dat"), 1);
@@ -152,7 +153,7 @@ TEST_F(PrjOptionTest, WindowPlacementsOnlyInVersions71To129) {
 }
 
 TEST_F(PrjOptionTest, MigrationFrom142AndDefaultRecordsNeverInherit) {
-    for (int v : {141, 142}) {
+    for (int v : {kPrjVerStageMigration - 1, kPrjVerStageMigration}) {
         SCOPED_ROW(v);
         cEdPrjOption src;
         src.m_nStageMigration = 2;
@@ -166,7 +167,7 @@ TEST_F(PrjOptionTest, MigrationFrom142AndDefaultRecordsNeverInherit) {
         PutFile("p.dat", w.Bytes());
         cEdPrjOption o;
         ASSERT_EQ(o.Load("p.dat"), 1);
-        EXPECT_EQ(o.m_nStageMigration, v == 141 ? 0 : 2);
+        EXPECT_EQ(o.m_nStageMigration, v < kPrjVerStageMigration ? 0 : 2);
         EXPECT_EQ(o.m_DefChara.m_bbInherit, cByteVector(o.m_DefChara.m_bbInherit.size(), 0));
     }
 }

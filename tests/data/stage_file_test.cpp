@@ -1,12 +1,16 @@
 // Stage files: the layout of every version read and written again, the trailer, the held-item
 // link, the game's placement form, stage palette files, the repair of broken files and the
 // threaded load.
+#include "data/data_versions.h"
 #include "data/loader_wait.h"
 #include "tests/data/record_io.h"
 #include "tests/data/stage_fixture.h"
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -29,30 +33,30 @@ Bytes BaseBytes(int v, const cEdStage& s) {
     I(s.m_bAutoScrollX); I(s.m_bAutoScrollY); I(s.m_nAutoScrollSpeedX); I(s.m_nAutoScrollSpeedY);
     PutDouble(f, s.m_dGravitySetting);
     I(s.m_nHitLevel); I(s.m_nShotHitPrecision); I(s.m_nBgm);
-    if (v >= 166) I(s.m_bBgmLoop);
-    if (v >= 199) I(s.m_bBgmKeep);
+    if (v >= kStgVerBgmLoop) I(s.m_bBgmLoop);
+    if (v >= kStgVerBgmKeep) I(s.m_bBgmKeep);
     I(s.m_bUseZ); I(s.m_bStockLoad); I(s.m_bStockSave);
-    if (v >= 183) I(s.m_bShowStatus);
-    if (v >= 184) I(s.m_bSkipClearWait);
+    if (v >= kStgVerShowStatus) I(s.m_bShowStatus);
+    if (v >= kStgVerSkipClearWait) I(s.m_bSkipClearWait);
     I(s.m_bShowStageX);
-    if (v >= 225) I(s.m_bShowReady);
+    if (v >= kStgVerShowReady) I(s.m_bShowReady);
     I(s.m_bShowClear); I(s.m_bShowGameOver);
-    if (v >= 200) { pair(s.m_aHeroBox[0]); pair(s.m_aHeroBox[1]); }
+    if (v >= kStgVerFirstBoxes) { pair(s.m_aHeroBox[0]); pair(s.m_aHeroBox[1]); }
     pair(s.m_aHeroBox[2]);
-    if (v >= 155) pair(s.m_aHeroBox[3]);
+    if (v >= kStgVerFourthBox) pair(s.m_aHeroBox[3]);
     pair(s.m_aHeroBox[4]); pair(s.m_aHeroBox[5]);
-    if (v >= 200) { I(s.m_aHeroBoxPos[0]); I(s.m_aHeroBoxPos[1]); }
-    if (v >= 155) { I(s.m_aHeroBoxPos[2]); I(s.m_aHeroBoxPos[3]); }
-    if (v >= 200) I(s.m_aHeroBoxShow[0]);
+    if (v >= kStgVerFirstBoxes) { I(s.m_aHeroBoxPos[0]); I(s.m_aHeroBoxPos[1]); }
+    if (v >= kStgVerFourthBox) { I(s.m_aHeroBoxPos[2]); I(s.m_aHeroBoxPos[3]); }
+    if (v >= kStgVerFirstBoxes) I(s.m_aHeroBoxShow[0]);
     I(s.m_aHeroBoxShow[1]); I(s.m_aHeroBoxShow[2]); I(s.m_aHeroBoxShow[3]);
-    if (v >= 200) I(s.m_aHeroBoxColour[0]);
+    if (v >= kStgVerFirstBoxes) I(s.m_aHeroBoxColour[0]);
     I(s.m_aHeroBoxColour[1]); I(s.m_aHeroBoxColour[2]); I(s.m_aHeroBoxColour[3]);
-    if (v >= 200) { pair(s.m_aEnemyBox[0]); pair(s.m_aEnemyBox[1]); }
+    if (v >= kStgVerFirstBoxes) { pair(s.m_aEnemyBox[0]); pair(s.m_aEnemyBox[1]); }
     pair(s.m_aEnemyBox[2]);
-    if (v >= 155) pair(s.m_aEnemyBox[3]);
+    if (v >= kStgVerFourthBox) pair(s.m_aEnemyBox[3]);
     pair(s.m_aEnemyBox[4]);
-    if (v >= 200) { I(s.m_aEnemyBoxPos[0]); I(s.m_aEnemyBoxPos[1]); }
-    if (v >= 155) { I(s.m_aEnemyBoxPos[2]); I(s.m_aEnemyBoxPos[3]); }
+    if (v >= kStgVerFirstBoxes) { I(s.m_aEnemyBoxPos[0]); I(s.m_aEnemyBoxPos[1]); }
+    if (v >= kStgVerFourthBox) { I(s.m_aEnemyBoxPos[2]); I(s.m_aEnemyBoxPos[3]); }
     for (int i = 0; i < 5; i++) pair(s.m_aOtherBox[i]);
     I(s.m_nUndoLevels);
     I(s.m_nPixelWidth); I(s.m_nPixelHeight); I(s.m_nFrameFactor);
@@ -67,27 +71,27 @@ Bytes BaseBytes(int v, const cEdStage& s) {
 
 Bytes VanishBytes(int v, const cEdVanishArea& a) {
     Bytes b;
-    b.i32(v > 124 ? 8 : 5).i32(a.m_bLeft);
-    if (v > 124) b.i32(a.m_bRight).i32(a.m_bTop).i32(a.m_bBottom);
+    b.i32(v >= kStgVerVanishSides ? 8 : 5).i32(a.m_bLeft);
+    if (v >= kStgVerVanishSides) b.i32(a.m_bRight).i32(a.m_bTop).i32(a.m_bBottom);
     b.i32(a.m_nLeft).i32(a.m_nRight).i32(a.m_nTop).i32(a.m_nBottom).i32(0);
     return b;
 }
 
 Bytes BackBytes(int v, const cEdStageBack& k) {
     FieldBytes f;
-    if (v > 61) f.put(k.m_bShowAtStart, 4);
+    if (v >= kStgVerBackAutoPos) f.put(k.m_bShowAtStart, 4);
     f.put(k.m_bUseColour, 4).put(k.m_nColour, 4).put(k.m_bFront, 4);
-    if (v > 60) {
+    if (v >= kStgVerBackScroll) {
         PutDouble(f, k.m_dScrollX);
         PutDouble(f, k.m_dScrollY);
         f.put(k.m_bAutoScrollX, 4).put(k.m_bAutoScrollY, 4);
     } else {
         f.put(1000, 4).put(1001, 4);  // dropped on reading
     }
-    if (v > 61) {
+    if (v >= kStgVerBackAutoPos) {
         PutDouble(f, k.m_dAutoPosX);
         PutDouble(f, k.m_dAutoPosY);
-    } else if (v == 61) {
+    } else if (v >= kStgVerBackScroll) {
         f.put(1002, 4).put(1003, 4);
     }
     Bytes b;
@@ -116,7 +120,7 @@ std::vector<uint8_t> StageFileBytes(int v, const cEdStage& s, const Sections& se
     for (auto& k : s.m_vBack) b.raw(BackBytes(v, k));
     b.i32((int32_t)s.m_vVarName.size());
     for (auto& n : s.m_vVarName) b.i32(0).i32(1).str(n.m_strName);
-    if (v > 172) b.i32(trailer);
+    if (v >= kStgVerTrailer) b.i32(trailer);
     return b;
 }
 
@@ -169,25 +173,25 @@ cEdStage SourceStage() {
 cEdStage ExpectedAfterRead(int v, const cEdStage& src) {
     cEdStage e = src;
     cEdStage fresh;
-    if (v < 155) {
+    if (v < kStgVerFourthBox) {
         e.m_aHeroBox[3][0] = e.m_aHeroBox[2][0]; e.m_aHeroBox[3][1] = e.m_aHeroBox[2][1];
         e.m_aEnemyBox[3][0] = e.m_aEnemyBox[2][0]; e.m_aEnemyBox[3][1] = e.m_aEnemyBox[2][1];
         e.m_aHeroBoxPos[2] = e.m_aHeroBoxPos[3] = 0;
         e.m_aEnemyBoxPos[2] = e.m_aEnemyBoxPos[3] = 0;
     }
-    if (v < 166) e.m_bBgmLoop = 1;
-    if (v < 181) e.m_vRanking = {1, 0, 1, 0, 0};
-    if (v < 183) e.m_bShowStatus = 1;
-    if (v < 184) e.m_bSkipClearWait = 0;
-    if (v < 199) e.m_bBgmKeep = 0;
-    if (v < 200) {
+    if (v < kStgVerBgmLoop) e.m_bBgmLoop = 1;
+    if (v < kStgVerRankHpSp) e.m_vRanking = {1, 0, 1, 0, 0};
+    if (v < kStgVerShowStatus) e.m_bShowStatus = 1;
+    if (v < kStgVerSkipClearWait) e.m_bSkipClearWait = 0;
+    if (v < kStgVerBgmKeep) e.m_bBgmKeep = 0;
+    if (v < kStgVerFirstBoxes) {
         e.m_aHeroBox[0][0] = 16; e.m_aHeroBox[0][1] = 24; e.m_aHeroBox[1][0] = 16; e.m_aHeroBox[1][1] = 16;
         e.m_aHeroBoxPos[0] = 1; e.m_aHeroBoxPos[1] = 0; e.m_aHeroBoxShow[0] = 0; e.m_aHeroBoxColour[0] = 5;
         e.m_aEnemyBox[0][0] = 16; e.m_aEnemyBox[0][1] = 30; e.m_aEnemyBox[1][0] = 16; e.m_aEnemyBox[1][1] = 30;
         e.m_aEnemyBoxPos[0] = 1; e.m_aEnemyBoxPos[1] = 1;
     }
-    if (v < 225) e.m_bShowReady = 0;
-    if (v <= 124) {
+    if (v < kStgVerShowReady) e.m_bShowReady = 0;
+    if (v < kStgVerVanishSides) {
         for (int i = 0; i < 5; i++) {
             e.m_VanishArea[i].m_bRight = fresh.m_VanishArea[i].m_bRight;
             e.m_VanishArea[i].m_bTop = fresh.m_VanishArea[i].m_bTop;
@@ -196,12 +200,12 @@ cEdStage ExpectedAfterRead(int v, const cEdStage& src) {
     }
     cEdStageBack def;
     cEdStageBack& k = e.m_vBack[0];
-    if (v <= 61) {
+    if (v < kStgVerBackAutoPos) {
         k.m_bShowAtStart = def.m_bShowAtStart;
         k.m_dAutoPosX = def.m_dAutoPosX;
         k.m_dAutoPosY = def.m_dAutoPosY;
     }
-    if (v <= 60) {
+    if (v < kStgVerBackScroll) {
         k.m_dScrollX = def.m_dScrollX;
         k.m_dScrollY = def.m_dScrollY;
         k.m_bAutoScrollX = k.m_bAutoScrollY = 0;
@@ -265,20 +269,44 @@ std::vector<uint8_t> WrittenStage(cEdStage& s) {
     return out.Bytes();
 }
 
+// The versions the layout tests read: each gate of the stage list and the version before it,
+// and the current version and the one before.
+std::vector<int> GateVersions() {
+    std::vector<int> v;
+    for (const VERSION_GATE& g : kStageVersions) {
+        v.push_back(g.nVersion - 1);
+        v.push_back(g.nVersion);
+    }
+    v.push_back(kDataVersion - 1);
+    v.push_back(kDataVersion);
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
+// A file of version v: the source stage in that version's layout, with the gate sections.
+std::vector<uint8_t> GateFile(int v, int32_t trailer = kStageTrailer) {
+    cEdStage file = SourceStage();
+    if (v < kStgVerRankHpSp) file.m_vRanking = {1, 0, 1};
+    return StageFileBytes(v, file, GateFileSections(), trailer);
+}
+
+// The bytes with another version in their header.
+std::vector<uint8_t> WithVersion(std::vector<uint8_t> b, int32_t v) {
+    memcpy(b.data(), &v, 4);
+    return b;
+}
+
 TEST_F(StageTest, EveryLayoutIsReadAndWrittenAgainInTheCurrentOne) {
-    const int versions[] = {60, 61, 62, 124, 125, 154, 155, 165, 166, 172, 173, 174, 180, 181, 182,
-                            183, 184, 198, 199, 200, 207, 208, 224, 225, 645, 646};
     const cEdStage src = SourceStage();
-    for (int v : versions) {
+    for (int v : GateVersions()) {
         SCOPED_ROW(v);
-        cEdStage file = src;
-        if (v < 181) file.m_vRanking = {1, 0, 1};
-        // A version-173 trailer is read but not examined.
-        std::vector<uint8_t> bytes = StageFileBytes(v, file, GateFileSections(), v == 173 ? 0 : kStageTrailer);
+        // A trailer from before the check is read but not examined.
+        std::vector<uint8_t> bytes = GateFile(v, v < kStgVerTrailerChecked ? 0 : kStageTrailer);
         cEdStage s;
         s.m_nWheelDir = 1;
         ASSERT_TRUE(ReadStage(s, bytes));
-        EXPECT_EQ(s.m_nWheelDir, v < 208 ? 0 : 1);
+        EXPECT_EQ(s.m_nWheelDir, v < kStgVerWheelDir ? 0 : 1);
         EXPECT_EQ(s.m_vRanking.size(), 5u);
         EXPECT_EQ(s.m_vBlock[67].m_nGraphic, 5);
         EXPECT_EQ(s.m_vPltBlock[0].m_szName, "");
@@ -294,7 +322,7 @@ TEST_F(StageTest, EveryLayoutIsReadAndWrittenAgainInTheCurrentOne) {
 TEST_F(StageTest, GateTableCoversEveryVersionTest) {
     // The layouts this test knows must be what the stage registers: at every gate the number
     // of entries of the base part matches.
-    for (int v : {60, 124, 154, 155, 165, 166, 182, 183, 184, 198, 199, 200, 224, 225, 646}) {
+    for (int v : GateVersions()) {
         SCOPED_ROW(v);
         cEdStage s;
         s.DeclareFields(v);
@@ -302,6 +330,50 @@ TEST_F(StageTest, GateTableCoversEveryVersionTest) {
         int32_t n;
         memcpy(&n, b.v.data(), 4);
         EXPECT_EQ((size_t)n, s.m_Field.size());
+    }
+}
+
+// One row per gate of the stage list: what a file shows of the gate, which differs between the
+// version before it and its own. A gate added to the list without a row here fails.
+TEST_F(StageTest, EveryGateOfTheStageListHasARowThatSeesIt) {
+    // The stage read from the gate file of version v, its wheel direction set beforehand.
+    auto read = [](int v) {
+        auto s = std::make_unique<cEdStage>();
+        s->m_nWheelDir = 1;
+        EXPECT_TRUE(ReadStage(*s, GateFile(v)));
+        return s;
+    };
+    struct Row {
+        int gate;
+        std::function<int(int v)> seen;
+    };
+    const Row rows[] = {
+        {kStgVerBackScroll, [&](int v) { return read(v)->m_vBack[0].m_bAutoScrollX; }},
+        {kStgVerBackAutoPos, [&](int v) { return read(v)->m_vBack[0].m_bShowAtStart; }},
+        {kStgVerVanishSides, [&](int v) { return read(v)->m_VanishArea[0].m_bTop; }},
+        {kStgVerFourthBox, [&](int v) { return read(v)->m_aHeroBox[3][1]; }},
+        {kStgVerBgmLoop, [&](int v) { return read(v)->m_bBgmLoop; }},
+        // A file that ends with a trailer is read whole only from the gate on.
+        {kStgVerTrailer,
+         [](int v) {
+             cEdStage s;
+             return (int)ReadStage(s, WithVersion(GateFile(kStgVerTrailer), v));
+         }},
+        // A file whose trailer is wrong is broken only from the gate on.
+        {kStgVerTrailerChecked, [](int v) { return StageFileState(GateFile(v, 0)); }},
+        {kStgVerRankHpSp, [&](int v) { return read(v)->m_vRanking[3]; }},
+        {kStgVerShowStatus, [&](int v) { return read(v)->m_bShowStatus; }},
+        {kStgVerSkipClearWait, [&](int v) { return read(v)->m_bSkipClearWait; }},
+        {kStgVerBgmKeep, [&](int v) { return read(v)->m_bBgmKeep; }},
+        {kStgVerFirstBoxes, [&](int v) { return read(v)->m_aHeroBox[0][0]; }},
+        {kStgVerWheelDir, [&](int v) { return read(v)->m_nWheelDir; }},
+        {kStgVerShowReady, [&](int v) { return read(v)->m_bShowReady; }},
+    };
+    for (const VERSION_GATE& g : kStageVersions) {
+        SCOPED_ROW(g.szName);
+        auto row = std::find_if(std::begin(rows), std::end(rows), [&](const Row& r) { return r.gate == g.nVersion; });
+        ASSERT_NE(row, std::end(rows)) << g.szName << " has no row";
+        EXPECT_NE(row->seen(g.nVersion - 1), row->seen(g.nVersion));
     }
 }
 
@@ -641,7 +713,7 @@ protected:
 TEST_F(StageRepairTest, CompleteAndOldFilesAreLeftAlone) {
     struct Case { const char* name; std::vector<uint8_t> bytes; };
     std::vector<uint8_t> old172 = m_Broken;
-    int32_t v = 172;
+    int32_t v = kStgVerTrailer - 1;
     memcpy(old172.data(), &v, 4);
     std::vector<uint8_t> newer = m_Broken;
     v = kDataVersion + 1;
@@ -765,23 +837,19 @@ TEST_F(StageRepairTest, TheGameReportsABrokenFileAndCloses) {
 }
 
 TEST_F(StageRepairTest, TheBytesReadAreJudgedAsTheFileIs) {
-    auto withVersion = [](std::vector<uint8_t> b, int32_t v) {
-        memcpy(b.data(), &v, 4);
-        return b;
-    };
-    const std::vector<uint8_t> trailerOnly = withVersion({0, 0, 0, 0, 0, 0, 0, 0}, kDataVersion);
+    const std::vector<uint8_t> trailerOnly = WithVersion({0, 0, 0, 0, 0, 0, 0, 0}, kDataVersion);
     std::vector<uint8_t> lastEight(m_Good.end() - 8, m_Good.end());
     struct Case { const char* name; std::vector<uint8_t> bytes; int state; };
     const Case cases[] = {
         {"complete", m_Good, 1},
         {"broken", m_Broken, 0},
-        {"old, without a trailer", withVersion(m_Broken, 173), 1},
-        {"newer than this program", withVersion(m_Good, kDataVersion + 1), -1},
+        {"old, without a trailer", WithVersion(m_Broken, kStgVerTrailerChecked - 1), 1},
+        {"newer than this program", WithVersion(m_Good, kDataVersion + 1), -1},
         {"empty", {}, -1},
         {"too short for a header", {1, 2, 3}, -1},
-        {"a header alone", withVersion({0, 0, 0, 0}, kDataVersion), 0},
-        {"a header and three bytes", withVersion({0, 0, 0, 0, 0, 0, 0}, kDataVersion), 0},
-        {"a header and the trailer", withVersion(lastEight, kDataVersion), 1},
+        {"a header alone", WithVersion({0, 0, 0, 0}, kDataVersion), 0},
+        {"a header and three bytes", WithVersion({0, 0, 0, 0, 0, 0, 0}, kDataVersion), 0},
+        {"a header and the trailer", WithVersion(lastEight, kDataVersion), 1},
         {"a header and another int", trailerOnly, 0},
     };
     for (auto& c : cases) {
@@ -838,7 +906,7 @@ TEST_F(StageRepairTest, ThreadedLoadFindsTheNewestNumberedFile) {
 TEST_F(StageRepairTest, FailedLoadLeavesTheStageAsItWas) {
     struct Case { const char* name; std::vector<uint8_t> bytes; bool exists; };
     std::vector<uint8_t> old = m_Broken;  // version 172: not repaired, but cut short
-    int32_t v = 172;
+    int32_t v = kStgVerTrailer - 1;
     memcpy(old.data(), &v, 4);
     const Case cases[] = {{"missing", {}, false}, {"cut short", old, true}, {"too new", {0xff, 0xff, 0, 0}, true}};
     for (auto& c : cases) {

@@ -1,6 +1,7 @@
 // System data: the defaults' file image, the tables, reading and writing, and every upgrade
 // of older files at the version just below and at its threshold.
 #include "data/database.h"
+#include "data/data_versions.h"
 #include "data/database_refs.h"
 #include "data/system.h"
 #include "data/system_tables.h"
@@ -219,19 +220,24 @@ struct OldSystem {
 // width.
 struct RawField { const char* name; int from, until, size; };
 const RawField kRawFields[] = {
-    {"1UpOnClear", 185, 9999, 4}, {"1UpScore", 0, 9999, 4}, {"HideOnPause", 0, 9999, 4},
-    {"Symbols", 0, 9999, 4}, {"Font", 205, 9999, 4}, {"EvenSpacing", 170, 9999, 4},
-    {"TestPlayFlows", 113, 9999, 4}, {"ReplayKeys", 184, 9999, 4}, {"TitleImage", 157, 9999, 4},
-    {"ShareLives", 0, 9999, 4}, {"DeathToMap", 191, 9999, 4}, {"LivesOnMap", 191, 9999, 4},
-    {"WorldCount", 0, 9999, 4}, {"AllWorldsOpen", 0, 9999, 4}, {"StoryHigh", 167, 9999, 4},
-    {"StoryTotal", 167, 9999, 4}, {"StoryReset", 188, 9999, 4}, {"StoryRetry", 224, 9999, 4},
-    {"ChallengeHigh", 167, 9999, 4}, {"ChallengeTotal", 167, 9999, 4}, {"ChallengeReset", 188, 9999, 4},
-    {"ChallengeRetry", 224, 9999, 4}, {"FreeReset", 188, 9999, 4}, {"TestReset", 192, 9999, 4},
-    {"ColourDepth", 187, 9999, 4}, {"KeyR", 187, 9999, 1}, {"KeyG", 187, 9999, 1}, {"KeyB", 187, 9999, 1},
-    {"OldAutoScroll", 214, 9999, 4}, {"Dropped", 221, 260, 4}, {"OldGiantFly", 261, 9999, 4},
-    {"DeathEffect", 272, 9999, 4}, {"InvincibleEffect", 287, 9999, 4}, {"EffectSpeed", 515, 9999, 4},
-    {"ColourAnimation", 289, 9999, 4}, {"OldFlowCheck", 525, 9999, 4}, {"OldThunder", 555, 9999, 4},
-    {"OldBlockSummon", 637, 9999, 4},
+    {"1UpOnClear", kSysVer1UpOnClear, 9999, 4}, {"1UpScore", 0, 9999, 4}, {"HideOnPause", 0, 9999, 4},
+    {"Symbols", 0, 9999, 4}, {"Font", kSysVerFont, 9999, 4}, {"EvenSpacing", kSysVerEvenSpacing, 9999, 4},
+    {"TestPlayFlows", kSysVerTestPlayFlows, 9999, 4}, {"ReplayKeys", kSysVerReplayKeys, 9999, 4},
+    {"TitleImage", kSysVerTitleImage, 9999, 4}, {"ShareLives", 0, 9999, 4},
+    {"DeathToMap", kSysVerDeathToMap, 9999, 4}, {"LivesOnMap", kSysVerDeathToMap, 9999, 4},
+    {"WorldCount", 0, 9999, 4}, {"AllWorldsOpen", 0, 9999, 4}, {"StoryHigh", kSysVerScoreSwitches, 9999, 4},
+    {"StoryTotal", kSysVerScoreSwitches, 9999, 4}, {"StoryReset", kSysVerResetVars, 9999, 4},
+    {"StoryRetry", kSysVerRetry, 9999, 4}, {"ChallengeHigh", kSysVerScoreSwitches, 9999, 4},
+    {"ChallengeTotal", kSysVerScoreSwitches, 9999, 4}, {"ChallengeReset", kSysVerResetVars, 9999, 4},
+    {"ChallengeRetry", kSysVerRetry, 9999, 4}, {"FreeReset", kSysVerResetVars, 9999, 4},
+    {"TestReset", kSysVerTestResetVars, 9999, 4}, {"ColourDepth", kSysVerColourDepth, 9999, 4},
+    {"KeyR", kSysVerColourDepth, 9999, 1}, {"KeyG", kSysVerColourDepth, 9999, 1},
+    {"KeyB", kSysVerColourDepth, 9999, 1}, {"OldAutoScroll", kSysVerOldAutoScrollMoves, 9999, 4},
+    {"Dropped", kSysVerSpareSwitch, kSysVerDropSpareSwitch, 4}, {"OldGiantFly", kSysVerOldGiantFlyPos, 9999, 4},
+    {"DeathEffect", kSysVerDeathEffectByStatus, 9999, 4}, {"InvincibleEffect", kSysVerInvincibleEffect, 9999, 4},
+    {"EffectSpeed", kSysVerEffectSpeed, 9999, 4}, {"ColourAnimation", kSysVerColourAnimation, 9999, 4},
+    {"OldFlowCheck", kSysVerOldFlowCheck, 9999, 4}, {"OldThunder", kSysVerOldThunderShot, 9999, 4},
+    {"OldBlockSummon", kSysVerOldBlockSummon, 9999, 4},
 };
 
 bool Stored(const RawField& f, int v) { return v >= f.from && v < f.until; }
@@ -250,21 +256,21 @@ std::vector<uint8_t> OldFile(int v, const OldSystem& o) {
     }
     b.i32(1).str(o.title);
     b.i32((int32_t)o.stock.size()).raw(o.stock);
-    if (v >= 501) b.i32((int32_t)o.stockReset.size()).raw(o.stockReset);
+    if (v >= kSysVerStockReset) b.i32((int32_t)o.stockReset.size()).raw(o.stockReset);
     b.i32((int32_t)o.status.size());
     for (auto& s : o.status) {
-        b.i32(3 + (v > 203) + 2 * (v > 586)).i32(s.show).i32(s.symbol).i32(s.digits);
-        if (v > 203) b.i32(s.showNumber);
-        if (v > 586) b.i32(s.threshold).i32(s.unit);
+        b.i32(3 + (v >= kSysVerStatusNumber) + 2 * (v >= kSysVerStatusBars)).i32(s.show).i32(s.symbol).i32(s.digits);
+        if (v >= kSysVerStatusNumber) b.i32(s.showNumber);
+        if (v >= kSysVerStatusBars) b.i32(s.threshold).i32(s.unit);
         b.i32(1).str(s.label);
     }
     b.i32((int32_t)o.lives.size());
     for (int x : o.lives) b.i32(x);
-    if (v >= 191) {
+    if (v >= kSysVerDeathToMap) {
         b.i32((int32_t)o.infinite.size());
         for (int x : o.infinite) b.i32(x);
     }
-    if (v >= 186) {
+    if (v >= kSysVerRankItems) {
         b.i32((int32_t)o.rank.size());
         for (auto& r : o.rank) b.i32(1).i32(r.on).i32(0).i32((int32_t)r.genre.size()).raw(r.genre);
     }
@@ -274,7 +280,7 @@ std::vector<uint8_t> OldFile(int v, const OldSystem& o) {
     for (auto& t : o.sounds) b.str(t);
     b.i32((int32_t)o.bgm.size());
     for (int x : o.bgm) b.i32(x);
-    if (v >= 202) b.i32((int32_t)o.loop.size()).raw(o.loop);
+    if (v >= kSysVerBgmLoop) b.i32((int32_t)o.loop.size()).raw(o.loop);
     for (auto* m : {&o.title_menu, &o.map_menu, &o.option_menu}) {
         b.i32((int32_t)m->size());
         for (auto& e : *m) b.i32(1).i32(e.on).i32(1).str(e.text);
@@ -292,22 +298,22 @@ OldSystem Baseline(int v) {
         o.raw[f.name] = f.size == 1 ? 200 + i : 1000 + i;
         i++;
     }
-    int stock = v < 168 ? 22 : v < 201 ? 23 : v < 210 ? 24 : 25;
+    int stock = v < kSysVerStockBodyPower ? 22 : v < kSysVerStockMaxSP ? 23 : v < kSysVerStockScrollSync ? 24 : 25;
     for (int k = 0; k < stock; k++) o.stock.push_back((uint8_t)(10 + k));
     for (int k = 0; k < 25; k++) o.stockReset.push_back((uint8_t)(100 + k));
     for (int k = 0; k < 5; k++) o.status.push_back({1, 0, k + 1, 0, 7, 0, "s" + std::to_string(k)});
     o.lives = {3, 4, 5, 6};
     o.infinite = {7, 8, 9, 10};
     for (int k = 0; k < 4; k++) o.rank.push_back({k & 1, {1, 0, 1, 0, 1}});
-    int terms = v < 169 ? 21 : v < 181 ? 24 : v < 193 ? 26 : 28;
+    int terms = v < kSysVerAutoSave ? 21 : v < kSysVerRankHpSp ? 24 : v < kSysVerDeathTerms ? 26 : 28;
     o.terms = Numbered("t", terms);
     o.sounds = Numbered("w", 17);
     o.bgm = {0, 0, 0, 0};
     o.loop = {0, 1, 0, 1};
     for (int k = 0; k < 7; k++) o.title_menu.push_back({k & 1, "m" + std::to_string(k)});
-    for (int k = 0; k < (v < 169 ? 3 : 4); k++) o.map_menu.push_back({k & 1, "p" + std::to_string(k)});
+    for (int k = 0; k < (v < kSysVerAutoSave ? 3 : 4); k++) o.map_menu.push_back({k & 1, "p" + std::to_string(k)});
     for (int k = 0; k < 6; k++) o.option_menu.push_back({k & 1, "o" + std::to_string(k)});
-    int keys = v < 286 ? 6 : v < 567 ? 7 : v < 568 ? 8 : 9;
+    int keys = v < kSysVerDirect3DKey ? 6 : v < kSysVerVideoStretchKey ? 7 : v < kSysVerFontCacheKeys ? 8 : 9;
     for (int k = 0; k < keys; k++) o.keys.push_back({0, "k" + std::to_string(k), 10 + k, ""});
     return o;
 }
@@ -339,7 +345,7 @@ TEST_F(SystemTest, PlainFieldsOfEveryVersion) {
     const std::map<std::string, std::pair<uint8_t cEdSystem::*, int>> bytes = {
         {"KeyR", {&cEdSystem::m_byKeyR, 0}}, {"KeyG", {&cEdSystem::m_byKeyG, 177}}, {"KeyB", {&cEdSystem::m_byKeyB, 0}}};
 
-    std::set<int> versions = {100, 616, 617, 620, 645, 646};
+    std::set<int> versions = {100, kSysVerNewBlockSummon - 1, kSysVerNewBlockSummon, 620, kDataVersion - 1, kDataVersion};
     for (auto& f : kRawFields) {
         for (int edge : {f.from, f.until}) {
             if (edge > 0 && edge < 9999) {
@@ -362,7 +368,7 @@ TEST_F(SystemTest, PlainFieldsOfEveryVersion) {
                 int want = Stored(f, v) ? o.raw.at(name) : (s.m_nColourDepth == 0 ? 1 : 0);
                 EXPECT_EQ(s.m_bColourAnimation, want);
             } else if (name == "OldBlockSummon") {
-                EXPECT_EQ(s.m_bOldBlockSummon, Stored(f, v) ? o.raw.at(name) : (v <= 616 ? 1 : 0));
+                EXPECT_EQ(s.m_bOldBlockSummon, Stored(f, v) ? o.raw.at(name) : (v < kSysVerNewBlockSummon ? 1 : 0));
             } else if (bytes.count(name)) {
                 auto& m = bytes.at(name);
                 EXPECT_EQ(s.*(m.first), Stored(f, v) ? o.raw.at(name) : m.second);

@@ -1,6 +1,7 @@
 // World map: the default file image, round trips, size changes, clamping, event placement and
 // numbering, older pages, damaged files, and the editor's undo store.
 #include "common/log.h"
+#include "data/data_versions.h"
 #include "data/world_map.h"
 #include "data/world_map_edit.h"
 #include "tests/support/test_support.h"
@@ -44,8 +45,8 @@ cEdWorldEvent WorldEvent(int x, int y, int number, int type = 0) {
 
 // A page as a file of version v stores it.
 void PageBytes(Bytes& b, int v, int type, int number, int score, const char* world, const char* stage) {
-    b.i32(v > 208 ? 11 : 10).i32(type).i32(3).i32(number).i32(1).i32(0).i32(2).i32(4).i32(5).i32(-6).i32(3);
-    if (v > 208) b.i32(score);
+    b.i32(v >= kMapVerNeedScore ? 11 : 10).i32(type).i32(3).i32(number).i32(1).i32(0).i32(2).i32(4).i32(5).i32(-6).i32(3);
+    if (v >= kMapVerNeedScore) b.i32(score);
     b.i32(2).str(world).str(stage);
 }
 
@@ -274,7 +275,7 @@ TEST_F(WorldMapTest, WorldNumbers) {
 }
 
 TEST_F(WorldMapTest, PagesOfVersion208HaveNoScore) {
-    for (int v : {208, 209}) {
+    for (int v : {kMapVerNeedScore - 1, kMapVerNeedScore}) {
         SCOPED_ROW(v);
         Bytes b;
         b.i32(v);
@@ -293,12 +294,12 @@ TEST_F(WorldMapTest, PagesOfVersion208HaveNoScore) {
         ASSERT_TRUE(ReadFromBytes(m, b.v));
         ASSERT_EQ(m.m_vEvent.size(), 1u);
         const cEdWorldEventPage& p = m.m_vEvent[0].m_vPage[0];
-        EXPECT_EQ(p.m_nNeedScore, v == 208 ? 0 : 700);
+        EXPECT_EQ(p.m_nNeedScore, v < kMapVerNeedScore ? 0 : 700);
         EXPECT_EQ(p.m_nWorldNo, 5);
         EXPECT_EQ(p.m_nNeedCompare, 3);
         EXPECT_EQ(p.m_nNeedValue, -6);
         EXPECT_EQ(p.m_szWorldName, "一面");
-        EXPECT_EQ(m.m_vTemplate[0].m_vPage[0].m_nNeedScore, v == 208 ? 0 : 800);
+        EXPECT_EQ(m.m_vTemplate[0].m_vPage[0].m_nNeedScore, v < kMapVerNeedScore ? 0 : 800);
         EXPECT_EQ(m.m_szBackImage, "bmp\\b.bmp");
         ASSERT_EQ(m.m_vChip.size(), 1u);
 

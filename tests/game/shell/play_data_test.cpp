@@ -5,6 +5,7 @@
 #include "data/world_map.h"
 #include "game/shell/game_flags.h"
 #include "game/shell/play_data.h"
+#include "game/shell/play_versions.h"
 #include "tests/data/record_io.h"
 #include "tests/support/test_support.h"
 
@@ -65,24 +66,24 @@ std::vector<uint8_t> SaveImage(int v, bool asWritten, int32_t genre = 2) {
     I(1); I(5); I(6);
     I(asWritten ? 0 : 0x12345678);  // the event's address of the program that wrote it
     I(2); I(7); I(3); I(4); I(3); I(1200); I(3400); I(5600); I(99); I(88);
-    if (layout >= 182) { I(v < 182 ? 0 : 77); I(v < 182 ? 0 : 66); }
+    if (layout >= kSaveVerHpSpLeft) { I(v < kSaveVerHpSpLeft ? 0 : 77); I(v < kSaveVerHpSpLeft ? 0 : 66); }
     I(1); I(9);
-    if (layout >= 166) I(v < 166 ? 1 : 0);
-    if (layout >= 190) {
-        if (layout >= 194) I(v < 194 ? 0 : 3);
-        I(v < 190 ? 0 : 1);
-        if (layout >= 191) { I(v <= 190 ? 0 : 8); I(v <= 190 ? 0 : 9); }
+    if (layout >= kSaveVerBgmLoop) I(v < kSaveVerBgmLoop ? 1 : 0);
+    if (layout >= kSaveVerMapReturn) {
+        if (layout >= kSaveVerMapDir) I(v < kSaveVerMapDir ? 0 : 3);
+        I(v < kSaveVerMapReturn ? 0 : 1);
+        if (layout >= kSaveVerMapPrevPos) { I(v < kSaveVerMapPrevPos ? 0 : 8); I(v < kSaveVerMapPrevPos ? 0 : 9); }
     }
     I(2); I(4);
-    if (layout >= 169) I(v < 169 ? 0 : 1);
+    if (layout >= kSaveVerAutoSave) I(v < kSaveVerAutoSave ? 0 : 1);
     I(1); I(genre);
 
     Bytes b;
     b.i32(layout).i32(f.count).raw(f.v).i32(2).str("data\\stg4\\cave.").str("bob");
     b.v.insert(b.v.end(), (const uint8_t*)&kTime, (const uint8_t*)&kTime + sizeof kTime);
-    if (layout > 500) {
+    if (layout >= kSaveVerStockValid) {
         b.i32(kStockCount);
-        for (int g = 0; g < kStockCount; g++) b.i32(v <= 500 ? 1 : g % 2);
+        for (int g = 0; g < kStockCount; g++) b.i32(v < kSaveVerStockValid ? 1 : g % 2);
     }
     b.i32(1).i32(5).i32(100).i32(50).i32(120).i32(2).i32(4).i32(0);
     if (asWritten) {

@@ -2,6 +2,7 @@
 // state, damaged files, the F1/F2 rule and the name offered for a save.
 #include "game/shell/replay.h"
 #include "common/paths.h"
+#include "game/shell/play_versions.h"
 #include "tests/support/test_support.h"
 
 #include <string>
@@ -186,7 +187,7 @@ TEST_F(ReplayTest, FilesUpTo172HoldNoPlayState) {
         int version;
         bool state;
     };
-    const Case cases[] = {{172, false}, {173, true}, {kDataVersion, true}};
+    const Case cases[] = {{kRplVerPlayState - 1, false}, {kRplVerPlayState, true}, {kDataVersion, true}};
     for (const Case& c : cases) {
         SCOPED_ROW(c.version);
         cReplay r;
