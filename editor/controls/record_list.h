@@ -135,8 +135,11 @@ public:
         else if (m_nSrcMode == 0 && m_lpSrcList && m_lpWorkList) m_lpSrcList->Assign(*m_lpWorkList);
     }
 
-    // Rebuilds every line from the working copy, then puts the stored selection back.
+    // Rebuilds every line from the working copy, then puts the stored selection back. The box
+    // is painted once afterwards, not on each line added or selected (999 lines of a shown
+    // list took seconds).
     void Fill() {
+        m_lpBox->LbSetRedraw(FALSE);
         if (m_nSrcMode == 1) {
             int count = RecordCount();
             int width = m_bNumbering ? CountDigits(count - m_nFirst) : 0;
@@ -154,6 +157,7 @@ public:
             if (m_bEndLine) m_lpBox->LbAddString(m_strEndLine.c_str());
         }
         ApplyState();
+        m_lpBox->LbSetRedraw(TRUE);
     }
 
     void LoadCurrent() override {

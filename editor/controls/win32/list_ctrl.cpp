@@ -108,7 +108,12 @@ void CTRL_LIST_BASE::LbSetAnchorIndex(int line) { SendMessageA(m_hWnd, LB_SETANC
 int CTRL_LIST_BASE::LbGetAnchorIndex() { return (int)SendMessageA(m_hWnd, LB_GETANCHORINDEX, 0, 0); }
 void CTRL_LIST_BASE::LbSetTopIndex(int line) { SendMessageA(m_hWnd, LB_SETTOPINDEX, line, 0); }
 int CTRL_LIST_BASE::LbGetTopIndex() { return (int)SendMessageA(m_hWnd, LB_GETTOPINDEX, 0, 0); }
-void CTRL_LIST_BASE::LbSetRedraw(BOOL on) { SendMessageA(m_hWnd, WM_SETREDRAW, on, 0); }
+void CTRL_LIST_BASE::LbSetRedraw(BOOL on) {
+    SendMessageA(m_hWnd, WM_SETREDRAW, on, 0);
+    // Turned back on, the box shows what changed meanwhile.
+    if (on && m_bRedrawOff) InvalidateRect(m_hWnd, nullptr, TRUE);
+    m_bRedrawOff = !on;
+}
 void CTRL_LIST_BASE::LbBeep() { MessageBeep(MB_OK); }
 BOOL CTRL_LIST_BASE::LbHasFocus() { return m_hWnd && GetFocus() == m_hWnd; }
 void CTRL_LIST_BASE::LbSetFocus() { SetFocus(m_hWnd); }

@@ -50,6 +50,7 @@ public:
     int LbWindowTop() override;
 
 protected:
+    int32_t m_bRedrawOff = 0;  // WM_SETREDRAW is off: the box is invalidated when it goes on
     // Finds the list box, clears LBS_SORT and subclasses the window once.
     void AttachWindow(DLG_CLASS* parent, WORD id);
     // Owner mode 1 hides, 2 disables the owner windows while an edit dialog is open.

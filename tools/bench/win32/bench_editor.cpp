@@ -3,12 +3,16 @@
 //  - the test play: from the stage window's test-play command to the game's first drawn frame,
 //    beside game.exe started directly on the same stage, to its first frame;
 //  - the editor idle with a stage open: its CPU time over a while, beside a plain window's;
+//  - the editor's windows opened on the starter project (character editor, database, world map,
+//    system settings) and the flow page of a character with 999 commands, each from its command
+//    to the window shown and painted, in frames of 1/60 s, in the editor's own windows run in a
+//    second copy of this program (the editor's start-up runs once a process);
 //  - a pen stroke across the view of a square stage (512x512 unless --pen-size) and its undo (Ctrl+Z), with real mouse
 //    and key input, in the editor's own windows run in this process: the time the editor
 //    spends on each, beside the 1/60 s of a frame.
 // The game's first frame is seen from outside: its window is first painted in its class's
 // light grey, and the first presented frame replaces that.
-//   bench_editor [--runs N] [--idle-seconds S] [--stage FILE] [--pen-size N] [--pen-only] [--keep]
+//   bench_editor [--runs N] [--idle-seconds S] [--stage FILE] [--pen-size N] [--pen-only] [--windows-only] [--keep]
 //   bench_editor --idle-window   (the idle yardstick: a window waiting for messages)
 #include "common/checked.h"
 #include "common/log.h"
@@ -16,7 +20,15 @@
 #include "data/common_palette.h"
 #include "data/edit_config.h"
 #include "data/file_name.h"
+#include "data/flow_tables.h"
 #include "data/stage.h"
+#include "editor/commands/cmd_defaults.h"
+#include "editor/commands/cmd_summary.h"
+#include "editor/database/editor_frames.h"
+#include "editor/palettes/app/entry_pages_res.h"
+#include "editor/palettes/data_frames.h"
+#include "editor/palettes/flow_rules.h"
+#include "editor/palettes/win32/flow_page.h"
 #include "editor/shell/app/stage_wnd_res.h"
 #include "editor/shell/globals.h"
 #include "editor/shell/palette_edit.h"
@@ -27,6 +39,7 @@
 #include "tests/support/win32/process_windows.h"
 
 #include <windows.h>
+#include <commctrl.h>
 #include <mmsystem.h>
 
 #include <algorithm>
@@ -35,6 +48,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -48,6 +62,7 @@ constexpr COLORREF kClassGrey = RGB(192, 192, 192);  // LTGRAY_BRUSH, the game w
 const char kBigStage[] = "data\\stg4\\bench_pen.stg4_646";
 int s_nPenSize = 512;  // the pen stroke's stage is this many cells square
 constexpr int kPalBrick = 3;  // the starter's brick in the common block palette
+constexpr double kAimFrames = 6;  // a window opens within 0.1 s
 
 double Seconds() {
     static LARGE_INTEGER s_Freq;
@@ -164,6 +179,39 @@ bool WriteBigStage() {
     return s.Save(kBigStage) != 0;
 }
 
+// A character appended to the common palette with one flow of 999 commands, the 36 kinds in
+// turn, each with the values a new command of its kind gets. Its index, or -1.
+int WriteFlowChara() {
+    g_nDataVersion = kDataVersion;
+    cEdCommonPalette pal;
+    const char* path = g_FileName[FN_COMMON_PALETTE].Str();
+    if (!pal.Load(path) || pal.m_vChara.size() < 2) {
+        fprintf(stderr, "bench_editor: the project's common palette is not the starter's\n");
+        return -1;
+    }
+    cEdChara c = pal.m_vChara[1];
+    c.m_nInheritKind = 0;
+    c.m_szName = "フロー999";
+    cEdFlow f;
+    f.m_nID = 1;
+    f.m_Commands.resize((size_t)kMaxFlowCommands);
+    for (size_t i = 0; i < f.m_Commands.size(); i++) {
+        cEdCommand& cmd = f.m_Commands[i];
+        cmd.m_nKind = (int8_t)(1 + i % kCmdKinds);
+        cmd.m_Params.resize((size_t)cmd.ParamCount(), 0);
+        SetNewCommandDefaults(cmd, cmd.m_nKind);
+        if (cmd.NeedsMove() && !cmd.m_pMove) cmd.NewMove();
+        if (cmd.NeedsShot() && !cmd.m_pShot) cmd.NewShot();
+    }
+    c.m_vFlow.assign(1, f);
+    pal.m_vChara.push_back(c);
+    if (!pal.Save(path)) {
+        fprintf(stderr, "bench_editor: %s cannot be written\n", path);
+        return -1;
+    }
+    return (int)pal.m_vChara.size() - 1;
+}
+
 // ---- the game's first frame, seen on the screen
 
 // The screen's colours at a grid of points of a window's client area.
@@ -265,6 +313,11 @@ struct TIMES {
     }
     double Min() const { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
     double Max() const { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+    double Mean() const {
+        double sum = 0;
+        for (double x : v) sum += x;
+        return v.empty() ? 0 : sum / (double)v.size();
+    }
 };
 
 void PrintTimes(const char* what, const TIMES& t) {
@@ -385,15 +438,16 @@ int BlocksOnRow(int row, int graphic) {
     return n;
 }
 
-int MeasurePen() {
+// The editor's own start in this process, as its entry runs it: it opens the last stage, path.
+// The seconds it took, or -1 when it did not start.
+double StartEditorHere(const char* path) {
     CreateDirectoryA("e_data", nullptr);
     EditConfig.Load(g_FileName[FN_EDIT_CONFIG].Str());
-    EditConfig.m_szLastStage = kBigStage;
+    EditConfig.m_szLastStage = path;
     if (!EditConfig.Save(g_FileName[FN_EDIT_CONFIG].Str())) {
         fprintf(stderr, "bench_editor: %s cannot be written\n", g_FileName[FN_EDIT_CONFIG].Str());
-        return 1;
+        return -1;
     }
-    // The editor's own start, as its entry runs it: it opens the last stage.
     g_hinstance = GetModuleHandleA(nullptr);
     timeBeginPeriod(1);
     DLG_CLASS::SetDialogScrollIds(1008, 1009);
@@ -401,14 +455,27 @@ int MeasurePen() {
     const double start = Seconds();
     if (!StartLogs("Report_Editor.txt", "EC_Editor.txt") || !RegisterRootClass(g_hinstance) || !InitApp()) {
         fprintf(stderr, "bench_editor: the editor did not start in this process\n");
-        return 1;
+        return -1;
     }
+    return Seconds() - start;
+}
 
+// No save question: what the benchmark changed was undone or cancelled.
+void EndEditorHere() {
+    g_EdState.m_bStageModified = 0;
+    if (g_hwnd) DestroyWindow(g_hwnd);
+    Pump(100);
+    ExitApp();
+}
+
+int MeasurePen() {
+    const double start = StartEditorHere(kBigStage);
+    if (start < 0) return 1;
     int rc = 1;
     cEdStageWnd* wnd = g_lpEdStageWnd;
     if (wnd && wnd->m_hWnd && g_EdState.m_bStageOpen && g_Stage.m_nWidth == s_nPenSize) {
         printf("Editor start with the %dx%d stage opened (its layers and undo store): %.2f s\n", s_nPenSize,
-               s_nPenSize, Seconds() - start);
+               s_nPenSize, start);
         SetForegroundWindow(wnd->m_hWnd);
         Pump(500);
         // The brick picked from the common block palette with a click.
@@ -488,12 +555,232 @@ int MeasurePen() {
     } else {
         fprintf(stderr, "bench_editor: the editor did not open %s\n", kBigStage);
     }
-    // No save question: the stroke was undone, the stage is left as it was.
-    g_EdState.m_bStageModified = 0;
-    if (g_hwnd) DestroyWindow(g_hwnd);
-    Pump(100);
-    ExitApp();
+    EndEditorHere();
     return rc;
+}
+
+// ---- the editor's windows opened, in the editor's own windows in this process
+
+// Runs the editor's loop until ready() holds with nothing left in the queue to handle or paint:
+// the window is shown, painted and takes input. The seconds since t0, or -1 after ms.
+double WaitReady(double t0, const std::function<bool()>& ready, DWORD ms = 30000) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        bool any = false;
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            any = true;
+            if (g_WndList.PreTranslate(&m)) continue;
+            TranslateMessage(&m);
+            DispatchMessageA(&m);
+        }
+        if (any && g_bAppActive) IdleStep();
+        if (!HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT)) && ready())
+            return Seconds() - t0;
+        if (GetTickCount() - start > ms) return -1;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    }
+}
+
+// The editor's loop until closed() holds. A sheet closed by its buttons is destroyed at the
+// loop's next message: one comes every few milliseconds, as the mouse's moves do.
+bool WaitClosed(HWND post, const std::function<bool()>& closed, DWORD ms = 30000) {
+    const DWORD start = GetTickCount();
+    while (!closed()) {
+        if (GetTickCount() - start > ms) return false;
+        PostMessageA(post, WM_NULL, 0, 0);
+        Pump(10);
+    }
+    return true;
+}
+
+bool Shown(HWND w) { return w && IsWindowVisible(w); }
+
+// A property sheet shown with its current page.
+bool SheetShown(const cPropSheet* f) {
+    return f && Shown(f->m_hSheet) && Shown((HWND)SendMessageA(f->m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+}
+
+void CancelSheet(const cPropSheet* f) {
+    if (f && f->m_hSheet) PostMessageA(f->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+}
+
+void PrintFrames(const char* what, const TIMES& t) {
+    const double mean = t.Mean() * 60, worst = t.Max() * 60;
+    printf("  %-42s mean %5.2f, worst %5.2f frames (first %5.2f, %zu runs)  aim %.0f: %s\n", what, mean, worst,
+           t.v.empty() ? 0 : t.v[0] * 60, t.v.size(), kAimFrames,
+           worst <= kAimFrames ? "met" : mean <= kAimFrames ? "met on average, not in every run" : "missed");
+}
+
+struct WINDOW_CASE {
+    const char* name;
+    std::function<void()> open, close;
+    std::function<bool()> ready, closed;
+};
+
+// Each window opened runs times on the stage given, from its command to the window shown and
+// painted, and closed again; then the flow page of common palette character flowChara.
+int MeasureWindows(const std::string& stage, int runs, int flowChara) {
+    if (StartEditorHere(stage.c_str()) < 0) return 1;
+    cEdStageWnd* s = g_lpEdStageWnd;
+    if (!s || !s->m_hWnd || !g_EdState.m_bStageOpen || !s->m_lpCommonCharaPlt) {
+        fprintf(stderr, "bench_editor: the editor did not open %s\n", stage.c_str());
+        EndEditorHere();
+        return 1;
+    }
+    SetForegroundWindow(s->m_hWnd);
+    Pump(1000);
+    // The character layer, whose palette the character editor is opened from.
+    PostMessageA(s->m_hWnd, WM_COMMAND, IDM_LAYER_CHARA, 0);
+    Pump(300);
+    cEdPaletteWnd* plt = s->m_lpCommonCharaPlt;
+    // The starter character with the most commands in its flows.
+    int chara = 1;
+    size_t most = 0;
+    for (int i = 1; i < (int)g_CommonPalette.m_vChara.size(); i++) {
+        if (i == flowChara) continue;
+        size_t n = 0;
+        for (const cEdFlow& f : g_CommonPalette.m_vChara[(size_t)i].m_vFlow) n += f.m_Commands.size();
+        if (n > most) most = n, chara = i;
+    }
+    const size_t flows = g_CommonPalette.m_vChara[(size_t)chara].m_vFlow.size();
+    auto stageBack = [s] { return Shown(s->m_hWnd) && IsWindowEnabled(s->m_hWnd); };
+    auto command = [s](UINT id) { return [s, id] { PostMessageA(s->m_hWnd, WM_COMMAND, id, 0); }; };
+    const WINDOW_CASE cases[] = {
+        {"character editor (palette entry)", [&] { plt->OpenEntryEditor(chara); }, [&] { CancelSheet(plt->m_lpCharaFrame); },
+         [&] { return SheetShown(plt->m_lpCharaFrame); }, [&] { return !plt->m_lpCharaFrame; }},
+        {"database window", command(IDM_DATABASE), [&] { CancelSheet(s->m_lpDatabaseFrame); },
+         [&] { return SheetShown(s->m_lpDatabaseFrame); }, [&] { return !s->m_lpDatabaseFrame; }},
+        {"world-map editor", command(IDM_WORLDMAP),
+         [&] { if (s->m_lpWorldMapWnd && s->m_lpWorldMapWnd->m_hWnd) PostMessageA(s->m_lpWorldMapWnd->m_hWnd, WM_CLOSE, 0, 0); },
+         [&] {
+             const cEdWorldMapWnd* w = s->m_lpWorldMapWnd;
+             return w && Shown(w->m_hWnd) && ((w->m_lpChipPalette && Shown(w->m_lpChipPalette->m_hWnd)) ||
+                                              (w->m_lpEventPalette && Shown(w->m_lpEventPalette->m_hWnd)));
+         },
+         [&] { return !s->m_lpWorldMapWnd || !s->m_lpWorldMapWnd->m_hWnd; }},
+        {"system settings", command(IDM_SYSTEM), [&] { CancelSheet(s->m_lpSystemFrame); },
+         [&] { return SheetShown(s->m_lpSystemFrame); }, [&] { return !s->m_lpSystemFrame; }},
+    };
+    printf("Editor windows opened on the starter project with %s open, from the command to the window shown\n"
+           "and painted, in frames of 1/60 s (the character editor on common palette character %d, %zu flows,\n"
+           "%zu commands):\n", stage.c_str(), chara, flows, most);
+    int rc = 0;
+    for (const WINDOW_CASE& c : cases) {
+        TIMES t;
+        for (int r = 0; r < runs && !rc; r++) {
+            EditConfig.m_nCharaFramePage = 0;  // the editor opens on its first page, as in a new project
+            const double t0 = Seconds();
+            c.open();
+            const double took = WaitReady(t0, c.ready);
+            c.close();
+            if (took < 0 || !WaitClosed(s->m_hWnd, [&] { return c.closed() && stageBack(); })) {
+                fprintf(stderr, "bench_editor: the %s did not %s\n", c.name, took < 0 ? "open" : "close");
+                rc = 1;
+            }
+            t.v.push_back(took);
+            Pump(300);
+        }
+        if (!rc) PrintFrames(c.name, t);
+    }
+
+    // The flow page of the character with 999 commands: a click on its tab, to the page shown
+    // with the command list filled and painted.
+    TIMES page;
+    double fill = 0, paint = 0, format = 0;
+    int lines = 0;
+    for (int r = 0; r < runs && !rc; r++) {
+        EditConfig.m_nCharaFramePage = 0;
+        plt->OpenEntryEditor(flowChara);
+        cEdCharaDataFrame* f = nullptr;
+        if (WaitReady(Seconds(), [&] { return SheetShown(f = plt->m_lpCharaFrame); }) < 0 || f->m_vEntryPage.size() < 4) {
+            fprintf(stderr, "bench_editor: the character editor did not open\n");
+            rc = 1;
+            break;
+        }
+        Pump(200);
+        HWND tab = (HWND)SendMessageA(f->m_hSheet, PSM_GETTABCONTROL, 0, 0);
+        RECT tr = {};
+        SendMessageA(tab, TCM_GETITEMRECT, 3, (LPARAM)&tr);
+        const int x = (tr.left + tr.right) / 2, y = (tr.top + tr.bottom) / 2;
+        SendMouseAt(tab, x, y, 0);
+        Pump(100);
+        auto* fp = static_cast<cEdFlowPage*>(f->m_vEntryPage[3]);
+        HWND list = nullptr;
+        const double t0 = Seconds();
+        SendMouseAt(tab, x, y, MOUSEEVENTF_LEFTDOWN);
+        SendMouseAt(tab, x, y, MOUSEEVENTF_LEFTUP);
+        const double took = WaitReady(t0, [&] {
+            list = fp->m_hWnd ? GetDlgItem(fp->m_hWnd, IDC_FP_CMD_LIST) : nullptr;
+            return fp->m_bInit && Shown(fp->m_hWnd) && Shown(list) &&
+                   (lines = (int)SendMessageA(list, LB_GETCOUNT, 0, 0)) >= kMaxFlowCommands;
+        });
+        if (took < 0) {
+            fprintf(stderr, "bench_editor: the flow page did not show its %d commands\n", kMaxFlowCommands);
+            rc = 1;
+        } else {
+            page.v.push_back(took);
+            Pump(200);
+            // Its parts, called directly: the list filled with the summary lines as the page
+            // shows a flow, and painted.
+            CTRL_LIST_CLASS<cEdCommand>& cmds = fp->m_cgCmdList.m_Ctrl;
+            double t1 = Seconds();
+            cString text;
+            for (const cEdCommand& c : fp->m_CurFlow.m_Commands) {
+                text.clear();
+                FormatCmdSummary(text, c);
+            }
+            format += Seconds() - t1;
+            t1 = Seconds();
+            cmds.DataToCtrl();
+            cmds.ClearSel(0, FALSE);
+            cmds.Refresh();
+            fill += Seconds() - t1;
+            t1 = Seconds();
+            RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            paint += Seconds() - t1;
+        }
+        CancelSheet(plt->m_lpCharaFrame);
+        if (!WaitClosed(s->m_hWnd, [&] { return !plt->m_lpCharaFrame && stageBack(); })) {
+            fprintf(stderr, "bench_editor: the character editor did not close\n");
+            rc = 1;
+        }
+        Pump(300);
+    }
+    if (!rc) {
+        printf("Flow page of a character whose flow has %d commands of the %d kinds (common palette character %d):\n",
+               kMaxFlowCommands, kCmdKinds, flowChara);
+        PrintFrames("tab to the flow page, its lines drawn", page);
+        const double n = (double)page.v.size();
+        printf("  parts (mean): the summary lines made %.2f ms; the shown list filled with them (%d lines) %.2f ms,\n"
+               "               painted %.2f ms\n", format / n * 1e3, lines, fill / n * 1e3, paint / n * 1e3);
+    }
+    EndEditorHere();
+    return rc;
+}
+
+// The windows measured in a second copy of this program, in the project folder, writing to the
+// same console.
+int RunWindowsHere(const std::string& stage, int runs, int flowChara) {
+    std::string cmd = "\"" + ExeFolder() + "bench_editor.exe\" --windows-here " + std::to_string(flowChara) +
+                      " --window-runs " + std::to_string(runs) + " --stage \"" + stage + "\"";
+    STARTUPINFOA si = {};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+        fprintf(stderr, "bench_editor: the windows' run did not start\n");
+        return 1;
+    }
+    DWORD code = 1;
+    if (WaitForSingleObject(pi.hProcess, 15 * 60 * 1000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
+    else TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hProcess);
+    CloseHandle(pi.hThread);
+    return (int)code;
 }
 
 int IdleWindow() {
@@ -522,32 +809,39 @@ int IdleWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int runs = 3, idleSeconds = 10;
+    int runs = 3, idleSeconds = 10, windowRuns = 10, windowsHere = -1;
     std::string stage = "data\\stg4\\stage1.stg4_646";
-    bool keep = false, penOnly = false;
+    bool keep = false, penOnly = false, windowsOnly = false;
     for (int i = 1; i < argc; i++) {
         const std::string a = argv[i];
         if (a == "--idle-window") return IdleWindow();
         if (a == "--keep") keep = true;
         else if (a == "--pen-only") penOnly = true;
+        else if (a == "--windows-only") windowsOnly = true;
+        else if (a == "--window-runs" && i + 1 < argc) windowRuns = std::max(1, atoi(argv[++i]));
+        else if (a == "--windows-here" && i + 1 < argc) windowsHere = atoi(argv[++i]);
         else if (a == "--runs" && i + 1 < argc) runs = std::max(1, atoi(argv[++i]));
         else if (a == "--idle-seconds" && i + 1 < argc) idleSeconds = std::max(1, atoi(argv[++i]));
         else if (a == "--stage" && i + 1 < argc) stage = argv[++i];
         else if (a == "--pen-size" && i + 1 < argc) s_nPenSize = std::clamp(atoi(argv[++i]), 32, 512);
         else {
-            fprintf(stderr, "bench_editor [--runs N] [--idle-seconds S] [--stage FILE] [--pen-size N] [--pen-only] [--keep]\n");
+            fprintf(stderr, "bench_editor [--runs N] [--idle-seconds S] [--stage FILE] [--pen-size N] [--window-runs N]\n"
+                            "             [--pen-only | --windows-only] [--keep]\n");
             return 2;
         }
     }
     setvbuf(stdout, nullptr, _IONBF, 0);
+    if (windowsHere >= 0) return MeasureWindows(stage, windowRuns, windowsHere);
     const fs::path build = fs::path(ExeFolder()) / ".." / "..";
     const fs::path project = fs::path(ExeFolder()) / "bench_editor_project";
     if (!MakeProject(project, build)) return 1;
     fs::current_path(project);
     if (!WriteBigStage()) return 1;
+    const int flowChara = WriteFlowChara();
+    if (flowChara < 0) return 1;
 
     int rc = 0;
-    if (!penOnly) {
+    if (!penOnly && !windowsOnly) {
         cEditor ed;
         if (!ed.StartOn(stage)) {
             fprintf(stderr, "bench_editor: the editor did not open %s\n", stage.c_str());
@@ -557,7 +851,8 @@ int main(int argc, char** argv) {
         if (!rc) rc = MeasureTestPlay(ed, stage, runs);
         if (ed.Quit() != 0) fprintf(stderr, "bench_editor: the editor did not end cleanly\n");
     }
-    if (!rc) rc = MeasurePen();
+    if (!rc && !penOnly) rc = RunWindowsHere(stage, windowRuns, flowChara);
+    if (!rc && !windowsOnly) rc = MeasurePen();
     fs::current_path(ExeFolder());
     if (!keep) {
         std::error_code ec;
