@@ -9,8 +9,8 @@
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_dialogs_res.h"
 #include "editor/shell/app/stage_wnd_res.h"
+#include "tests/editor/shell/win32/journey_support.h"
 #include "tests/support/test_support.h"
-#include "tests/support/win32/process_windows.h"
 
 #include <windows.h>
 
@@ -24,89 +24,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string BuiltProgram(const char* rel) { return AssetPath((std::string("..\\") + rel).c_str()); }
 
-void Press(HWND dlg, int id) { PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id)); }
-void Command(HWND wnd, int id) { PostMessageA(wnd, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-
-// A window's text as the window itself gives it (a status bar: its first part).
-std::string TextOf(HWND w) {
-    char t[512] = {};
-    SendMessageTimeoutA(w, WM_GETTEXT, sizeof t, (LPARAM)t, SMTO_ABORTIFHUNG, 2000, nullptr);
-    return t;
-}
-
-std::string Caption(HWND w) {
-    char t[512] = {};
-    GetWindowTextA(w, t, sizeof t);
-    return t;
-}
-
-// A visible top-level window of a process whose class is cls and whose caption passes the test.
-HWND FindWindowOf(DWORD pid, const char* cls, const std::function<bool(const std::string&)>& caption) {
-    return FindVisibleWindow([&](HWND w, DWORD p, const char* c) { return p == pid && !strcmp(c, cls) && caption(Caption(w)); });
-}
-
-// The game's window: of the window class both programs use, in another process than the editor.
-HWND FindGameWindow(DWORD editorPid) {
-    return FindVisibleWindow([&](HWND, DWORD p, const char* c) {
-        return p != editorPid && p != GetCurrentProcessId() && !strcmp(c, "Brenvale4");
-    });
-}
-
-void MouseButton(DWORD flags) {
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    SendInput(1, &in, sizeof in);
-}
-
-void Key(WORD vk) {
-    for (bool up : {false, true}) {
-        SendKey(vk, up);
-        WaitFor([] { return false; }, 100);
-    }
-}
-
-// The screen's pixels inside a rectangle (every second one each way).
-std::vector<COLORREF> Pixels(const RECT& r) {
-    std::vector<COLORREF> px;
-    HDC screen = GetDC(nullptr);
-    for (int y = r.top; y < r.bottom; y += 2)
-        for (int x = r.left; x < r.right; x += 2) px.push_back(GetPixel(screen, x, y));
-    ReleaseDC(nullptr, screen);
-    return px;
-}
-
-// Makes a window the foreground window and waits until its thread has made it active, so
-// that keys sent next reach it.
-bool Bring(HWND w) {
-    const DWORD tid = GetWindowThreadProcessId(w, nullptr);
-    return WaitFor([&] {
-        if (GetForegroundWindow() != w) SetForegroundWindow(w);
-        GUITHREADINFO gi = {};
-        gi.cbSize = sizeof gi;
-        return GetForegroundWindow() == w && GetGUIThreadInfo(tid, &gi) && gi.hwndActive == w;
-    }, 10000);
-}
-
-// The running editor as the user sees it: its stage window, palette windows and dialogs.
-struct cEditor : cStartedProcess {
-    HWND Dialog(const char* caption, DWORD ms = 30000) {
-        HWND w = nullptr;
-        WaitFor([&] { return (w = FindProcessWindow(Pid(), "#32770", caption)) != nullptr || Ended(); }, ms);
-        return w;
-    }
-    // The stage window (its caption begins with the program's name).
-    HWND Stage() {
-        return FindWindowOf(Pid(), "#32770", [](const std::string& c) { return c.rfind("Brenvale4", 0) == 0; });
-    }
-    HWND Palette(const char* caption) {
-        return FindWindowOf(Pid(), "#32770", [&](const std::string& c) { return c == caption; });
-    }
-};
-
-constexpr int kCell = 32;
 // The starter's common palette: block entry n shows block chip n; characters and items.
 constexpr int kStone = 6, kGrass = 1, kHero = 1, kSlime = 2, kGoal = 10;
 // The stage: the template's ground row, stone from its left end, the hero, the goal a few
@@ -115,52 +33,6 @@ constexpr int kFloorRow = 12, kFloorEnd = 12, kHeroCol = 3, kTemplateHeroCol = 2
 // The script: right held for a while (the goal is reached well before), the pause menu at the
 // clear (the stage's clear phase waits for a key).
 constexpr int kWalkFrames = 100, kPauseFrame = 150, kPhaseClear = 4;
-
-bool LogHas(const char* log, const std::string& text) {
-    for (const std::string& l : FileLines(log))
-        if (l.find(text) != std::string::npos) return true;
-    return false;
-}
-// The editor's report of a test play whose end it learnt otherwise than by the game's notice.
-bool EndNoticeMissed() {
-    return LogHas("Report_Editor.txt", "ゲームが終了の通知をせずに終了しました") ||
-           LogHas("Report_Editor.txt", "テストプレイ中のゲーム以外からの通知を無視しました");
-}
-
-
-// The game the editor started for a test play, found by its window.
-struct cGame {
-    HWND wnd = nullptr;
-    HANDLE process = nullptr;
-    bool Find(DWORD editorPid) {
-        if (!WaitFor([&] { return (wnd = FindGameWindow(editorPid)) != nullptr; }, 60000)) return false;
-        DWORD pid = 0;
-        GetWindowThreadProcessId(wnd, &pid);
-        process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION | PROCESS_TERMINATE, FALSE, pid);
-        return process != nullptr;
-    }
-    bool Ended() const { return WaitForSingleObject(process, 0) == WAIT_OBJECT_0; }
-    // Keeps the game in front, where alone it runs its frames, until it has ended.
-    bool PlayToItsEnd(DWORD ms = 240000) {
-        return WaitFor([&] {
-            if (Ended()) return true;
-            if (IsWindow(wnd) && GetForegroundWindow() != wnd) SetForegroundWindow(wnd);
-            return false;
-        }, ms);
-    }
-    int ExitCode() {
-        if (!WaitFor([&] { return Ended(); }, 30000)) return -1;
-        DWORD code = 0;
-        GetExitCodeProcess(process, &code);
-        return (int)code;
-    }
-    ~cGame() {
-        if (!process) return;
-        if (!Ended()) TerminateProcess(process, 99);
-        WaitForSingleObject(process, 5000);
-        CloseHandle(process);
-    }
-};
 
 // The saved stage holds what was placed, each a copy of its common palette entry.
 void ExpectPlaced(const char* file) {
@@ -191,17 +63,7 @@ class EditorJourneyTest : public ScratchTest {
 protected:
     void SetUp() override {
         ScratchTest::SetUp();
-        for (const char* p : {"editor\\shell\\editor.exe", "game\\shell\\game.exe", "game\\shell\\Vox.dll"})
-            ASSERT_TRUE(fs::exists(BuiltProgram(p))) << BuiltProgram(p);
-        // A fresh project: the starter's pictures, sounds and template, no data\ of its own...
-        fs::copy(fs::path(AssetPath("..\\starter")), fs::current_path(), fs::copy_options::recursive);
-        for (const char* played : {"data", "user_data", "e_data", "Report_Game.txt", "EC_Game.txt",
-                                   "Report_Editor.txt", "EC_Editor.txt", "game-screenshot.png",
-                                   "editor-screenshot.png"})
-            fs::remove_all(played);
-        // ...with the two programs beside it, where the editor looks for the game.
-        for (const char* p : {"editor\\shell\\editor.exe", "game\\shell\\game.exe", "game\\shell\\Vox.dll"})
-            fs::copy_file(BuiltProgram(p), fs::path(p).filename(), fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(PutStarterProject());
         dir = m_pDir->Path();
         // The player's keys: right to the goal; at the clear, the pause menu's first line (end).
         script = dir + "\\journey.txt";
@@ -218,19 +80,6 @@ protected:
     }
     std::string EditorExe() const { return dir + "\\editor.exe"; }
 
-    // Clicks a palette entry and waits until the palette names it in its status bar.
-    static bool PickEntry(HWND palette, int n) {
-        if (!Bring(palette)) return false;
-        RECT v = {};
-        GetWindowRect(GetDlgItem(palette, IDC_PLT_VIEW), &v);
-        SetCursorPos(v.left + (n % 8) * kCell + kCell / 2, v.top + (n / 8) * kCell + kCell / 2);
-        MouseButton(MOUSEEVENTF_LEFTDOWN);
-        MouseButton(MOUSEEVENTF_LEFTUP);
-        const std::string want = std::to_string(n) + " : ";
-        HWND status = GetDlgItem(palette, IDC_PLT_STATUS);
-        return WaitFor([&] { return TextOf(status).rfind(want, 0) == 0; }, 10000);
-    }
-
     // The frame at which the runner, playing the saved stage as a test play with the script,
     // reaches the clear (-1: never).
     int ClearFrame(const char* stageFile) {
@@ -246,52 +95,6 @@ protected:
     }
 
     std::string dir, script;
-};
-
-// The stage window's view as the mouse meets it; the view shows the stage from its top-left
-// cell (a new stage of one screen's height, its hero near the left edge).
-struct cView {
-    HWND stage, status;
-    explicit cView(HWND w) : stage(w), status(GetDlgItem(w, IDC_STAGE_STATUS)) {}
-    RECT Cell(int col, int row) const {
-        RECT v = {};
-        GetWindowRect(GetDlgItem(stage, IDC_STAGE_VIEW), &v);
-        const int x = v.left + col * kCell, y = v.top + row * kCell;
-        return RECT{x, y, x + kCell, y + kCell};
-    }
-    // Inside the cell, clear of the tool's outline.
-    RECT Inside(int col, int row) const {
-        RECT r = Cell(col, row);
-        return RECT{r.left + 4, r.top + 4, r.right - 4, r.bottom - 4};
-    }
-    // Puts the cursor over a cell and waits until the status bar shows that cell.
-    bool Hover(int col, int row) const {
-        const RECT r = Cell(col, row);
-        SetCursorPos(r.left + kCell / 2, r.top + kCell / 2);
-        char want[32];
-        snprintf(want, sizeof want, "座標 (%d,%d)", col, row);
-        return WaitFor([&] { return TextOf(status) == want; }, 10000);
-    }
-    // A click with the pen on a cell; true once the cell shows the new chip.
-    bool Click(int col, int row) const {
-        if (!Bring(stage)) return false;
-        if (!Hover(col, row)) return false;
-        const std::vector<COLORREF> before = Pixels(Inside(col, row));
-        MouseButton(MOUSEEVENTF_LEFTDOWN);
-        MouseButton(MOUSEEVENTF_LEFTUP);
-        return WaitFor([&] { return Pixels(Inside(col, row)) != before; }, 10000);
-    }
-    // A pen stroke along a row from one column to another.
-    bool Drag(int row, int from, int to) const {
-        if (!Bring(stage)) return false;
-        if (!Hover(from, row)) return false;
-        const std::vector<COLORREF> first = Pixels(Inside(from, row)), last = Pixels(Inside(to, row));
-        MouseButton(MOUSEEVENTF_LEFTDOWN);
-        bool ok = WaitFor([&] { return Pixels(Inside(from, row)) != first; }, 10000);
-        for (int c = from + 1; ok && c <= to; c++) ok = Hover(c, row);
-        MouseButton(MOUSEEVENTF_LEFTUP);
-        return ok && WaitFor([&] { return Pixels(Inside(to, row)) != last; }, 10000);
-    }
 };
 
 }  // namespace

@@ -1,0 +1,94 @@
+// Driving the built editor.exe and game.exe from a test as a user does: their windows found by
+// process, class and caption, real mouse and keys, dialog buttons, and the stage view's cells.
+#pragma once
+#include "tests/support/win32/process_windows.h"
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// A program of the build tree (a path below it, e.g. "editor\\shell\\editor.exe").
+std::string BuiltProgram(const char* rel);
+
+// A button press or a menu command, as the control or the menu sends it.
+void Press(HWND dlg, int id);
+void Command(HWND wnd, int id);
+
+// A window's text as the window itself gives it (a status bar: its first part).
+std::string TextOf(HWND w);
+std::string Caption(HWND w);
+
+// A visible top-level window of a process whose class is cls and whose caption passes the test.
+HWND FindWindowOf(DWORD pid, const char* cls, const std::function<bool(const std::string&)>& caption);
+// The game's window: of the window class both programs use, in another process than the editor.
+HWND FindGameWindow(DWORD editorPid);
+
+void MouseButton(DWORD flags);
+// A click of the left button where the cursor is.
+void LeftClick();
+// A key pressed and released through the system's input queue.
+void Key(WORD vk);
+
+// The screen's pixels inside a rectangle (every second one each way).
+std::vector<COLORREF> Pixels(const RECT& r);
+
+// Makes a window the foreground window and waits until its thread has made it active, so
+// that keys sent next reach it.
+bool Bring(HWND w);
+
+bool LogHas(const char* log, const std::string& text);
+// The editor's report of a test play whose end it learnt otherwise than by the game's notice.
+bool EndNoticeMissed();
+
+// The running editor as the user sees it: its stage window, palette windows and dialogs.
+struct cEditor : cStartedProcess {
+    HWND Dialog(const char* caption, DWORD ms = 30000);
+    // The stage window (its caption begins with the program's name).
+    HWND Stage();
+    HWND Palette(const char* caption);
+};
+
+// The game the editor started for a test play, found by its window.
+struct cGame {
+    HWND wnd = nullptr;
+    HANDLE process = nullptr;
+    cGame() = default;
+    cGame(const cGame&) = delete;
+    cGame& operator=(const cGame&) = delete;
+    ~cGame();
+    bool Find(DWORD editorPid);
+    bool Ended() const;
+    // Keeps the game in front, where alone it runs its frames, until it has ended.
+    bool PlayToItsEnd(DWORD ms = 240000);
+    // The same until the condition holds or the game has ended.
+    bool PlayUntil(const std::function<bool()>& cond, DWORD ms = 240000);
+    int ExitCode();
+};
+
+constexpr int kCell = 32;
+
+// Clicks a palette window's entry and waits until the palette names it in its status bar.
+bool PickEntry(HWND palette, int n);
+
+// The stage window's view as the mouse meets it; the view shows the stage from its top-left
+// cell (a new stage of one screen's height, its hero near the left edge).
+struct cView {
+    HWND stage, status;
+    explicit cView(HWND w);
+    RECT Cell(int col, int row) const;
+    // Inside the cell, clear of the tool's outline.
+    RECT Inside(int col, int row) const;
+    // Puts the cursor over a cell and waits until the status bar shows that cell.
+    bool Hover(int col, int row) const;
+    // A click with the pen on a cell; true once the cell shows the new chip.
+    bool Click(int col, int row) const;
+    // A pen stroke along a row from one column to another.
+    bool Drag(int row, int from, int to) const;
+};
+
+// A fresh project in the current folder: the starter's pictures, sounds and template without
+// data\ or anything a play left, and the two programs beside it, where the editor looks for
+// the game. False (and a failure) when a program is missing.
+bool PutStarterProject();
