@@ -6,7 +6,8 @@
 #include "game/objects/hero.h"
 #include "game/objects/status_ops.h"
 #include "game/shell/play_data.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/stage_context.h"
 
 #include <cmath>
 

@@ -14,6 +14,10 @@
 #include <new>
 
 SCENEFACTORY g_SceneFactory[SCENE_COUNT];
+// The stage scene registers its factory from its own file, which nothing else here refers to.
+extern const bool g_bStageSceneRegistered;
+extern const bool* const g_lpStageSceneLink;
+const bool* const g_lpStageSceneLink = &g_bStageSceneRegistered;
 cSceneMgr g_SceneMgr;
 cFpsRing g_FpsRing;
 BLINKCOLOR g_BlinkColor[10];

@@ -17,7 +17,7 @@
 #include "game/shell/input.h"
 #include "game/shell/menu_cursor.h"
 #include "game/shell/play_data.h"
-#include "game/stage/block_map.h"
+#include "game/objects/block_map.h"
 
 std::vector<int> cScStage::CheckShotHitTable(int nFrameFactor, int nPrecision) {
     if (nFrameFactor <= 0) return {};

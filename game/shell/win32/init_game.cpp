@@ -22,7 +22,7 @@
 #include "game/shell/key_config.h"
 #include "game/shell/menu_scene.h"
 #include "game/shell/play_data.h"
-#include "game/shell/run_tables.h"
+#include "game/objects/run_tables.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/sys_ini.h"
 #include "game/shell/win32/boot_dlg.h"
