@@ -24,7 +24,7 @@
 #include "game/shell/menu_scene.h"
 #include "game/shell/play_data.h"
 #include "game/shell/replay.h"
-#include "game/shell/run_tables.h"
+#include "game/objects/run_tables.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/scripted_input.h"
 #include "game/shell/sys_ini.h"
