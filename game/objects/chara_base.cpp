@@ -6,7 +6,7 @@
 #include "data/system.h"
 #include "game/objects/hero.h"
 #include "game/objects/game_data.h"
-#include "game/shell/input.h"
+#include "game/objects/input.h"
 #include "game/objects/run_tables.h"
 #include "game/objects/stage_context.h"
 

@@ -8,7 +8,7 @@
 #include "game/objects/item_obj.h"
 #include "game/objects/shot_obj.h"
 #include "game/objects/game_data.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/objects/stage_context.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "game/objects/movement.h"
 #include "game/objects/run_flow.h"
 #include "game/objects/game_data.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/objects/run_tables.h"
 #include "game/objects/stage_context.h"
 

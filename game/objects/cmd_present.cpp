@@ -15,7 +15,7 @@
 #include "game/objects/picture_obj.h"
 #include "game/objects/status_ops.h"
 #include "game/objects/game_data.h"
-#include "game/shell/sys_ini.h"
+#include "game/graphics/sys_ini.h"
 #include "game/objects/stage_context.h"
 
 #include <algorithm>

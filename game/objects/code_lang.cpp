@@ -11,7 +11,7 @@
 #include "game/objects/game_rand.h"
 #include "game/objects/hero.h"
 #include "game/objects/game_data.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/objects/stage_context.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "data/system.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/game_data.h"
-#include "game/shell/input.h"
+#include "game/objects/input.h"
 #include "game/objects/stage_context.h"
 
 #include <algorithm>

@@ -4,8 +4,12 @@
 #include "game/objects/chara.h"
 #include "game/objects/effect_run.h"
 #include "game/objects/hero.h"
+#include "game/objects/input.h"
 #include "game/objects/item_obj.h"
+#include "game/objects/play_data.h"
 #include "game/objects/run_tables.h"
+
+std::vector<cInput> g_Input(1);
 
 std::vector<DDSURFACEDATA> g_CharaExcSurface;
 std::vector<DDSURFACEDEF> g_CharaExcSurfaceDef;
@@ -45,3 +49,7 @@ cList<cItemObj> g_ItemList;
 // The game's stages hold their placements as flat lists.
 cEdStage g_StageData(kStageFlat);
 cEdWorldMap g_WorldMap;
+cPlayData g_Play;
+cPlayData g_ReplayPlay;
+cPlayData g_ReplayPlay2;
+cVector<cSlotInfo> g_SlotList(kSlotCount);

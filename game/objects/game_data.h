@@ -1,5 +1,6 @@
 // The program-wide objects the game objects read and draw with: the project's data, the stage
-// being played, the surfaces and fonts. Defined in game/objects/game_data.cpp; the shell's
+// being played, the surfaces and fonts. game/objects/game_data.cpp defines them with the run
+// tables, the run-time object lists, the input records and the play state; the shell's
 // globals.h adds the rest of the program's own.
 #pragma once
 #include "common/checked.h"

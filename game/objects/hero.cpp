@@ -6,7 +6,7 @@
 #include "game/objects/chara.h"
 #include "game/objects/item_cmd.h"
 #include "game/objects/game_data.h"
-#include "game/shell/input.h"
+#include "game/objects/input.h"
 #include "game/objects/stage_context.h"
 
 #include <algorithm>

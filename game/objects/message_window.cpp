@@ -10,7 +10,7 @@
 #include "game/objects/chara_base.h"
 #include "game/objects/graphic_src.h"
 #include "game/objects/game_data.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/objects/stage_context.h"
 
 #include <algorithm>

@@ -7,11 +7,11 @@
 #include "game/objects/item_obj.h"
 #include "game/shell/boot_data.h"
 #include "game/shell/input.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/ranking.h"
 #include "game/shell/replay.h"
 #include "game/objects/run_tables.h"
-#include "game/shell/sys_ini.h"
+#include "game/graphics/sys_ini.h"
 
 #if defined(_WIN32) && !defined(B4_HEADLESS)
 #include "game/shell/win32/game_wnd.h"
@@ -37,7 +37,6 @@ static cCursorStack OneCursor() {
     return s;
 }
 cCursorStack g_Cursor = OneCursor();
-std::vector<cInput> g_Input(1);
 
 std::vector<DDSURFACEDATA> g_MenuSurface;
 std::vector<DDSURFACEDEF> g_MenuSurfaceDef;
@@ -147,16 +146,12 @@ cReplay g_Replay2;
 
 // The game's stages hold their placements as flat lists (g_StageData too).
 cEdStage g_PlayStage(kStageFlat);
-cPlayData g_Play;
-cPlayData g_ReplayPlay;
-cPlayData g_ReplayPlay2;
 
 cOption g_Option;
-cVector<cSlotInfo> g_SlotList(kSlotCount);
 cRankFile g_RankFile;
 
-// Built by their own parts' static construction, in no fixed order with the above.
-SYSINIDATA g_SysIni;
+// Built by their own parts' static construction, in no fixed order with the above (g_SysIni is
+// game/graphics/sys_ini.cpp's).
 cBootData g_Boot;
 
 void LinkSurfaceSources() {

@@ -15,7 +15,7 @@
 #include "game/graphics/ds_sound.h"
 #include "game/graphics/font.h"
 #include "game/objects/game_data.h"
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 #include "game/shell/option.h"
 
 #include <list>

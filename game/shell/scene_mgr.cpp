@@ -7,7 +7,7 @@
 #include "common/message_box.h"
 #include "game/graphics/dd_scene.h"
 #include "game/shell/input.h"
-#include "game/shell/sys_ini.h"
+#include "game/graphics/sys_ini.h"
 
 #include <cstdio>
 #include <exception>

@@ -19,7 +19,7 @@
 #include "game/objects/hero.h"
 #include "game/objects/status_ops.h"
 #include "game/shell/globals.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/objects/block_map.h"
 
 #include <cmath>

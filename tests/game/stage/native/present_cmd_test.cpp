@@ -6,7 +6,7 @@
 #include "data/command.h"
 #include "data/database.h"
 #include "game/objects/hero.h"
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 #include "game/shell/game_host.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
