@@ -4,9 +4,8 @@
 #include "data/system.h"
 #include "game/objects/graphic_src.h"
 #include "game/objects/hero.h"
-#include "game/shell/game_host.h"
-#include "game/shell/globals.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/stage_context.h"
 
 namespace {
 int32_t Trunc(double d) {
@@ -19,7 +18,7 @@ int32_t Trunc(double d) {
 void PlayCommandSound(const cEdCommand& cmd, const cGameObj& user) {
     if (cmd.m_nSound <= 0) return;
     if (cmd.m_bSilentOffscreen && !user.IsOnScreen()) return;
-    RequestPlaySe(cmd.m_nSound + 16);
+    g_lpStageContext->PlaySe(cmd.m_nSound + 16);
 }
 
 void BoxX(HITBOX& b, double x) {
@@ -148,8 +147,8 @@ void cChara::Setup(int nInstance, const cEdChara* lpDef, const cEdChara* lpPlace
 }
 
 void cChara::SetCellPosition(int nColumn, int nRow) {
-    m_dX = (double)(nColumn + g_lpStage->m_ScrollX.m_nMargin) * 32 + m_nDrawOffX + 0.5;
-    m_dY = (double)(nRow + g_lpStage->m_ScrollY.m_nMargin) * 32 + m_nDrawOffY;
+    m_dX = (double)(nColumn + g_lpStageContext->ScrollX().m_nMargin) * 32 + m_nDrawOffX + 0.5;
+    m_dY = (double)(nRow + g_lpStageContext->ScrollY().m_nMargin) * 32 + m_nDrawOffY;
     KeepPlaceOnScale(GiantScale(), 1);
     AfterMoveX();
     AfterMoveY();

@@ -5,10 +5,10 @@
 #include "data/stage.h"
 #include "data/system.h"
 #include "game/objects/hero.h"
-#include "game/shell/globals.h"
-#include "game/shell/input.h"
-#include "game/shell/run_tables.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/input.h"
+#include "game/objects/run_tables.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 #include <cmath>
@@ -423,15 +423,15 @@ void cCharaBase::RefreshGroups() {
 }
 
 void cCharaBase::BeginFrame() {
-    cScStage& stage = *g_lpStage;
-    stage.m_lpCurChara = this;
-    stage.m_bItemMsg = 0;
+    cStageContext& stage = *g_lpStageContext;
+    stage.CurChara() = this;
+    stage.ItemMsgShown() = 0;
     if (g_System.m_bOldAutoScrollMoves) {
         m_dVx = 0;
         if (m_bFly) m_dVy = 0;
     } else if (m_bScrollSync) {
-        m_dVx = stage.m_ScrollX.AutoMoving() ? stage.m_ScrollX.m_dAutoSpeed : 0;
-        if (m_bFly) m_dVy = stage.m_ScrollY.AutoMoving() ? stage.m_ScrollY.m_dAutoSpeed : 0;
+        m_dVx = stage.ScrollX().AutoMoving() ? stage.ScrollX().m_dAutoSpeed : 0;
+        if (m_bFly) m_dVy = stage.ScrollY().AutoMoving() ? stage.ScrollY().m_dAutoSpeed : 0;
     } else {
         m_dVx = 0;
         if (m_bFly) m_dVy = 0;
@@ -445,10 +445,10 @@ void cCharaBase::BeginFrame() {
 }
 
 int cCharaBase::EndFlows(int bStopped) {
-    cScStage& stage = *g_lpStage;
-    stage.m_lpCurChara = nullptr;
-    stage.m_lpCurFlow = nullptr;
-    stage.m_lpCurCmd = nullptr;
+    cStageContext& stage = *g_lpStageContext;
+    stage.CurChara() = nullptr;
+    stage.CurFlow() = nullptr;
+    stage.CurCmd() = nullptr;
     if (bStopped) return 1;
     for (int i = (int)m_vRunFlow.size() - 1; i >= 0; i--)
         if (m_vRunFlow[(size_t)i].m_bRemove) RemoveFlow(i);
@@ -478,14 +478,14 @@ int cCharaBase::RunFlows(int bDying, int bVanishStops) {
 }
 
 void cCharaBase::SetCellX(int nColumn) {
-    m_dX = (double)(nColumn + g_lpStage->m_ScrollX.m_nMargin) * 32 + m_nDrawOffX + 0.5;
+    m_dX = (double)(nColumn + g_lpStageContext->ScrollX().m_nMargin) * 32 + m_nDrawOffX + 0.5;
     int scale = GiantScale();
     if (scale != 1) m_dX -= (double)(scale - 1) * (m_nBaseWidth / 2);
     AfterMoveX();
 }
 
 void cCharaBase::SetCellY(int nRow) {
-    m_dY = (double)(nRow + g_lpStage->m_ScrollY.m_nMargin) * 32 + m_nDrawOffY;
+    m_dY = (double)(nRow + g_lpStageContext->ScrollY().m_nMargin) * 32 + m_nDrawOffY;
     KeepFeetOnScale(GiantScale(), 1);
     AfterMoveY();
 }

@@ -7,9 +7,9 @@
 #include "game/objects/hero.h"
 #include "game/objects/item_obj.h"
 #include "game/objects/shot_obj.h"
-#include "game/shell/globals.h"
-#include "game/shell/play_data.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/play_data.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 
@@ -36,10 +36,10 @@ int32_t HitDamage(int32_t nPower, int32_t nDefence) {
 int32_t Negate(int32_t n) { return n == INT32_MIN ? INT32_MAX : -n; }
 
 void AddHitEffect(int nEffect, const HITBOX& victim, const HITBOX& attacker, int nScale) {
-    if (nEffect == 0 || !g_lpStage) return;
+    if (nEffect == 0 || !g_lpStageContext) return;
     cEffectObj e;
     e.AtHit(nEffect, victim, attacker, nScale);
-    g_lpStage->m_EffectList.push_back(e);
+    g_lpStageContext->Effects().push_back(e);
 }
 }  // namespace
 
@@ -105,15 +105,15 @@ int cCharaBase::Die() {
 
     int picked = 0;
     if (const cEdItem* carried = GetCarriedItem()) {
-        if (g_lpStage && !Player.empty()) {
+        if (g_lpStageContext && !Player.empty()) {
             cEdItem def = *carried;
             cItemObj item;
             item.Setup(-1, def, 1);
-            picked = g_lpStage->PickUpItem(&item, &Player.CheckedAt(0));
+            picked = g_lpStageContext->PickUpItem(&item, &Player.CheckedAt(0));
         }
     }
     // A clear reached through the death flows or the item: the stage ends as it stands.
-    const bool clearing = g_lpStage && (g_lpStage->m_nEndRequest == 1 || g_lpStage->m_nPhase == PH_CLEAR);
+    const bool clearing = g_lpStageContext && (g_lpStageContext->EndRequest() == 1 || g_lpStageContext->InClearPhase());
     if (clearing || picked == 1) return 1;
 
     for (cCharaBase* c : m_vTargetedBy)

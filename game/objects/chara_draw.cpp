@@ -11,10 +11,10 @@
 #include "game/graphics/dd_rotate.h"
 #include "game/graphics/dd_state.h"
 #include "game/objects/graphic_src.h"
-#include "game/shell/globals.h"
-#include "game/shell/run_tables.h"
-#include "game/shell/scene_mgr.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/run_tables.h"
+#include "game/objects/stage_context.h"
+#include "game/objects/status_ops.h"
 
 #include <cmath>
 #include <limits>
@@ -372,7 +372,7 @@ int cCharaBase::DrawVanish(DDSURFACEDATA* lpSurface, int paused) {
         return 0;
     }
     if (!paused) m_nVanishCount++;
-    if (m_nVanishCount > g_SceneMgr.m_nFps) return 1;
+    if (m_nVanishCount > g_lpStageContext->Fps()) return 1;
     Draw(lpSurface, paused);
     return 0;
 }

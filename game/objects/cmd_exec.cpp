@@ -12,10 +12,10 @@
 #include "game/objects/hero.h"
 #include "game/objects/movement.h"
 #include "game/objects/run_flow.h"
-#include "game/shell/globals.h"
-#include "game/shell/play_data.h"
-#include "game/shell/run_tables.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/play_data.h"
+#include "game/objects/run_tables.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 #include <vector>
@@ -94,7 +94,7 @@ cCharaBase* NearestChara(cCharaBase* c, const cEdCommand& cmd) {
         return FindNearestChara(x, y, list, Param(cmd, 3), Param(cmd, 8), Param(cmd, 9), Param(cmd, 4), Param(cmd, 5),
                                 Param(cmd, 6), Param(cmd, 7), c->m_nInstance);
     };
-    auto& lists = g_lpStage->m_vFactionCharas;
+    auto& lists = g_lpStageContext->FactionCharas();
     if (!Param(cmd, 2)) {
         const int f = Param(cmd, 1);
         return f >= 0 && f < (int)lists.size() ? find(lists[(size_t)f]) : nullptr;
@@ -112,7 +112,7 @@ cCharaBase* FirstChara(cCharaBase* c, const cEdCommand& cmd) {
         return FindFirstChara(list, Param(cmd, 8), Param(cmd, 9), Param(cmd, 4), Param(cmd, 5), Param(cmd, 6),
                               Param(cmd, 7), c->m_nInstance);
     };
-    auto& lists = g_lpStage->m_vFactionCharas;
+    auto& lists = g_lpStageContext->FactionCharas();
     if (!Param(cmd, 2)) {
         const int f = Param(cmd, 1);
         return f >= 0 && f < (int)lists.size() ? find(lists[(size_t)f]) : nullptr;
@@ -127,12 +127,12 @@ cCharaBase* FirstChara(cCharaBase* c, const cEdCommand& cmd) {
 
 int EntryFlowControl(cCharaBase* c, cRunCommand* rc) { return ExecFlowControl(c, *rc->m_lpCmd); }
 int EntryStageClear(cCharaBase* c, cRunCommand* rc) {
-    g_lpStage->m_nEndRequest = ExecStageClear(c, *rc->m_lpCmd);
+    g_lpStageContext->EndRequest() = ExecStageClear(c, *rc->m_lpCmd);
     return 0;
 }
 int EntryGameWait(cCharaBase* c, cRunCommand* rc) { return ExecGameWait(c, *rc->m_lpCmd); }
 int EntryMessage(cCharaBase* c, cRunCommand* rc) {
-    const cRunFlow* flow = g_lpStage->m_lpCurFlow;
+    const cRunFlow* flow = g_lpStageContext->CurFlow();
     ExecMessage(c, *rc->m_lpCmd, flow ? flow->m_bMsgFlag : 0);
     return 0;
 }
@@ -158,7 +158,7 @@ int EntryPlayBgm(cCharaBase*, cRunCommand* rc) {
 
 int ExecFlowControl(cCharaBase* lpChara, const cEdCommand& cmd) {
     const int op = Param(cmd, 0);
-    cRunFlow* cur = g_lpStage->m_lpCurFlow;
+    cRunFlow* cur = g_lpStageContext->CurFlow();
     switch (Param(cmd, 1)) {
     case 0:  // このフロー
         if (cur) ControlFlow(lpChara, *cur, op);
@@ -184,9 +184,9 @@ int ExecFlowControl(cCharaBase* lpChara, const cEdCommand& cmd) {
 
 int ExecStageClear(cCharaBase*, const cEdCommand& cmd) {
     switch (Param(cmd, 0)) {
-    case 0: g_lpStage->m_nNextStage = g_Play.m_nStage + 1; break;
-    case 1: g_lpStage->m_nNextStage = Param(cmd, 1); break;
-    default: g_lpStage->m_nNextStage = 0; break;
+    case 0: g_lpStageContext->NextStage() = g_Play.m_nStage + 1; break;
+    case 1: g_lpStageContext->NextStage() = Param(cmd, 1); break;
+    default: g_lpStageContext->NextStage() = 0; break;
     }
     if (Param(cmd, 2)) {
         // Kept on the map whatever the command says.
@@ -236,15 +236,15 @@ int ExecWarp(cCharaBase* lpChara, const cEdCommand& cmd) {
             c->AfterMoveY();
             break;
         default:  // 画面座標
-            c->m_dX = c->m_nDrawOffX + g_lpStage->m_ScrollX.m_dPos + tx;
+            c->m_dX = c->m_nDrawOffX + g_lpStageContext->ScrollX().m_dPos + tx;
             c->AfterMoveX();
-            c->m_dY = c->m_nDrawOffY + g_lpStage->m_ScrollY.m_dPos + ty;
+            c->m_dY = c->m_nDrawOffY + g_lpStageContext->ScrollY().m_dPos + ty;
             c->AfterMoveY();
             break;
         }
     }
     c->UpdateScreenPos();
-    if (!c->IsInsideStage(0) || g_lpStage->IsBlocked(c)) {
+    if (!c->IsInsideStage(0) || g_lpStageContext->IsBlocked(c)) {
         // No warp into a wall, another character or out of the stage.
         c->m_dX = x0, c->m_dY = y0, c->m_dRight = r0, c->m_dBottom = b0;
         c->AfterMoveY();
@@ -288,10 +288,10 @@ int ExecStatusOperation2(cCharaBase* lpChara, const cEdCommand& cmd) {
     if (Param(cmd, 0) == 2) {  // システム
         if (state == 0) {
             g_StageData.m_bAutoScrollX = v;
-            g_lpStage->m_ScrollX.SetAutoSpeed(v, g_StageData.m_nAutoScrollSpeedX);
+            g_lpStageContext->ScrollX().SetAutoSpeed(v, g_StageData.m_nAutoScrollSpeedX);
         } else if (state == 1) {
             g_StageData.m_bAutoScrollY = v;
-            g_lpStage->m_ScrollY.SetAutoSpeed(v, g_StageData.m_nAutoScrollSpeedY);
+            g_lpStageContext->ScrollY().SetAutoSpeed(v, g_StageData.m_nAutoScrollSpeedY);
         }
         return 0;
     }
@@ -302,7 +302,7 @@ int ExecStatusOperation2(cCharaBase* lpChara, const cEdCommand& cmd) {
     case 0:  // 消滅
         if (player) o->m_nHp = 0;
         else o->m_bVanished = 1;
-        if (o != lpChara) g_lpStage->m_bCheckHp = 1;
+        if (o != lpChara) g_lpStageContext->CheckHp() = 1;
         break;
     case 1: o->m_Def.m_bTransparent = (int8_t)v; break;
     case 2: o->m_Def.m_bFixedFacing = (int8_t)v; break;
@@ -336,8 +336,8 @@ int ExecGetItem(cCharaBase*, const cEdCommand& cmd) {
     default: return 0;
     }
     if (!hero || !item) return 0;
-    g_lpStage->m_nEndRequest = hero->RunItemCommands(item->m_vCommand);
-    return g_lpStage->m_nEndRequest;
+    g_lpStageContext->EndRequest() = hero->RunItemCommands(item->m_vCommand);
+    return g_lpStageContext->EndRequest();
 }
 
 void ExecChangeGraphic(cCharaBase* lpChara, const cEdCommand& cmd) {
@@ -355,7 +355,7 @@ void ExecPlayAnime(cCharaBase* lpChara, const cEdCommand& cmd) {
     CHARAANIME a;
     a.Player.SetData(ANIMESEQS{CheckedAt(g_AnimeRun, Param(cmd, 0))});
     a.Player.SetSeq(0, TRUE);
-    const cRunFlow* flow = g_lpStage->m_lpCurFlow;
+    const cRunFlow* flow = g_lpStageContext->CurFlow();
     a.nSerial = flow ? flow->m_nSerial : -1;
     lpChara->m_lAnime.push_front(a);
 }
@@ -366,12 +366,12 @@ void ExecCharaEffect(cCharaBase* lpChara, const cEdCommand& cmd) {
 }
 
 void ExecScreenEffect(cCharaBase*, const cEdCommand& cmd) {
-    g_lpStage->m_ScrEffect.StartScreen(Param(cmd, 0), Param(cmd, 1), Param(cmd, 2));
+    g_lpStageContext->ScrEffect().StartScreen(Param(cmd, 0), Param(cmd, 1), Param(cmd, 2));
     // Setting it off flushes the virtual back buffer only when it was on.
-    if (g_lpStage->m_ScrEffect.m_nId == 0 && lpDTCon) DDSetVirBackBuffer(FALSE);
+    if (g_lpStageContext->ScrEffect().m_nId == 0 && lpDTCon) DDSetVirBackBuffer(FALSE);
 }
 
-void ExecChangeScreenColor(cCharaBase*, const cEdCommand& cmd) { g_lpStage->StartColorChange(cmd); }
+void ExecChangeScreenColor(cCharaBase*, const cEdCommand& cmd) { g_lpStageContext->StartColorChange(cmd); }
 
 void ExecChangeBackground(cCharaBase*, const cEdCommand& cmd) {
     const int n = Param(cmd, 0) - 1;
@@ -387,10 +387,10 @@ void ExecChangeBackground(cCharaBase*, const cEdCommand& cmd) {
 
 void ExecPlaySound(const cEdCommand& cmd, cCharaBase* lpChara) {
     if (cmd.m_bSilentOffscreen && lpChara && !lpChara->IsOnScreen()) return;
-    PlayProjectSe(Param(cmd, 0));
+    g_lpStageContext->PlayProjectSe(Param(cmd, 0));
 }
 
-void ExecPlayBgm(const cEdCommand& cmd) { g_lpStage->PlayBgm(Param(cmd, 0), Param(cmd, 1)); }
+void ExecPlayBgm(const cEdCommand& cmd) { g_lpStageContext->PlayBgm(Param(cmd, 0), Param(cmd, 1)); }
 
 int ExecCode(cCharaBase* lpChara, const cEdCommand& cmd) { return RunCode(cmd.m_strText.c_str(), lpChara); }
 

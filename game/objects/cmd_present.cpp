@@ -14,10 +14,9 @@
 #include "game/objects/message_window.h"
 #include "game/objects/picture_obj.h"
 #include "game/objects/status_ops.h"
-#include "game/shell/globals.h"
-#include "game/shell/sys_ini.h"
-#include "game/stage/pause_loop.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/graphics/sys_ini.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +63,7 @@ int PictureInSystemMemory(int nScale) {
 
 void EffectPosition(double* pX, double* pY, int w, int h, const cCharaBase* lpChara, int nPlace, int nCellX,
                     int nCellY, int nOffX, int nOffY) {
-    const double sx = g_lpStage->m_ScrollX.m_dPos, sy = g_lpStage->m_ScrollY.m_dPos;
+    const double sx = g_lpStageContext->ScrollX().m_dPos, sy = g_lpStageContext->ScrollY().m_dPos;
     double x = 0, y = 0;
     const cCharaBase* c = nPlace == 2 ? (Player.empty() ? nullptr : &Player[0]) : lpChara;
     switch (nPlace) {
@@ -95,28 +94,28 @@ void EffectPosition(double* pX, double* pY, int w, int h, const cCharaBase* lpCh
 }
 
 int ExecGameWait(cCharaBase* lpChara, const cEdCommand& cmd) {
-    cScStage* st = g_lpStage;
+    cStageContext* st = g_lpStageContext;
     const int frames = Param(cmd, 0) * 6;
     // A blank window carries the hold: the whole game stands still for the time.
-    st->m_MessageList.emplace_back(MW_TEXT, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, MW_TIMED, frames, 0,
+    st->Messages().emplace_back(MW_TEXT, "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, MW_TIMED, frames, 0,
                                    lpChara ? lpChara->m_nInstance : 0, 0, 0, 0, 1, 0, 0, 0);
-    const cMessageWindow* carrier = &st->m_MessageList.back();
-    st->m_Wait.nMode = 0;
-    st->m_Wait.bKey = 0;
-    st->m_Wait.nFrames = frames;
-    st->m_Wait.nDelay = 0;
-    HoldGame(0);
-    auto it = Find(st->m_MessageList, carrier);
-    if (it != st->m_MessageList.end()) st->m_MessageList.erase(it);
+    const cMessageWindow* carrier = &st->Messages().back();
+    st->Wait().nMode = 0;
+    st->Wait().bKey = 0;
+    st->Wait().nFrames = frames;
+    st->Wait().nDelay = 0;
+    g_lpStageContext->HoldGame(0);
+    auto it = Find(st->Messages(), carrier);
+    if (it != st->Messages().end()) st->Messages().erase(it);
     return 0;
 }
 
 void ExecMessage(cCharaBase* lpChara, const cEdCommand& cmd, int bConsecutive) {
-    cScStage* st = g_lpStage;
-    if (st->m_bCloseRequest) return;
+    cStageContext* st = g_lpStageContext;
+    if (st->CloseRequested()) return;
     const int useId = Param(cmd, 12), id = Param(cmd, 13), erase = Param(cmd, 15);
     const int escapes = Param(cmd, 9);
-    auto& list = st->m_MessageList;
+    auto& list = st->Messages();
     auto place = list.end();  // where the new window goes (end: appended)
     cMessageWindow* reuse = nullptr;
     if (useId) {
@@ -166,22 +165,22 @@ void ExecMessage(cCharaBase* lpChara, const cEdCommand& cmd, int bConsecutive) {
     }
     if (!pause) return;
     if (duration == MW_UNTIL_KEY) {
-        st->m_Wait.SetWaitMode(1, 1, 0, bConsecutive);
-        if (!bConsecutive) PlaySe(11);  // メッセージ通知
+        st->Wait().SetWaitMode(1, 1, 0, bConsecutive);
+        if (!bConsecutive) g_lpStageContext->PlaySe(11);  // メッセージ通知
     } else if (duration == MW_TIMED) {
-        st->m_Wait.SetWaitMode(1, 0, time, bConsecutive);
+        st->Wait().SetWaitMode(1, 0, time, bConsecutive);
     }
-    HoldGame(1);
+    g_lpStageContext->HoldGame(1);
     auto it = Find(list, shown);
     if (it != list.end()) list.erase(it);
 }
 
 void ExecPlayEffect(cCharaBase* lpChara, const cEdCommand& cmd) {
-    cScStage* st = g_lpStage;
-    if (st->m_bCloseRequest) return;
+    cStageContext* st = g_lpStageContext;
+    if (st->CloseRequested()) return;
     const int n = Param(cmd, 0);
     if (n == 0) {
-        st->m_EffectList.clear();
+        st->Effects().clear();
         return;
     }
     const cEdEffect& e = g_Database.m_vEffect.CheckedAt(n);
@@ -191,19 +190,19 @@ void ExecPlayEffect(cCharaBase* lpChara, const cEdCommand& cmd) {
     double x = 0, y = 0;
     EffectPosition(&x, &y, w, h, lpChara, Param(cmd, 1), Param(cmd, 2), Param(cmd, 3), Param(cmd, 4), Param(cmd, 5));
     const int pause = Param(cmd, 7);
-    st->m_EffectList.emplace_back(n, x, y, w, h, pause);
+    st->Effects().emplace_back(n, x, y, w, h, pause);
     if (!pause) return;
     int sum = 0;
     for (const auto& f : e.m_vFrame) sum += 6 * f.m_nTime;
-    st->m_Wait.SetWaitMode(2, 0, sum, 0);
-    HoldGame(0);
+    st->Wait().SetWaitMode(2, 0, sum, 0);
+    g_lpStageContext->HoldGame(0);
 }
 
 void ExecShowPicture(cCharaBase* lpChara, const cEdCommand& cmd) {
-    cScStage* st = g_lpStage;
-    if (st->m_bCloseRequest) return;
+    cStageContext* st = g_lpStageContext;
+    if (st->CloseRequested()) return;
     const int n = Param(cmd, 0), useId = Param(cmd, 12), id = Param(cmd, 13);
-    auto& list = st->m_PictureList;
+    auto& list = st->Pictures();
     if (n == 0 && !useId) {  // "ピクチャーの消去(ID非設定なら全消去)"
         list.clear();
         DDReleaseSurfaceList(g_PictureSurface);
@@ -258,10 +257,10 @@ void ExecShowPicture(cCharaBase* lpChara, const cEdCommand& cmd) {
     std::advance(at, std::min(index, list.size()));
     auto it = list.emplace(at, n, x, y, w, h, Param(cmd, 11), Param(cmd, 6), scale, duration, time, pause, useId, id);
     if (!pause) return;
-    if (duration == MW_UNTIL_KEY) st->m_Wait.SetWaitMode(3, 1, 0, 0);
-    else if (duration == MW_TIMED) st->m_Wait.SetWaitMode(3, 0, time, 0);
+    if (duration == MW_UNTIL_KEY) st->Wait().SetWaitMode(3, 1, 0, 0);
+    else if (duration == MW_TIMED) st->Wait().SetWaitMode(3, 0, time, 0);
     const cPictureObj* shown = &*it;
-    HoldGame(0);
+    g_lpStageContext->HoldGame(0);
     // The picture shown is taken away again with its surface (unless its time ended it).
     size_t i = 0;
     for (auto p = list.begin(); p != list.end(); ++p, ++i) {

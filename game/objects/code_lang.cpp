@@ -10,9 +10,9 @@
 #include "game/objects/chara_base.h"
 #include "game/objects/game_rand.h"
 #include "game/objects/hero.h"
-#include "game/shell/globals.h"
-#include "game/shell/play_data.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/play_data.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 #include <cstring>
@@ -147,7 +147,7 @@ bool MakeMember(CODETOKEN& t, cCharaBase* c, int m) {
 }
 
 bool MakeSysMember(CODETOKEN& t, int m) {
-    if (!g_lpStage) return false;
+    if (!g_lpStageContext) return false;
     if (m < 0 || m >= kSysCount) {
         DebugErrorBoxf("ステータスの識別エラー（未定義？）");
         return false;
@@ -158,7 +158,7 @@ bool MakeSysMember(CODETOKEN& t, int m) {
     t.nMin = s_SysMember[m].nMin;
     t.nMax = s_SysMember[m].nMax;
     switch (m) {
-    case kSysTime: t.lpLoc = &g_lpStage->m_nTimeLeft; break;
+    case kSysTime: t.lpLoc = &g_lpStageContext->TimeLeft(); break;
     case kSysScrollX: t.lpLoc = &g_StageData.m_nAutoScrollSpeedX; break;
     case kSysScrollY: t.lpLoc = &g_StageData.m_nAutoScrollSpeedY; break;
     case kSysScore: t.lpLoc = &g_Play.m_nScore; break;
@@ -180,8 +180,8 @@ bool MakeVariable(CODETOKEN& t, int nPrefix, const char* szNumber) {
     switch (nPrefix) {
     case 0: t.lpLoc = &g_Play.m_vCommonVars.CheckedAt(n); break;
     case 1:
-        if (!g_lpStage) return false;
-        t.lpLoc = &CheckedAt(g_lpStage->m_vStageVars, n);
+        if (!g_lpStageContext) return false;
+        t.lpLoc = &CheckedAt(g_lpStageContext->StageVars(), n);
         break;
     default: DebugErrorBoxf("変数の識別エラー（未定義？）"); return false;
     }
@@ -192,15 +192,15 @@ bool MakeVariable(CODETOKEN& t, int nPrefix, const char* szNumber) {
 // After an assignment to a member: what depends on the new value follows it.
 void AfterAssign(const CODETOKEN& t, cCharaBase* lpRunning) {
     if (t.nKind == 3) {
-        if (t.nMember == kSysScrollX) g_lpStage->m_ScrollX.SetAutoSpeed(g_StageData.m_bAutoScrollX, g_StageData.m_nAutoScrollSpeedX);
-        if (t.nMember == kSysScrollY) g_lpStage->m_ScrollY.SetAutoSpeed(g_StageData.m_bAutoScrollY, g_StageData.m_nAutoScrollSpeedY);
+        if (t.nMember == kSysScrollX) g_lpStageContext->ScrollX().SetAutoSpeed(g_StageData.m_bAutoScrollX, g_StageData.m_nAutoScrollSpeedX);
+        if (t.nMember == kSysScrollY) g_lpStageContext->ScrollY().SetAutoSpeed(g_StageData.m_bAutoScrollY, g_StageData.m_nAutoScrollSpeedY);
         return;
     }
     if (t.nKind != 2) return;
     cCharaBase& c = *t.lpChara;
     switch (t.nMember) {
     case kMemHp:
-        if (&c != lpRunning && c.m_nHp < 1 && g_lpStage) g_lpStage->m_bCheckHp = 1;
+        if (&c != lpRunning && c.m_nHp < 1 && g_lpStageContext) g_lpStageContext->CheckHp() = 1;
         break;
     case kMemMaxHp: c.m_nHp = Clamp(c.m_nHp, 1, c.m_Def.m_nHP); break;
     case kMemMaxSp: c.m_nSp = Clamp(c.m_nSp, 1, c.m_Def.m_nSP); break;
@@ -208,7 +208,7 @@ void AfterAssign(const CODETOKEN& t, cCharaBase* lpRunning) {
         // Only the player's character sees through a sight mask.
         if (c.m_nOperation == 0) {
             c.m_nSightRadius = (uint8_t)c.m_Def.m_nSightRange * 16;
-            if (g_lpStage) g_lpStage->MakeSightMask(&g_Surface[SF_SIGHT_MASK], &g_Surface[SF_SIGHT_DISC]);
+            if (g_lpStageContext) g_lpStageContext->MakeSightMask(&g_Surface[SF_SIGHT_MASK], &g_Surface[SF_SIGHT_DISC]);
         }
         break;
     default: break;

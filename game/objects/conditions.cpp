@@ -5,8 +5,9 @@
 #include "game/objects/chara_base.h"
 #include "game/objects/hero.h"
 #include "game/objects/status_ops.h"
-#include "game/shell/play_data.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/play_data.h"
+#include "game/objects/game_data.h"
+#include "game/objects/stage_context.h"
 
 #include <cmath>
 

@@ -5,9 +5,9 @@
 #include "game/objects/game_obj.h"
 #include "game/objects/game_rand.h"
 #include "game/objects/graphic_src.h"
-#include "game/shell/globals.h"
-#include "game/shell/run_tables.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/run_tables.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,8 +56,8 @@ int cEffectObj::Draw(DDSURFACEDATA* lpSD, int bPaused) {
     if (frame < 0) return 1;  // the sequence has ended
     const cEdEffect& e = g_Database.m_vEffect.CheckedAt(m_nId);
     DDSURFACEDATA* src = EffectSurface(m_nId);
-    if (!src || !g_lpStage) return 0;
-    const int x = (int)(m_dX - g_lpStage->m_ScrollX.m_dPos), y = (int)(m_dY - g_lpStage->m_ScrollY.m_dPos);
+    if (!src || !g_lpStageContext) return 0;
+    const int x = (int)(m_dX - g_lpStageContext->ScrollX().m_dPos), y = (int)(m_dY - g_lpStageContext->ScrollY().m_dPos);
     const int sx = (int)std::min<int64_t>(INT32_MAX, (int64_t)frame * e.m_nWidth);
     if (m_bGiant) DDStretchBlt(lpSD, x, y, m_nWidth, m_nHeight, src, sx, 0, e.m_nWidth, e.m_nHeight, kBltTransmit);
     else DDBlt(lpSD, x, y, e.m_nWidth, e.m_nHeight, src, sx, 0, kBltTransmit);

@@ -3,9 +3,9 @@
 #include "common/checked.h"
 #include "data/system.h"
 #include "game/objects/chara_base.h"
-#include "game/shell/globals.h"
-#include "game/shell/input.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/input.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 #include <climits>
@@ -101,13 +101,13 @@ private:
 class cFlowContextScope {
 public:
     explicit cFlowContextScope(cCharaBase* lpChara)
-        : m_lpChara(g_lpStage->m_lpCurChara), m_lpFlow(g_lpStage->m_lpCurFlow), m_lpCmd(g_lpStage->m_lpCurCmd) {
-        g_lpStage->m_lpCurChara = lpChara;
+        : m_lpChara(g_lpStageContext->CurChara()), m_lpFlow(g_lpStageContext->CurFlow()), m_lpCmd(g_lpStageContext->CurCmd()) {
+        g_lpStageContext->CurChara() = lpChara;
     }
     ~cFlowContextScope() {
-        g_lpStage->m_lpCurChara = m_lpChara;
-        g_lpStage->m_lpCurFlow = m_lpFlow;
-        g_lpStage->m_lpCurCmd = m_lpCmd;
+        g_lpStageContext->CurChara() = m_lpChara;
+        g_lpStageContext->CurFlow() = m_lpFlow;
+        g_lpStageContext->CurCmd() = m_lpCmd;
     }
 
 private:

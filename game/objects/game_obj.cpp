@@ -4,9 +4,9 @@
 #include "data/system.h"
 #include "game/graphics/dd_state.h"
 #include "game/objects/run_flow.h"
-#include "game/shell/globals.h"
-#include "game/stage/block_map.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/block_map.h"
+#include "game/objects/stage_context.h"
 
 #include <climits>
 
@@ -96,7 +96,7 @@ void cGameObj::SetState(int nPosture) {
 }
 
 int cGameObj::Clamp(bool bX, int nMode) {
-    const cScroll& s = bX ? g_lpStage->m_ScrollX : g_lpStage->m_ScrollY;
+    const cScroll& s = bX ? g_lpStageContext->ScrollX() : g_lpStageContext->ScrollY();
     double& pos = bX ? m_dX : m_dY;
     int size = bX ? m_nWidth : m_nHeight;
     auto far = [&] { return pos + size - 1; };
@@ -150,14 +150,14 @@ int cGameObj::ClampX(int nMode) { return Clamp(true, nMode); }
 int cGameObj::ClampY(int nMode) { return Clamp(false, nMode); }
 
 void cGameObj::UpdateScreenPos() {
-    m_nScrLeft = Trunc(m_dX - m_nDrawOffX - Trunc(g_lpStage->m_ScrollX.m_dPos));
+    m_nScrLeft = Trunc(m_dX - m_nDrawOffX - Trunc(g_lpStageContext->ScrollX().m_dPos));
     m_nScrRight = m_nScrLeft + m_nGraphW - 1;
-    m_nScrTop = Trunc(m_dY - m_nDrawOffY - Trunc(g_lpStage->m_ScrollY.m_dPos));
+    m_nScrTop = Trunc(m_dY - m_nDrawOffY - Trunc(g_lpStageContext->ScrollY().m_dPos));
     m_nScrBottom = m_nScrTop + m_nGraphH - 1;
 }
 
 int cGameObj::IsOnScreenAxes(int bIgnoreX, int bIgnoreY) const {
-    double sx = g_lpStage->m_ScrollX.m_dPos, sy = g_lpStage->m_ScrollY.m_dPos;
+    double sx = g_lpStageContext->ScrollX().m_dPos, sy = g_lpStageContext->ScrollY().m_dPos;
     if (!bIgnoreX && !(m_dRight >= sx && sx + 640 > m_dX)) return 0;
     if (!bIgnoreY && !(m_dBottom >= sy && sy + 480 > m_dY)) return 0;
     return 1;
@@ -166,7 +166,7 @@ int cGameObj::IsOnScreenAxes(int bIgnoreX, int bIgnoreY) const {
 int cGameObj::IsOnScreen() const { return IsOnScreenAxes(0, 0); }
 
 int cGameObj::IsInsideStage(int bWholeMap) const {
-    const cScroll &sx = g_lpStage->m_ScrollX, &sy = g_lpStage->m_ScrollY;
+    const cScroll &sx = g_lpStageContext->ScrollX(), &sy = g_lpStageContext->ScrollY();
     if (bWholeMap) return m_dX >= 0 && m_dRight < sx.m_nMapSize && m_dY >= 0 && m_dBottom < sy.m_nMapSize;
     return m_dX >= sx.m_nStageStart && m_dRight < sx.m_nStageEnd && m_dY >= sy.m_nStageStart &&
            m_dBottom < sy.m_nStageEnd;
@@ -174,7 +174,7 @@ int cGameObj::IsInsideStage(int bWholeMap) const {
 
 int cGameObj::IsOutOfRange(const cEdVanishArea& range) const {
     if (IsOnScreen()) return 0;
-    const cScroll &ax = g_lpStage->m_ScrollX, &ay = g_lpStage->m_ScrollY;
+    const cScroll &ax = g_lpStageContext->ScrollX(), &ay = g_lpStageContext->ScrollY();
     double sx = ax.m_dPos, sy = ay.m_dPos;
     if (range.m_bLeft && Trunc(sx - range.m_nLeft * 32.0) >= m_dRight) return 1;
     if (range.m_bRight && Trunc(sx + range.m_nRight * 32.0 + 640) <= m_dX) return 1;
@@ -193,7 +193,7 @@ int cGameObj::OverlapsRect(double dLeft, double dTop, double dRight, double dBot
 namespace {
 // Whether the block of map cell (column, row) stops the faction.
 bool CellStops(int nColumn, int nRow, int nFaction) {
-    const int index = (nRow << g_lpStage->m_ScrollX.m_nShift) + nColumn;
+    const int index = (nRow << g_lpStageContext->ScrollX().m_nShift) + nColumn;
     return g_BlockMap.CheckedAt(index).IsSolidFor(nFaction) != 0;
 }
 }  // namespace
@@ -210,7 +210,7 @@ int cGameObj::TouchesBlockAtCorners() const {
 
 int cGameObj::TouchesBlockAtCells() const {
     if (g_BlockMap.empty()) return 0;
-    const int shift = g_lpStage->m_ScrollX.m_nShift;
+    const int shift = g_lpStageContext->ScrollX().m_nShift;
     const int cells[4] = {(m_nCellY << shift) + m_nCellX, (m_nCellBottom << shift) + m_nCellX,
                           (m_nCellY << shift) + m_nCellRight, (m_nCellBottom << shift) + m_nCellRight};
     for (int index : cells)
@@ -312,7 +312,7 @@ static int DirectionOf(double vx) { return vx < 0 ? 1 : vx > 0 ? 2 : 0; }
 
 int HomingStep(double* pVx, double* pVy, int* pDir, const cGameObj* lpTarget, double dOwnX, double dOwnY,
                double dTargetX, double dTargetY, double dSpeed, int bMoverSync, int bNoFlee, int bStopOnArrival) {
-    double Sx = CountingSpeed(g_lpStage->m_ScrollX), Sy = CountingSpeed(g_lpStage->m_ScrollY);
+    double Sx = CountingSpeed(g_lpStageContext->ScrollX()), Sy = CountingSpeed(g_lpStageContext->ScrollY());
     double& vx = *pVx;
     double& vy = *pVy;
     vx = vy = 0;
@@ -392,7 +392,7 @@ int HomingStepX(double* pVx, double* pVy, int* pDir, const cGameObj* lpTarget, d
         *pDir = 1;
     }
     if (!bMoverSync && lpTarget && lpTarget->m_bScrollSync && OldAutoScrollMoves())
-        *pVx += CountingSpeed(g_lpStage->m_ScrollX);
+        *pVx += CountingSpeed(g_lpStageContext->ScrollX());
     *pVy = 0;
     return bStopOnArrival && std::fabs(dSpeed) > std::fabs(dOwnX - dTargetX) ? 1 : 0;
 }
@@ -402,7 +402,7 @@ int HomingStepY(double* pVx, double* pVy, int* pDir, const cGameObj* lpTarget, d
     *pVy = dOwnY < dTargetY ? dSpeed : -dSpeed;
     *pDir = 0;
     if (!bMoverSync && lpTarget && lpTarget->m_bScrollSync && OldAutoScrollMoves())
-        *pVy += CountingSpeed(g_lpStage->m_ScrollY);
+        *pVy += CountingSpeed(g_lpStageContext->ScrollY());
     *pVx = 0;
     return bStopOnArrival && std::fabs(dSpeed) > std::fabs(dOwnY - dTargetY) ? 1 : 0;
 }
@@ -473,4 +473,10 @@ int PickSurfaceSet(int nSurface, int bPreferSecond) {
     auto loaded = [](int n) { return n >= 0 && n < kSurfaceCount && g_Surface[n].lpDDObj != nullptr; };
     if (bPreferSecond) return loaded(twin) ? twin : nSurface;
     return loaded(nSurface) ? nSurface : twin;
+}
+
+int8_t cEdBlock::IsSolidFor(int nFaction) {
+    if (!m_vCondition.empty() && g_lpStageContext && !g_lpStageContext->CheckBlockConditions(*this)) return 0;
+    if (nFaction == m_nIgnoreFaction) return 0;
+    return m_nBlockType;
 }

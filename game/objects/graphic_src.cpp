@@ -4,8 +4,8 @@
 #include "game/graphics/dd_draw.h"
 #include "game/graphics/dd_state.h"
 #include "game/objects/game_obj.h"
-#include "game/shell/globals.h"
-#include "game/shell/sys_ini.h"
+#include "game/objects/game_data.h"
+#include "game/graphics/sys_ini.h"
 
 namespace {
 constexpr int kCell = 32;

@@ -5,10 +5,9 @@
 #include "data/system.h"
 #include "game/objects/chara.h"
 #include "game/objects/item_cmd.h"
-#include "game/shell/game_host.h"
-#include "game/shell/globals.h"
-#include "game/shell/input.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/input.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 
@@ -186,23 +185,23 @@ void cHero::UpdateHitBoxY() {
 }
 
 int cHero::AfterMoveX() {
-    Follow(g_lpStage->m_ScrollX, m_dX, m_nWidth, 640);
+    Follow(g_lpStageContext->ScrollX(), m_dX, m_nWidth, 640);
     const int code = ClampX(m_bFly ? 0 : 1);
     m_dRight = m_dX + m_nWidth - 1;
     return code;
 }
 
 int cHero::AfterMoveY() {
-    Follow(g_lpStage->m_ScrollY, m_dY, m_nHeight, 480);
+    Follow(g_lpStageContext->ScrollY(), m_dY, m_nHeight, 480);
     const int code = ClampY(m_bFly ? 0 : 1);
     m_dBottom = m_dY + m_nHeight - 1;
     return code;
 }
 
 void cHero::UpdateScreenPos() {
-    m_nScrLeft = ScreenPos(m_dX, g_lpStage->m_ScrollX) - m_nDrawOffX;
+    m_nScrLeft = ScreenPos(m_dX, g_lpStageContext->ScrollX()) - m_nDrawOffX;
     m_nScrRight = m_nScrLeft + m_nGraphW - 1;
-    m_nScrTop = ScreenPos(m_dY, g_lpStage->m_ScrollY) - m_nDrawOffY;
+    m_nScrTop = ScreenPos(m_dY, g_lpStageContext->ScrollY()) - m_nDrawOffY;
     m_nScrBottom = m_nScrTop + m_nGraphH - 1;
 }
 
@@ -239,7 +238,7 @@ int cHero::StepY() {
 }
 
 int cHero::JumpKeyHeld() const {
-    const cRunFlow* flow = g_lpStage->m_lpCurFlow;
+    const cRunFlow* flow = g_lpStageContext->CurFlow();
     if (!flow || flow->m_vKeyCond.empty()) return 1;
     cVector<cEdKeyCond*> last;
     last.push_back(flow->m_vKeyCond.back());
@@ -276,7 +275,7 @@ int cHero::Jump(cRunCommand* lpCmd) {
             bool launched = true;
             if (!m_bRiding) {
                 m_dVy = lpCmd->m_dSpeed;
-            } else if (g_lpStage->m_nSubStep == factor) {
+            } else if (g_lpStageContext->SubStep() == factor) {
                 // Off a block character only in the frame's last sub-step, when it has moved.
                 m_dVy = lpCmd->m_dSpeed * (double)1.02f;
                 m_bRiding = 0;
@@ -286,7 +285,7 @@ int cHero::Jump(cRunCommand* lpCmd) {
             if (launched) {
                 m_bJumping = 1;
                 lpCmd->m_bStarted = 1;
-                if (cmd.m_nSound > 0 && (!cmd.m_bSilentOffscreen || IsOnScreen())) PlayProjectSe(cmd.m_nSound);
+                if (cmd.m_nSound > 0 && (!cmd.m_bSilentOffscreen || IsOnScreen())) g_lpStageContext->PlayProjectSe(cmd.m_nSound);
             }
         }
     } else {
@@ -302,7 +301,7 @@ int cHero::Jump(cRunCommand* lpCmd) {
         m_bCeiling = 0;
     }
     if (OnBlockBelow() && m_dVy >= 0) {
-        const cRunFlow* flow = g_lpStage->m_lpCurFlow;
+        const cRunFlow* flow = g_lpStageContext->CurFlow();
         const bool keyed = flow && !flow->m_vKeyCond.empty();
         if (!keyed || !held) {
             m_nJumpHold = 0;
@@ -318,7 +317,7 @@ int cHero::Jump(cRunCommand* lpCmd) {
 }
 
 int cHero::DoFrame(int bDying) {
-    g_lpStage->m_bCheckHp = 0;
+    g_lpStageContext->CheckHp() = 0;
     m_bJumpDone = 0;
     m_bIgnoreDir = m_bIgnoreButtons = 0;
     if (m_nPostureCount > 0) m_nPostureCount--;

@@ -7,8 +7,8 @@
 #include "game/graphics/dd_frame.h"
 #include "game/graphics/dd_state.h"
 #include "game/objects/message_window.h"
-#include "game/shell/globals.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 
@@ -42,8 +42,8 @@ void cHero::DrawSightMask(DDSURFACEDATA* lpSurface) {
 }
 
 void cHero::ShowItemMessage(int nKind, int nIndex, int nFrame) {
-    if (!g_lpStage) return;
+    if (!g_lpStageContext) return;
     // Above the hero for half a second, floating up.
-    g_lpStage->m_MessageList.emplace_back(MW_ITEM, "", nKind, nIndex, nFrame, 4, 0, 0, 0, 0, 0, 0, MW_TIMED, 30, 0,
+    g_lpStageContext->Messages().emplace_back(MW_ITEM, "", nKind, nIndex, nFrame, 4, 0, 0, 0, 0, 0, 0, MW_TIMED, 30, 0,
                                           m_nInstance, 0, 0, 0, 1, 0, 0, 0);
 }

@@ -6,7 +6,7 @@
 #include "game/objects/cmd_exec.h"
 #include "game/objects/hero.h"
 #include "game/objects/status_ops.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/stage_context.h"
 
 namespace {
 enum { kFlowAdd = 0, kFlowChange = 1, kFlowDelete = 2 };
@@ -26,8 +26,8 @@ int GameWait(cCharaBase* c, const cEdCommand& cmd) {
 }
 // Every message after the first of one list is consecutive.
 int Message(cCharaBase* c, const cEdCommand& cmd) {
-    ExecMessage(c, cmd, g_lpStage->m_bItemMsg);
-    g_lpStage->m_bItemMsg = 1;
+    ExecMessage(c, cmd, g_lpStageContext->ItemMsgShown());
+    g_lpStageContext->ItemMsgShown() = 1;
     return 0;
 }
 int Warp(cCharaBase* c, const cEdCommand& cmd) {
@@ -103,7 +103,7 @@ int RunItemCommand(cCharaBase* lpChara, const cEdCommand& cmd) {
 
 void ExecChangeFlow(cCharaBase* lpChara, const cEdCommand& cmd, int bDeferred) {
     // The hero's flow lists never change while its flows are being run.
-    if (!bDeferred && !Player.empty() && g_lpStage && g_lpStage->m_lpCurChara == &Player.CheckedAt(0)) {
+    if (!bDeferred && !Player.empty() && g_lpStageContext && g_lpStageContext->CurChara() == &Player.CheckedAt(0)) {
         Player.CheckedAt(0).m_vItemCmd.push_back(cmd);
         return;
     }
@@ -129,7 +129,7 @@ void ExecChangeFlow(cCharaBase* lpChara, const cEdCommand& cmd, int bDeferred) {
 // --- The hero takes an item: its list runs in order until a command stops it or the hero's
 // HP is gone (2).
 int cHero::RunItemCommands(cCommandList& cmds) {
-    g_lpStage->m_bItemMsg = 0;
+    g_lpStageContext->ItemMsgShown() = 0;
     for (int i = 0; i < (int)cmds.size(); i++) {
         const int r = RunItemCommand(this, cmds.CheckedAt(i));
         if (m_nHp < 1) return 2;

@@ -2,7 +2,7 @@
 #include "game/graphics/dd_draw.h"
 #include "game/objects/graphic_src.h"
 #include "game/objects/item_obj.h"
-#include "game/shell/globals.h"
+#include "game/objects/game_data.h"
 
 namespace {
 constexpr int kCell = 32;

@@ -3,8 +3,8 @@
 
 #include "data/common_palette.h"
 #include "data/stage.h"
-#include "game/shell/globals.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/stage_context.h"
 
 namespace {
 const ANIMESTEP s_ItemSeq[] = {{0, 15, 1}, {1, 15, 1}, {ANIME_LOOP, 0, 1}};
@@ -27,8 +27,8 @@ void cItemObj::Setup(int nInstance, cEdItem& def, int bCarried) {
 }
 
 int cItemObj::SetCellPosition(int nColumn, int nRow) {
-    m_dX = (double)(nColumn + g_lpStage->m_ScrollX.m_nMargin) * 32 + m_nBaseDrawOffX + 0.5;
-    m_dY = (double)(nRow + g_lpStage->m_ScrollY.m_nMargin) * 32 + m_nBaseDrawOffY;
+    m_dX = (double)(nColumn + g_lpStageContext->ScrollX().m_nMargin) * 32 + m_nBaseDrawOffX + 0.5;
+    m_dY = (double)(nRow + g_lpStageContext->ScrollY().m_nMargin) * 32 + m_nBaseDrawOffY;
     KeepPlaceOnScale(GiantScale(), 1);
     ClampX(2);
     return ClampY(2);

@@ -9,9 +9,9 @@
 #include "game/graphics/dd_draw.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/graphic_src.h"
-#include "game/shell/globals.h"
-#include "game/shell/play_data.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/play_data.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,7 +64,7 @@ bool ExpandOne(const std::string& t, size_t pos, size_t& end, std::string& out) 
     if (kind < 0 || !digits || number < 1 || number > 255) return false;
     int32_t v;
     if (kind == 0) v = g_Play.m_vCommonVars.CheckedAt(number);
-    else if (g_lpStage) v = CheckedAt(g_lpStage->m_vStageVars, number);
+    else if (g_lpStageContext) v = CheckedAt(g_lpStageContext->StageVars(), number);
     else return false;
     const uint32_t mag = v < 0 ? 0u - (uint32_t)v : (uint32_t)v;
     std::string d = std::to_string(mag);
@@ -229,8 +229,8 @@ void cMessageWindow::ReleaseSurface() {
 
 bool cMessageWindow::Locate(int& x, int& y) {
     const int w = m_nWidth, h = m_nHeight;
-    const int sx = g_lpStage ? (int)g_lpStage->m_ScrollX.m_dPos : 0;
-    const int sy = g_lpStage ? (int)g_lpStage->m_ScrollY.m_dPos : 0;
+    const int sx = g_lpStageContext ? (int)g_lpStageContext->ScrollX().m_dPos : 0;
+    const int sy = g_lpStageContext ? (int)g_lpStageContext->ScrollY().m_dPos : 0;
     switch (m_nPlace) {
     case 0:
         x = m_nOffX - w / 2 + 320;
@@ -280,7 +280,7 @@ int cMessageWindow::DrawMessages(DDSURFACEDATA* lpSD, int bPaused) {
         m_nTime--;
         if (m_nTime < 0) return 1;
     }
-    if (m_nKind == MW_TEXT && m_bEscapes && m_bAutoUpdate && g_lpStage && g_lpStage->m_nFrameCount % m_nInterval == 0) {
+    if (m_nKind == MW_TEXT && m_bEscapes && m_bAutoUpdate && g_lpStageContext && g_lpStageContext->FrameCount() % m_nInterval == 0) {
         std::string t = m_strSource;
         ExpandMessageEscapes(t);
         if (t != m_strText) {

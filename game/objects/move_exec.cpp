@@ -7,7 +7,8 @@
 #include "game/objects/movement.h"
 #include "game/objects/run_flow.h"
 #include "game/objects/status_ops.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/stage_context.h"
 
 #include <cmath>
 
@@ -205,7 +206,7 @@ int ExecChangeDirection(cCharaBase* lpChara, cRunCommand* rc) {
     cCharaBase& c = *lpChara;
     const cEdCommand& cmd = *rc->m_lpCmd;
     if (rc->m_nTick == 0) {
-        if (cmd.m_nSound > 0) PlayProjectSe(cmd.m_nSound);
+        if (cmd.m_nSound > 0) g_lpStageContext->PlayProjectSe(cmd.m_nSound);
         switch (cmd.m_Params.CheckedAt(0)) {
         case 0: c.m_nFacing = 0; break;
         case 1: c.m_nFacing = 1; break;

@@ -6,8 +6,9 @@
 #include "game/objects/chara.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/run_flow.h"
-#include "game/stage/block_map.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/block_map.h"
+#include "game/objects/game_data.h"
+#include "game/objects/stage_context.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -47,7 +48,7 @@ void PrepareDuration(cCharaBase* c, cRunCommand* rc, const cEdMove& mv) {
 }
 
 bool BlockSolidAt(int nColumn, int nRow, int nFaction) {
-    const cScroll& sx = g_lpStage->m_ScrollX;
+    const cScroll& sx = g_lpStageContext->ScrollX();
     int64_t index = ((int64_t)nRow << sx.m_nShift) + nColumn;
     if (index < 0 || index >= (int64_t)g_BlockMap.size()) return false;
     return g_BlockMap[(size_t)index].IsSolidFor(nFaction) != 0;
@@ -62,7 +63,7 @@ int NormaliseDirection(const cCharaBase& c, int nCode) {
     case kMoveFrontY: return right ? kMoveDown : kMoveUp;
     case kMoveBackY: return right ? kMoveUp : kMoveDown;
     case kMoveInput: {
-        int start = g_lpStage && g_lpStage->m_lpCurFlow ? g_lpStage->m_lpCurFlow->m_nStartDir : 0;
+        int start = g_lpStageContext && g_lpStageContext->CurFlow() ? g_lpStageContext->CurFlow()->m_nStartDir : 0;
         int d = ResolveInputDirection(start, right);
         if (!c.m_bFly) {
             if (d == kMoveUpLeft || d == kMoveDownLeft) d = kMoveLeft;
@@ -124,7 +125,7 @@ void DirectionVelocityAngle(const cCharaBase& c, double* pVx, double* pVy, int* 
 
 int TargetCoordinateVelocity(const cCharaBase& c, double* pVx, double* pVy, int* pFace, double dSpeed, int nTargetX,
                              int nTargetY, const cEdMove& mv, int* pTime) {
-    const cScroll &sx = g_lpStage->m_ScrollX, &sy = g_lpStage->m_ScrollY;
+    const cScroll &sx = g_lpStageContext->ScrollX(), &sy = g_lpStageContext->ScrollY();
     const double cx = c.ScreenCentreX() + sx.m_dPos, cy = c.ScreenCentreY() + sy.m_dPos;
     double dx, dy;
     switch (mv.m_nTargetType) {
@@ -173,7 +174,7 @@ void GroundPatrolProbe(cCharaBase& c, cRunCommand* rc, const cEdMove&) {
         c.m_bTurnBack = 0;
         return;
     }
-    const cScroll& sy = g_lpStage->m_ScrollY;
+    const cScroll& sy = g_lpStageContext->ScrollY();
     int row = Trunc(c.m_dBottom + 1.1) >> 5;
     if (row > sy.m_nCells - 1) row = sy.m_nCells - 1;
     const bool left = BlockSolidAt(Trunc(c.m_dX) >> 5, row, c.m_nFaction);
@@ -196,7 +197,7 @@ void AvoidOffscreenVelocity(cCharaBase& c, cRunCommand* rc, const cEdMove&) {
     const bool wantU = d == kMoveUp || d == kMoveUpLeft || d == kMoveUpRight;
     const bool wantD = d == kMoveDown || d == kMoveDownLeft || d == kMoveDownRight;
     const double speed = rc->m_dSpeed;
-    const cScroll &ax = g_lpStage->m_ScrollX, &ay = g_lpStage->m_ScrollY;
+    const cScroll &ax = g_lpStageContext->ScrollX(), &ay = g_lpStageContext->ScrollY();
     double vx = 0, vy = 0;
     if (!ax.AutoMoving()) {
         if (wantL && c.m_nScrLeft > 608) vx = -speed;

@@ -3,7 +3,7 @@
 
 #include "game/graphics/dd_draw.h"
 #include "game/objects/message_window.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/stage_context.h"
 
 cPictureObj::cPictureObj(int nId, double x, double y, int w, int h, int bFollowScreen, int bFront, int nScale,
                          int nDuration, int nTime, int bPause, int bUseId, int nPicId) {
@@ -24,7 +24,7 @@ int cPictureObj::Draw(DDSURFACEDATA* lpSD, DDSURFACEDATA* lpSrc, int bPaused) {
         m_nTime--;
         if (m_nTime < 0) return 1;
     }
-    const double sx = g_lpStage ? g_lpStage->m_ScrollX.m_dPos : 0, sy = g_lpStage ? g_lpStage->m_ScrollY.m_dPos : 0;
+    const double sx = g_lpStageContext ? g_lpStageContext->ScrollX().m_dPos : 0, sy = g_lpStageContext ? g_lpStageContext->ScrollY().m_dPos : 0;
     int x = (int)(m_dX - sx), y = (int)(m_dY - sy);
     if (m_bFollowScreen) {
         if (!m_bPlaced) m_nScreenX = x, m_nScreenY = y;

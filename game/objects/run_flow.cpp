@@ -8,7 +8,7 @@
 #include "game/objects/shot_obj.h"
 #include "game/objects/move_exec.h"
 #include "game/objects/movement.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/stage_context.h"
 
 #include <cstdint>
 
@@ -90,8 +90,8 @@ void cRunCommand::Reset() {
 }
 
 int cRunCommand::Step() {
-    g_lpStage->m_lpCurCmd = this;
-    DispatchCommand(g_lpStage->m_lpCurChara, this);
+    g_lpStageContext->CurCmd() = this;
+    DispatchCommand(g_lpStageContext->CurChara(), this);
     m_nRemain--;
     if (m_nRemain <= 0) {
         m_nRemain = 0;
@@ -127,14 +127,14 @@ void cRunFlow::Start() {
     m_bMsgFlag = 0;
     for (auto& rc : m_vRunCmd) rc.m_bDone = 0;
     m_bStarted = 1;
-    cCharaBase* chara = g_lpStage->m_lpCurChara;
+    cCharaBase* chara = g_lpStageContext->CurChara();
     int group = Group();
     if (chara && Trigger() == TRIG_ALWAYS && group > 0) {
         chara->m_vGroupA.CheckedAt(group) = 1;
         chara->m_vGroupC.CheckedAt(group) = 1;
     }
     if (Trigger() != TRIG_STAGE_START || m_vRunCmd.empty()) return;
-    g_lpStage->m_lpCurFlow = this;
+    g_lpStageContext->CurFlow() = this;
     m_bStopFrame = 0;
     for (int i = 0; i < (int)m_vRunCmd.size(); i++) {
         cRunCommand& rc = m_vRunCmd.CheckedAt(i);
@@ -147,7 +147,7 @@ void cRunFlow::Start() {
 }
 
 int cRunFlow::Step() {
-    g_lpStage->m_lpCurFlow = this;
+    g_lpStageContext->CurFlow() = this;
     m_bStopFrame = 0;
     int n = (int)m_vRunCmd.size();
     for (int i = 0; i <= m_nFrontier && i < n; i++) {

@@ -8,8 +8,8 @@
 #include "game/objects/game_rand.h"
 #include "game/objects/run_flow.h"
 #include "game/objects/shot_obj.h"
-#include "game/shell/globals.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,7 @@ struct VIEWRECT {
 };
 VIEWRECT ViewOf(const cGameObj* c) {
     return {c->m_nScrLeft, c->m_nScrTop, c->m_nScrRight, c->m_nScrBottom, c->m_nGraphW, c->m_nGraphH,
-            g_lpStage->m_ScrollX.m_dPos, g_lpStage->m_ScrollY.m_dPos};
+            g_lpStageContext->ScrollX().m_dPos, g_lpStageContext->ScrollY().m_dPos};
 }
 
 void SetVelocity(SHOTLAUNCH& l, double dAngle) {
@@ -111,7 +111,7 @@ const SHOTFORMFUNC g_ShotFormationTable[6] = {FormStraightA, FormStraightB, Form
 void PlayCommandSe(const cEdCommand& cmd, const cGameObj& user) {
     if (cmd.m_nSound <= 0) return;
     if (cmd.m_bSilentOffscreen && !user.IsOnScreen()) return;
-    PlayProjectSe(cmd.m_nSound);
+    g_lpStageContext->PlayProjectSe(cmd.m_nSound);
 }
 
 int ResolveShotDirection(int nCode, const cCharaBase* c) {
@@ -124,7 +124,7 @@ int ResolveShotDirection(int nCode, const cCharaBase* c) {
     case 12: {
         // The key slots of the flow's start: none, ←, →, ↑, ↓, ←↑, ←↓, →↑, →↓, any.
         static const int kSlotDir[8] = {kDirLeft, kDirRight, kDirUp, kDirDown, kDirUL, kDirDL, kDirUR, kDirDR};
-        const cRunFlow* f = g_lpStage->m_lpCurFlow;
+        const cRunFlow* f = g_lpStageContext->CurFlow();
         const int slot = f ? f->m_nStartDir : 0;
         if (slot >= 1 && slot <= 8) return kSlotDir[slot - 1];
         return right ? kDirRight : kDirLeft;
@@ -147,7 +147,7 @@ int DirectionAngle(int nDir) {
 }
 
 int ExecShot(cCharaBase* c, cRunCommand* rc) {
-    return RepeatPerTenth(c, rc, [&](const cEdShot& s) { FireShots(g_lpStage->m_lShots, c, rc, s); });
+    return RepeatPerTenth(c, rc, [&](const cEdShot& s) { FireShots(g_lpStageContext->Shots(), c, rc, s); });
 }
 int ExecSummonBlock(cCharaBase* c, cRunCommand* rc) {
     return RepeatPerTenth(c, rc, [&](const cEdShot& s) { SummonBlocks(c, rc, s); });
@@ -403,7 +403,7 @@ void PlaceThunder(SHOTLAUNCH& l, const cEdShot& shot, cCharaBase* c) {
 int ShotAngleToTarget(double x, double y, cCharaBase* c, const cEdShot& shot, SHOTLAUNCH& l) {
     const cCharaBase* t = c->m_lpTarget;
     if (!t) return c->m_nFacing == 1 ? 180 : 0;
-    const cScroll &ax = g_lpStage->m_ScrollX, &ay = g_lpStage->m_ScrollY;
+    const cScroll &ax = g_lpStageContext->ScrollX(), &ay = g_lpStageContext->ScrollY();
     const double sx = ax.m_dPos, sy = ay.m_dPos;
     if ((ax.AutoMoving() || ay.AutoMoving()) && !shot.m_bScrollSync && t->m_bScrollSync) {
         // Aim ahead of a target that rides the scroll.
@@ -551,7 +551,7 @@ void FormSurround(cList<cShotObj>* lpShots, cCharaBase* c, cRunCommand* rc, cons
     const int n = shot.m_nCount;
     if (!t || n <= 0) return;
     PlaceAtCentre(l, shot, c);
-    const double sx = g_lpStage->m_ScrollX.m_dPos, sy = g_lpStage->m_ScrollY.m_dPos;
+    const double sx = g_lpStageContext->ScrollX().m_dPos, sy = g_lpStageContext->ScrollY().m_dPos;
     const double cx = t->ScreenCentreX() + sx - l.nUnitW / 2 + l.nOffX;
     const double cy = t->ScreenCentreY() + sy - l.nUnitH / 2 + l.nOffY;
     const double R = shot.m_nFormParam[0] * 16.0;
@@ -567,15 +567,15 @@ void FormSurround(cList<cShotObj>* lpShots, cCharaBase* c, cRunCommand* rc, cons
 
 void SpawnFormationUnit(cList<cShotObj>* lpShots, SHOTLAUNCH& l, cCharaBase* c, cRunCommand* rc,
                         const cEdShot& shot) {
-    cScStage* st = g_lpStage;
+    cStageContext* st = g_lpStageContext;
     switch (rc->m_lpCmd->m_nKind) {
     case 11: {
         if (!lpShots) return;
         cShotObj unit;
-        unit.Setup(st->m_nShotCount, c, 11, shot, l);
+        unit.Setup(st->ShotCount(), c, 11, shot, l);
         cShotObj* p = PushShot(*lpShots, unit);
         unit.m_lpTarget = nullptr;
-        st->m_nShotCount++;
+        st->ShotCount()++;
         const int type = p->m_Shot.m_nMoveType;
         if ((type == 3 || type == 6) && p->m_lpTarget) {
             auto& v = p->m_lpTarget->m_vAttachedShots;
@@ -599,13 +599,13 @@ void SpawnFormationUnit(cList<cShotObj>* lpShots, SHOTLAUNCH& l, cCharaBase* c, 
         const int faction = shot.m_nFactionMode == 0 ? e->m_nFaction
                             : shot.m_nFactionMode == 1 ? c->m_nFaction
                                                        : shot.m_nFaction;
-        st->SummonChara(g_CharaList, l.nX, l.nY, faction, facing, shot, *e, st->m_nCharaCount);
+        st->SummonChara(g_CharaList, l.nX, l.nY, faction, facing, shot, *e, st->CharaCount());
         break;
     }
     case 15: {
         const cEdItem* e = SummonEntry(g_CommonPalette.m_vItem, g_StageData.m_vPltItem, shot);
         if (!e) return;
-        st->SummonItem(g_ItemList, l.nX, l.nY, shot, *e, st->m_nItemCount);
+        st->SummonItem(g_ItemList, l.nX, l.nY, shot, *e, st->ItemCount());
         break;
     }
     default: break;

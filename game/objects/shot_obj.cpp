@@ -9,9 +9,9 @@
 #include "game/objects/graphic_src.h"
 #include "game/objects/hero.h"
 #include "game/objects/shot_fire.h"
-#include "game/shell/globals.h"
-#include "game/stage/block_map.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
+#include "game/objects/block_map.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 #include <cmath>
@@ -219,7 +219,7 @@ void cShotObj::AimAcceleration(double* pX, double* pY, double dx, double dy) con
 
 int cShotObj::Move() {
     if (!m_bShot) return FollowOwner();
-    const cScroll &ax = g_lpStage->m_ScrollX, &ay = g_lpStage->m_ScrollY;
+    const cScroll &ax = g_lpStageContext->ScrollX(), &ay = g_lpStageContext->ScrollY();
 
     if (g_System.m_bOldAutoScrollMoves || !m_bScrollSync) {
         m_dVx = 0;
@@ -285,7 +285,7 @@ void cShotObj::StepY() {
 }
 
 int cShotObj::ClampToStage() {
-    const int map = g_lpStage->m_ScrollX.m_nMapSize;
+    const int map = g_lpStageContext->ScrollX().m_nMapSize;
     int code = 0;
     if (m_dX < 0) {
         m_dX = 0;
@@ -303,7 +303,7 @@ int cShotObj::ClampToStage() {
 
 int cShotObj::HitsBlock() const {
     if (m_Shot.m_bPassBlock) return 0;
-    const int shift = g_lpStage->m_ScrollX.m_nShift;
+    const int shift = g_lpStageContext->ScrollX().m_nShift;
     auto solid = [&](int x, int y) {
         const int cell = ((y >> 5) << shift) + (x >> 5);
         return g_BlockMap.CheckedAt(cell).IsSolidFor(m_nFaction) != 0;
@@ -372,7 +372,7 @@ int cShotObj::FollowOwner() {
     const bool right = owner->m_nFacing == 1;
     const int L = owner->m_nScrLeft, T = owner->m_nScrTop, R = owner->m_nScrRight, B = owner->m_nScrBottom;
     const int W = owner->m_nGraphW, H = owner->m_nGraphH;
-    const double sx = g_lpStage->m_ScrollX.m_dPos, sy = g_lpStage->m_ScrollY.m_dPos;
+    const double sx = g_lpStageContext->ScrollX().m_dPos, sy = g_lpStageContext->ScrollY().m_dPos;
     const int w = m_nWidth, h = m_nHeight;
     switch (f.m_nDir) {
     case 0:  // 前
@@ -425,7 +425,7 @@ cCharaBase* cShotObj::AimCharacter(int nFactionParam) {
     case 4: return Hero();
     case 2:
     case 5:
-    case 7: return FindNearestCharaTo(g_lpStage->m_vFactionCharas.CheckedAt(m_Shot.m_nMoveParam[nFactionParam]));
+    case 7: return FindNearestCharaTo(g_lpStageContext->FactionCharas().CheckedAt(m_Shot.m_nMoveParam[nFactionParam]));
     default: return m_lpTarget && !m_lpTarget->m_bDead ? m_lpTarget : nullptr;
     }
 }
@@ -522,13 +522,13 @@ void cShotObj::TrajFall() {
 cShotObj* PushShot(cList<cShotObj>& lShots, const cShotObj& shot) {
     lShots.push_back(shot);
     cShotObj* p = &lShots.back();
-    g_lpStage->m_vFactionShots.CheckedAt(p->m_Shot.m_nFaction).push_back(p);
+    g_lpStageContext->FactionShots().CheckedAt(p->m_Shot.m_nFaction).push_back(p);
     return p;
 }
 
 cList<cShotObj>::iterator EraseShot(cList<cShotObj>& lShots, cList<cShotObj>::iterator it) {
     cShotObj* p = &*it;
-    for (auto& l : g_lpStage->m_vFactionShots) l.remove(p);
+    for (auto& l : g_lpStageContext->FactionShots()) l.remove(p);
     return lShots.erase(it);
 }
 
@@ -544,9 +544,9 @@ int ExecSword(cCharaBase* lpChara, cRunCommand* lpRunCmd) {
             }
             if (!g_Database.m_vSwordType.empty()) {
                 cShotObj sword;
-                sword.Setup(g_lpStage->m_nShotCount, lpChara, 12, shot, SHOTLAUNCH());
-                cShotObj* p2 = PushShot(g_lpStage->m_lShots, sword);
-                g_lpStage->m_nShotCount++;
+                sword.Setup(g_lpStageContext->ShotCount(), lpChara, 12, shot, SHOTLAUNCH());
+                cShotObj* p2 = PushShot(g_lpStageContext->Shots(), sword);
+                g_lpStageContext->ShotCount()++;
                 p2->m_lpTarget = nullptr;
                 sword.m_lpTarget = nullptr;
             }

@@ -2,11 +2,11 @@
 #include "game/objects/status_ops.h"
 #include "data/command.h"
 #include "data/stage.h"
-#include "game/shell/globals.h"
+#include "game/objects/game_data.h"
 #include "game/objects/chara_base.h"
 #include "game/objects/game_rand.h"
-#include "game/shell/play_data.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/play_data.h"
+#include "game/objects/stage_context.h"
 
 #include <algorithm>
 
@@ -136,9 +136,9 @@ int32_t* VariableSlot(int nScope, int nIndex) {
         if (nIndex >= (int)g_Play.m_vCommonVars.size()) return nullptr;
         return &g_Play.m_vCommonVars[(size_t)nIndex];
     }
-    if (nScope == 1 && g_lpStage) {
-        if (nIndex >= (int)g_lpStage->m_vStageVars.size()) return nullptr;
-        return &g_lpStage->m_vStageVars[(size_t)nIndex];
+    if (nScope == 1 && g_lpStageContext) {
+        if (nIndex >= (int)g_lpStageContext->StageVars().size()) return nullptr;
+        return &g_lpStageContext->StageVars()[(size_t)nIndex];
     }
     return nullptr;
 }
@@ -183,7 +183,7 @@ bool ReadCharaStatus(cCharaBase& c, int nStatus, int nVar, int32_t* pOut) {
 int ReadSystemStatus(int nStatus, bool bAsSource, int32_t* pOut) {
     switch (nStatus) {
     case kSysTime:
-        *pOut = !g_lpStage ? 0 : g_lpStage->m_bNoTimeLimit ? (bAsSource ? 0 : 999) : g_lpStage->m_nTimeLeft;
+        *pOut = !g_lpStageContext ? 0 : g_lpStageContext->NoTimeLimit() ? (bAsSource ? 0 : 999) : g_lpStageContext->TimeLeft();
         return 1;
     case kSysScrollX: *pOut = g_StageData.m_nAutoScrollSpeedX; return 1;
     case kSysScrollY: *pOut = g_StageData.m_nAutoScrollSpeedY; return 1;
@@ -223,28 +223,28 @@ namespace {
 // After HP or maximum HP changed: a character other than the running one that has no HP left
 // is checked for death within this frame.
 void CheckDeathOf(cCharaBase& c) {
-    if (g_lpStage && &c != g_lpStage->m_lpCurChara && c.m_nHp <= 0) g_lpStage->m_bCheckHp = 1;
+    if (g_lpStageContext && &c != g_lpStageContext->CurChara() && c.m_nHp <= 0) g_lpStageContext->CheckHp() = 1;
 }
 
 void OperateSystem(int nStatus, int32_t b, int nOp, int bPercent) {
     int32_t cur;
     if (!ReadSystemStatus(nStatus, false, &cur)) return;
     if (nStatus == kSysLives && g_Play.m_nLives == kUnlimitedLives) return;
-    if (nStatus == kSysTime && g_lpStage) cur = g_lpStage->m_nTimeLeft;
+    if (nStatus == kSysTime && g_lpStageContext) cur = g_lpStageContext->TimeLeft();
     if (bPercent) b = PercentOf(cur, b);
     const RANGE r = kSystemRange[nStatus];
     ApplyStatusValue(cur, b, nOp, r.nMin, r.nMax);
     switch (nStatus) {
     case kSysTime:
-        if (g_lpStage) g_lpStage->m_nTimeLeft = cur;
+        if (g_lpStageContext) g_lpStageContext->TimeLeft() = cur;
         break;
     case kSysScrollX:
         g_StageData.m_nAutoScrollSpeedX = cur;
-        if (g_lpStage) g_lpStage->m_ScrollX.SetAutoSpeed(g_StageData.m_bAutoScrollX, cur);
+        if (g_lpStageContext) g_lpStageContext->ScrollX().SetAutoSpeed(g_StageData.m_bAutoScrollX, cur);
         break;
     case kSysScrollY:
         g_StageData.m_nAutoScrollSpeedY = cur;
-        if (g_lpStage) g_lpStage->m_ScrollY.SetAutoSpeed(g_StageData.m_bAutoScrollY, cur);
+        if (g_lpStageContext) g_lpStageContext->ScrollY().SetAutoSpeed(g_StageData.m_bAutoScrollY, cur);
         break;
     case kSysScore: g_Play.m_nScore = cur; break;
     case kSysLives: g_Play.m_nLives = cur; break;
@@ -309,7 +309,7 @@ void OperateChara(cCharaBase& c, int nStatus, int nVar, int32_t b, int nOp, int 
         if (!IsPlayerSide(c)) break;
         narrow8(d.m_nSightRange);
         c.m_nSightRadius = d.m_nSightRange * 16;
-        if (g_lpStage) g_lpStage->MakeSightMask(&g_Surface[SF_SIGHT_MASK], &g_Surface[SF_SIGHT_DISC]);
+        if (g_lpStageContext) g_lpStageContext->MakeSightMask(&g_Surface[SF_SIGHT_MASK], &g_Surface[SF_SIGHT_DISC]);
         break;
     case kStRamPower: wide(d.m_nRamPower); break;
     case kStRamImpact: narrow8(d.m_nRamImpact); break;
@@ -353,4 +353,13 @@ int ExecStatusOperation(cCharaBase* lpChara, const cEdCommand& cmd) {
     if (p.CheckedAt(17) && c->m_Def.m_nInvincible != 0) return 0;
     OperateChara(*c, status, leftIndex, b, op, bPercent, p.CheckedAt(15), p.CheckedAt(16));
     return 0;
+}
+
+int CheckStatusThreshold(const cEdSysStatusItem& item, int nValue, int nMax) {
+    if (item.m_nBarUnit) {
+        // A maximum of 0 makes the share infinite: it is never at or below a threshold.
+        const double share = (double)nValue * 100.0 / (double)nMax;
+        return (double)item.m_nBarThreshold >= share ? 1 : 0;
+    }
+    return nValue <= item.m_nBarThreshold ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 
 class cCharaBase;
 class cEdCommand;
+class cEdSysStatusItem;
 
 // Comparison operators: 0 である, 1 でない, 2 以上, 3 以下, 4 より上, 5 より下. Other operators give 0.
 int CompareValues(int32_t a, int32_t b, int nOp);
@@ -79,3 +80,6 @@ public:
 private:
     static int s_nDepth;
 };
+
+// 1 when the bar of status item 2 or 3 takes the colour past its threshold.
+int CheckStatusThreshold(const cEdSysStatusItem& item, int nValue, int nMax);

@@ -14,7 +14,7 @@
 #include "game/shell/input.h"
 #include "game/shell/menu_cursor.h"
 #include "game/shell/menu_scene.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/ranking.h"
 #include "game/shell/ranking_draw.h"
 #include "game/stage/stage_load.h"

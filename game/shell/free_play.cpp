@@ -1,9 +1,9 @@
 // New plays: a story from the world map's start, or a single stage file.
 #include "game/shell/free_play.h"
 #include "common/paths.h"
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 #include "game/shell/globals.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/stage/stage_load.h"
 
 #include <cstdio>

@@ -7,11 +7,11 @@
 #include "game/objects/item_obj.h"
 #include "game/shell/boot_data.h"
 #include "game/shell/input.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/ranking.h"
 #include "game/shell/replay.h"
-#include "game/shell/run_tables.h"
-#include "game/shell/sys_ini.h"
+#include "game/objects/run_tables.h"
+#include "game/graphics/sys_ini.h"
 
 #if defined(_WIN32) && !defined(B4_HEADLESS)
 #include "game/shell/win32/game_wnd.h"
@@ -37,27 +37,9 @@ static cCursorStack OneCursor() {
     return s;
 }
 cCursorStack g_Cursor = OneCursor();
-std::vector<cInput> g_Input(1);
 
-std::vector<DDSURFACEDATA> g_CharaExcSurface;
-std::vector<DDSURFACEDEF> g_CharaExcSurfaceDef;
-std::vector<DDSURFACEDATA> g_SwordSurface;
-std::vector<DDSURFACEDEF> g_SwordSurfaceDef;
-std::vector<DDSURFACEDATA> g_EffectSurface;
-std::vector<DDSURFACEDEF> g_EffectSurfaceDef;
 std::vector<DDSURFACEDATA> g_MenuSurface;
 std::vector<DDSURFACEDEF> g_MenuSurfaceDef;
-std::list<DDSURFACEDATA> g_PictureSurface;
-std::list<DDSURFACEDEF> g_PictureSurfaceDef;
-std::list<DDSURFACEDATA> Off_Msg;
-std::list<DDSURFACEDEF> g_MsgSurfaceDef;
-
-DDSURFACEDATA g_Surface[kSurfaceCount] = {};
-Font g_Font[kFontCount];
-Font& Font10 = g_Font[0];
-Font& Font16 = g_Font[1];
-Font& Font32 = g_Font[2];
-DDSURFACEDATA g_DigitSurface[kFontCount] = {};
 
 namespace {
 // One row: file, colour key, system memory, kind, plain (made from another row), reserved,
@@ -159,39 +141,17 @@ std::vector<SEDATA> g_SeTable;
 std::vector<SEDEF> g_SeBuffer;
 cBGM g_Bgm;
 
-cEdCommonPalette g_CommonPalette;
-cEdSystem g_System;
-cEdDatabase g_Database;
-ANIMESEQS g_AnimeRun;
-ANIMESEQS g_EffectRun;
-// The run-time copies of the two effect tables and their prepared states, variants 0 and 1.
-cVector<cEdCharaEffect> g_RunCharaEffect;
-cVector<cEdScrEffect> g_RunScrEffect;
-cVector<EFFECTRUN> g_CharaEffectState[2];
-cVector<EFFECTRUN> g_ScrEffectState[2];
 cReplay g_Replay;
 cReplay g_Replay2;
 
-// The run-time objects of the stage.
-cVector<cHero> Player;
-cHero g_Hero;
-cList<cChara> g_CharaList;
-cList<cItemObj> g_ItemList;
-
-// The game's stages hold their placements as flat lists.
-cEdStage g_StageData(kStageFlat);
+// The game's stages hold their placements as flat lists (g_StageData too).
 cEdStage g_PlayStage(kStageFlat);
-cEdWorldMap g_WorldMap;
-cPlayData g_Play;
-cPlayData g_ReplayPlay;
-cPlayData g_ReplayPlay2;
 
 cOption g_Option;
-cVector<cSlotInfo> g_SlotList(kSlotCount);
 cRankFile g_RankFile;
 
-// Built by their own parts' static construction, in no fixed order with the above.
-SYSINIDATA g_SysIni;
+// Built by their own parts' static construction, in no fixed order with the above (g_SysIni is
+// game/graphics/sys_ini.cpp's).
 cBootData g_Boot;
 
 void LinkSurfaceSources() {

@@ -9,7 +9,7 @@
 #include "game/graphics/dd_draw.h"
 #include "game/graphics/dd_state.h"
 #include "game/graphics/ds_sound.h"
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 #include "game/shell/game_host.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"

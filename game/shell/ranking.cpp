@@ -6,7 +6,7 @@
 #include "common/paths.h"
 #include "common/text_helpers.h"
 #include "data/file_name.h"
-#include "game/shell/play_versions.h"
+#include "game/objects/play_versions.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "game/graphics/dd_draw.h"
 #include "game/graphics/font.h"
 #include "game/shell/globals.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/scene_mgr.h"
 
 namespace {

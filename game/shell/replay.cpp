@@ -5,7 +5,7 @@
 #include "common/message_box.h"
 #include "common/paths.h"
 #include "common/platform.h"
-#include "game/shell/play_versions.h"
+#include "game/objects/play_versions.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "game/shell/game_host.h"
 #include "game/shell/globals.h"
 #include "game/shell/input_source.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/replay.h"
 #include "game/shell/scene_mgr.h"
 

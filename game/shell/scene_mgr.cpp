@@ -7,13 +7,17 @@
 #include "common/message_box.h"
 #include "game/graphics/dd_scene.h"
 #include "game/shell/input.h"
-#include "game/shell/sys_ini.h"
+#include "game/graphics/sys_ini.h"
 
 #include <cstdio>
 #include <exception>
 #include <new>
 
 SCENEFACTORY g_SceneFactory[SCENE_COUNT];
+// The stage scene registers its factory from its own file, which nothing else here refers to.
+extern const bool g_bStageSceneRegistered;
+extern const bool* const g_lpStageSceneLink;
+const bool* const g_lpStageSceneLink = &g_bStageSceneRegistered;
 cSceneMgr g_SceneMgr;
 cFpsRing g_FpsRing;
 BLINKCOLOR g_BlinkColor[10];

@@ -9,13 +9,13 @@
 #include "game/graphics/dd_state.h"
 #include "game/graphics/ds_sound.h"
 #include "game/shell/free_play.h"
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 #include "game/shell/game_host.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
 #include "game/shell/menu_cursor.h"
 #include "game/shell/menu_scene.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/replay.h"
 
 int cScTitle::s_nMenuX = 192;

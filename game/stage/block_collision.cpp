@@ -3,7 +3,7 @@
 // (or any block for a character that dies on blocks) tells the caller to kill it.
 #include "game/objects/chara.h"
 #include "game/objects/hero.h"
-#include "game/stage/block_map.h"
+#include "game/objects/block_map.h"
 #include "game/stage/stage_scene.h"
 
 #include <climits>
@@ -46,12 +46,6 @@ struct ROWPICK {
     }
 };
 }  // namespace
-
-int8_t cEdBlock::IsSolidFor(int nFaction) {
-    if (!m_vCondition.empty() && g_lpStage && !g_lpStage->CheckBlockConditions(*this)) return 0;
-    if (nFaction == m_nIgnoreFaction) return 0;
-    return m_nBlockType;
-}
 
 int cScStage::FindHitBlock(cCharaBase* c, int x1, int y1, int x2, int y2) {
     const int n = c->GiantScale() + 1;

@@ -10,7 +10,7 @@
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
 #include "game/shell/input_source.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 
 namespace {
 constexpr int kMaxPlayTime = 599999;  // hundredths of a second

@@ -5,10 +5,10 @@
 
 #include "game/graphics/dd_draw.h"
 #include "game/graphics/dd_state.h"
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/replay.h"
 
 #include <cstring>

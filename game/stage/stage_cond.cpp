@@ -10,8 +10,8 @@
 #include "game/objects/run_flow.h"
 #include "game/objects/status_ops.h"
 #include "game/shell/globals.h"
-#include "game/shell/play_data.h"
-#include "game/stage/block_map.h"
+#include "game/objects/play_data.h"
+#include "game/objects/block_map.h"
 
 cVector<uint8_t> g_BlockCondLatch;
 

@@ -17,9 +17,10 @@
 #include "game/graphics/dd_state.h"
 #include "game/objects/graphic_src.h"
 #include "game/objects/hero.h"
+#include "game/objects/status_ops.h"
 #include "game/shell/globals.h"
-#include "game/shell/play_data.h"
-#include "game/stage/block_map.h"
+#include "game/objects/play_data.h"
+#include "game/objects/block_map.h"
 
 #include <cmath>
 
@@ -141,15 +142,6 @@ void cScStage::DrawBlocks(int nLayer) {
         }
     }
     DDEndSpriteBatch();
-}
-
-int CheckStatusThreshold(const cEdSysStatusItem& item, int nValue, int nMax) {
-    if (item.m_nBarUnit) {
-        // A maximum of 0 makes the share infinite: it is never at or below a threshold.
-        const double share = (double)nValue * 100.0 / (double)nMax;
-        return (double)item.m_nBarThreshold >= share ? 1 : 0;
-    }
-    return nValue <= item.m_nBarThreshold ? 1 : 0;
 }
 
 void cScStage::DrawHud() {

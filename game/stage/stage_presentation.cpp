@@ -5,13 +5,6 @@
 #include "game/graphics/dd_draw.h"
 #include "game/shell/globals.h"
 
-void STAGEWAIT::SetWaitMode(int nMode, int bWaitKey, int nFramesLeft, int bNoDelay) {
-    this->nMode = nMode;
-    bKey = bWaitKey;
-    nFrames = nFramesLeft;
-    nDelay = bWaitKey && nMode == 1 && !bNoDelay ? 10 : 0;
-}
-
 void cScStage::EraseMessages() { m_MessageList.clear(); }
 
 void cScStage::DrawEffects(int freeze) {

@@ -12,16 +12,17 @@
 #include "game/graphics/ds_sound.h"
 #include "game/objects/run_flow.h"
 #include "game/shell/free_play.h"
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 #include "game/shell/game_host.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
 #include "game/shell/input_source.h"
 #include "game/shell/menu_cursor.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/text_list.h"
+#include "game/stage/pause_loop.h"
 
-cScStage* g_lpStage;
+cStageRef g_lpStage;
 
 MENUPOS g_PauseMenuPos = {320, 272, 0, 0};
 MENUPOS g_RetryMenuPos = {320, 272, 0, 0};
@@ -44,10 +45,16 @@ constexpr int kButtonDecide = 1, kButtonCancel = 2;
 constexpr int kBannerFrames = 80;
 
 cScene* MakeStageScene() { return new cScStage; }
-const bool s_bStageSceneRegistered = [] {
+}  // namespace
+
+// The scene manager refers to it, so that every program making scenes keeps this file.
+extern const bool g_bStageSceneRegistered;
+const bool g_bStageSceneRegistered = [] {
     g_SceneFactory[SCENE_STAGE] = MakeStageScene;
     return true;
 }();
+
+namespace {
 
 DDSURFACEDATA* Word() { return &g_Surface[SF_WORD]; }
 
@@ -71,6 +78,11 @@ void PlaySe(int nSlot) { RequestPlaySe(nSlot); }
 void PlayProjectSe(int n) {
     if (n != 0) RequestPlaySe(n + 16);
 }
+
+void cScStage::PlaySe(int nSlot) { ::PlaySe(nSlot); }
+void cScStage::PlayProjectSe(int n) { ::PlayProjectSe(n); }
+void cScStage::HoldGame(int bPostApp) { ::HoldGame(bPostApp); }
+int cScStage::Fps() const { return g_SceneMgr.m_nFps; }
 
 cScStage::cScStage() {
     AddPhase(&cScStage::PhaseStart);

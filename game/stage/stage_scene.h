@@ -8,8 +8,10 @@
 #include "game/objects/message_window.h"
 #include "game/objects/picture_obj.h"
 #include "game/objects/shot_obj.h"
+#include "game/objects/stage_context.h"
+#include "game/objects/status_ops.h"
+#include "game/objects/scroll.h"
 #include "game/shell/scene_mgr.h"
-#include "game/stage/scroll.h"
 
 #include <atomic>
 #include <cstdint>
@@ -49,18 +51,6 @@ enum eStagePhase {
 // frame ends here without being drawn.
 enum eStageStep { kStepGoOn = 0, kStepCleared = 1, kStepHeroDied = 2, kStepEndFrame = 3 };
 
-// The wait the pause thread works off: mode, initial delay, wait for the key, frames left.
-struct STAGEWAIT {
-    int32_t nMode = 0;
-    int32_t nDelay = 0;
-    int32_t bKey = 0;
-    int32_t nFrames = 0;
-
-    // mode 0 game wait, 1 message, 2 effect, 3 picture, 4 extra-life notice. A key wait of a
-    // message that does not follow another shows 10 frames before the key counts.
-    void SetWaitMode(int nMode, int bWaitKey, int nFrames, int bNoDelay);
-};
-
 // A menu position: x, y and two values nobody reads.
 struct MENUPOS {
     int32_t x, y, n2, n3;
@@ -99,7 +89,7 @@ struct STAGEOBJSTATE {
 extern const int g_StageSurfaceRows[65];
 extern const int g_StageBackRows[8];
 
-class cScStage : public cScene {
+class cScStage : public cScene, public cStageContext {
 public:
     cScStage();
     ~cScStage() override;
@@ -110,6 +100,39 @@ public:
     void Init() override;
     void FadeIn() override;
     void FadeOut() override;
+
+    // --- The objects' view of the stage (cStageContext): its own members and calls.
+    cScroll& ScrollX() override { return m_ScrollX; }
+    cScroll& ScrollY() override { return m_ScrollY; }
+    cCharaBase*& CurChara() override { return m_lpCurChara; }
+    cRunFlow*& CurFlow() override { return m_lpCurFlow; }
+    cRunCommand*& CurCmd() override { return m_lpCurCmd; }
+    int32_t& ItemMsgShown() override { return m_bItemMsg; }
+    std::vector<int>& StageVars() override { return m_vStageVars; }
+    int& TimeLeft() override { return m_nTimeLeft; }
+    int NoTimeLimit() const override { return m_bNoTimeLimit; }
+    int& EndRequest() override { return m_nEndRequest; }
+    int& CheckHp() override { return m_bCheckHp; }
+    int& NextStage() override { return m_nNextStage; }
+    int& CharaCount() override { return m_nCharaCount; }
+    int& ItemCount() override { return m_nItemCount; }
+    int& ShotCount() override { return m_nShotCount; }
+    int InClearPhase() const override { return m_nPhase == PH_CLEAR; }
+    int FrameCount() const override { return m_nFrameCount; }
+    int SubStep() const override { return m_nSubStep; }
+    int Fps() const override;
+    int CloseRequested() const override { return m_bCloseRequest; }
+    cList<cShotObj>& Shots() override { return m_lShots; }
+    cVector<cList<cShotObj*>>& FactionShots() override { return m_vFactionShots; }
+    cVector<cList<cCharaBase*>>& FactionCharas() override { return m_vFactionCharas; }
+    cList<cMessageWindow>& Messages() override { return m_MessageList; }
+    cList<cPictureObj>& Pictures() override { return m_PictureList; }
+    cList<cEffectObj>& Effects() override { return m_EffectList; }
+    EFFECTRUN& ScrEffect() override { return m_ScrEffect; }
+    STAGEWAIT& Wait() override { return m_Wait; }
+    void HoldGame(int bPostApp) override;
+    void PlaySe(int nSlot) override;
+    void PlayProjectSe(int n) override;
 
     void PhaseStart();
     void PhasePlay();
@@ -141,7 +164,7 @@ public:
     // Sets the stage up for an attempt (stage_setup.cpp). first 1: the settings are restored
     // from the pristine copy; second 1: the scene is being entered.
     void SetStage(int first, int second);
-    void PlayBgm(int nBgm, int bLoop);
+    void PlayBgm(int nBgm, int bLoop) override;
     // One flag per sub-step of a frame: the sub-steps in which shots are tested.
     static std::vector<int> CheckShotHitTable(int nFrameFactor, int nPrecision);
 
@@ -217,8 +240,8 @@ public:
     // --- Stage pictures and drawing (stage_graphics.cpp, stage_draw.cpp, stage_draw_objects.cpp).
     void ReleasePictures();
     void ReleaseMessageSurfaces();
-    void StartColorChange(const cEdCommand& cmd);
-    void MakeSightMask(DDSURFACEDATA* lpMask, DDSURFACEDATA* lpDisc);
+    void StartColorChange(const cEdCommand& cmd) override;
+    void MakeSightMask(DDSURFACEDATA* lpMask, DDSURFACEDATA* lpDisc) override;
     // Draws one character; 1 when its death has finished (the caller removes it).
     int DrawChara(cCharaBase& chara, int freeze);
     COLORCHANGE m_ColorChange;
@@ -238,7 +261,7 @@ public:
     int HitBlocksYBoth(cCharaBase* lpChara);
     void KeepHeroInViewX(cHero* lpHero);
     int KeepHeroInViewY(cHero* lpHero);
-    int IsBlocked(cCharaBase* lpChara);
+    int IsBlocked(cCharaBase* lpChara) override;
     int OverlapsBlockChara(cCharaBase* lpChara, cList<cChara>& list);
 
     // The phase's own banner and menu drawing.
@@ -306,14 +329,14 @@ public:
     void SpawnItems(cList<cItemObj>& list, int nCellX, int nCellY, int& nCounter, const cEdItem& place);
     // Summons; 0 when it took place (SummonBlock: non-zero when the cell refused).
     int SummonChara(cList<cChara>& list, double x, double y, int nFaction, int nDir, const cEdShot& shot,
-                    const cEdChara& def, int& nCounter);
+                    const cEdChara& def, int& nCounter) override;
     int SummonItem(cList<cItemObj>& list, double x, double y, const cEdShot& shot, const cEdItem& def,
-                   int& nCounter);
-    int SummonBlock(double x, double y, const cEdShot& shot, const cEdBlock& block);
+                   int& nCounter) override;
+    int SummonBlock(double x, double y, const cEdShot& shot, const cEdBlock& block) override;
 
     // --- Contacts between characters, shots and items, deaths and removals (stage_hits.cpp).
     // Results: 0 go on, 1 the stage was cleared, 2 the hero died.
-    int PickUpItem(cItemObj* lpItem, cHero* lpHero);
+    int PickUpItem(cItemObj* lpItem, cHero* lpHero) override;
     int RunDeath(cCharaBase* lpChara);
     int KillChara(cCharaBase* lpChara);
     int KillChara(cCharaBase& chara) { return KillChara(&chara); }
@@ -342,7 +365,7 @@ public:
     int BlockActionUnderHero(cHero* lpHero);
 
     // --- The condition lists of blocks, characters, items and flows (stage_cond.cpp): 1 holds.
-    int CheckBlockConditions(cEdBlock& cell);
+    int CheckBlockConditions(cEdBlock& cell) override;
     int CheckCharaConditions(cCharaBase& chara);
     int CheckItemConditions(cItemObj& item);
     int CheckFlowConditions(cRunFlow* lpFlow, cCharaBase* lpChara);
@@ -360,13 +383,25 @@ public:
 // The once-only latch of the appearance conditions of each cell of g_BlockMap.
 extern cVector<uint8_t> g_BlockCondLatch;
 
-// The running stage scene (null while no stage runs): set while a stage scene exists.
-extern cScStage* g_lpStage;
+// The running stage scene (null while no stage runs): set while a stage scene exists. Setting
+// it sets the objects' stage context too.
+class cStageRef {
+public:
+    constexpr cStageRef(cScStage* lpStage = nullptr) : m_lpStage(lpStage) {}
+    cStageRef& operator=(cScStage* lpStage) {
+        m_lpStage = lpStage;
+        g_lpStageContext = lpStage;
+        return *this;
+    }
+    operator cScStage*() const { return m_lpStage; }
+    cScStage* operator->() const { return m_lpStage; }
+
+private:
+    cScStage* m_lpStage;
+};
+extern cStageRef g_lpStage;
 // The stage being played (its settings may change during play).
 extern cEdStage g_StageData;
-
-// The stage's speed scale; a stage not yet validated counts as the base speed.
-inline double StageFrameScale() { return g_StageData.m_dFrameScale > 0 ? g_StageData.m_dFrameScale : 1.0; }
 
 // System sound slot 0-16, and sound n of the project's sound table.
 void PlaySe(int nSlot);
@@ -374,5 +409,3 @@ void PlayProjectSe(int n);
 
 // One 32 x 32 block cell with its mark at screen position (x, y).
 void DrawBlockCell(const cEdBlock& block, DDSURFACEDATA* lpTarget, int x, int y);
-// 1 when the bar of status item 2 or 3 takes the colour past its threshold.
-int CheckStatusThreshold(const cEdSysStatusItem& item, int nValue, int nMax);

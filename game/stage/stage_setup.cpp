@@ -11,13 +11,13 @@
 #include "game/objects/game_rand.h"
 #include "game/objects/hero.h"
 #include "game/objects/item_obj.h"
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 #include "game/shell/game_host.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
 #include "game/shell/menu_cursor.h"
-#include "game/shell/play_data.h"
-#include "game/stage/block_map.h"
+#include "game/objects/play_data.h"
+#include "game/objects/block_map.h"
 
 std::vector<int> cScStage::CheckShotHitTable(int nFrameFactor, int nPrecision) {
     if (nFrameFactor <= 0) return {};

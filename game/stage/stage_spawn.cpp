@@ -9,7 +9,7 @@
 #include "game/objects/hero.h"
 #include "game/objects/item_obj.h"
 #include "game/shell/globals.h"
-#include "game/stage/block_map.h"
+#include "game/objects/block_map.h"
 
 #include <climits>
 

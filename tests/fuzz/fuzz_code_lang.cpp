@@ -3,7 +3,7 @@
 #include "game/objects/chara.h"
 #include "game/objects/code_lang.h"
 #include "game/objects/hero.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/stage/stage_scene.h"
 
 #include <cstddef>

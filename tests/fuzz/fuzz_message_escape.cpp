@@ -1,7 +1,7 @@
 // Expands the variable escapes of arbitrary message texts and measures them.
 #include "common/platform.h"
 #include "game/objects/message_window.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/stage/stage_scene.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 // bytes, checks that the lists the game indexes keep their sizes, and writes it again.
 #include "data/system.h"
 #include "data/world_map.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "tests/fuzz/fuzz_seed.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Reads System.ini from arbitrary bytes against key lists of 0 to 11 records.
 #include "common/platform.h"
 #include "data/system.h"
-#include "game/shell/sys_ini.h"
+#include "game/graphics/sys_ini.h"
 
 #include "tests/fuzz/fuzz_seed.h"
 

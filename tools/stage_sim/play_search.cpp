@@ -13,7 +13,7 @@
 #include "game/shell/input.h"
 #include "game/shell/input_source.h"
 #include "game/shell/menu_cursor.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/title_scene.h"
 #include "game/stage/stage_scene.h"

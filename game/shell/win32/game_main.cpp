@@ -3,7 +3,7 @@
 #include "game/shell/win32/game_main.h"
 #include "common/log.h"
 #include "common/message_box.h"
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 #include "game/shell/globals.h"
 #include "game/shell/init_game.h"
 #include "game/shell/win32/game_wnd.h"

@@ -13,7 +13,7 @@
 #include "game/shell/globals.h"
 #include "game/shell/scene_mgr.h"
 #include "game/shell/free_play.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/replay.h"
 #include "game/shell/scripted_input.h"
 #include "game/shell/win32/name_dlg.h"

@@ -21,7 +21,7 @@
 #include "data/system.h"
 #include "data/var_name.h"
 #include "data/world_map.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/ranking.h"
 #include "game/shell/replay.h"
 #include "tests/common/bmp_builder.h"

@@ -10,7 +10,7 @@
 #include "game/objects/hero.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
-#include "game/shell/run_tables.h"
+#include "game/objects/run_tables.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 

@@ -5,7 +5,7 @@
 #include "data/world_map.h"
 #include "game/objects/cmd_exec.h"
 #include "game/shell/game_host.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "game/objects/game_rand.h"
 #include "game/objects/hero.h"
 #include "game/shell/globals.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 

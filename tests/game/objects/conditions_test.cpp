@@ -3,7 +3,7 @@
 #include "game/objects/conditions.h"
 #include "game/objects/game_rand.h"
 #include "game/objects/status_ops.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "tests/game/objects/chara_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Damage, invincibility, immunity and death of characters.
 #include "game/objects/item_obj.h"
 #include "game/objects/shot_obj.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "tests/game/objects/chara_fixture.h"
 
 namespace {

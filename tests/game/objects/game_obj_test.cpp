@@ -6,7 +6,7 @@
 #include "data/system.h"
 #include "game/objects/game_obj.h"
 #include "game/objects/run_flow.h"
-#include "game/stage/block_map.h"
+#include "game/objects/block_map.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 

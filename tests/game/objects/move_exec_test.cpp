@@ -3,7 +3,7 @@
 #include "data/move.h"
 #include "game/objects/movement.h"
 #include "game/objects/status_ops.h"
-#include "game/stage/block_map.h"
+#include "game/objects/block_map.h"
 #include "tests/game/objects/chara_fixture.h"
 
 #include <cmath>

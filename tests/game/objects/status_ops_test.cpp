@@ -2,7 +2,7 @@
 // status operation command on characters, variables and the system.
 #include "game/objects/game_rand.h"
 #include "game/objects/status_ops.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "tests/game/objects/chara_fixture.h"
 
 #include <climits>

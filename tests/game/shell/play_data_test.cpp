@@ -3,9 +3,9 @@
 #include "data/stage.h"
 #include "data/system.h"
 #include "data/world_map.h"
-#include "game/shell/game_flags.h"
-#include "game/shell/play_data.h"
-#include "game/shell/play_versions.h"
+#include "game/objects/game_flags.h"
+#include "game/objects/play_data.h"
+#include "game/objects/play_versions.h"
 #include "tests/data/record_io.h"
 #include "tests/support/test_support.h"
 

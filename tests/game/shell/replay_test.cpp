@@ -2,7 +2,7 @@
 // state, damaged files, the F1/F2 rule and the name offered for a save.
 #include "game/shell/replay.h"
 #include "common/paths.h"
-#include "game/shell/play_versions.h"
+#include "game/objects/play_versions.h"
 #include "tests/support/test_support.h"
 
 #include <string>

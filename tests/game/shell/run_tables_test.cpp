@@ -1,6 +1,6 @@
 // The run-time tables: frame sequences of animations and effects, the run-time copies of the
 // effect tables and the prepared effect states.
-#include "game/shell/run_tables.h"
+#include "game/objects/run_tables.h"
 
 #include "tests/support/test_support.h"
 

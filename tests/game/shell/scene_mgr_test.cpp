@@ -2,7 +2,7 @@
 #include "game/shell/scene_mgr.h"
 #include "game/shell/input.h"
 #include "game/shell/scripted_input.h"
-#include "game/shell/sys_ini.h"
+#include "game/graphics/sys_ini.h"
 #include "tests/support/test_support.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // System.ini: the project's defaults, the line rules of the reader, the safe forms (long keys and
 // values, CR LF) and the start-up step that falls back to the defaults.
-#include "game/shell/sys_ini.h"
+#include "game/graphics/sys_ini.h"
 #include "common/log.h"
 
 #include "tests/support/test_support.h"

@@ -3,7 +3,7 @@
 #include "data/world_map.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/world_map_scene.h"
 #include "tests/support/test_support.h"
 

@@ -1,5 +1,5 @@
 // Block characters: landing on them and riding, bumping and pushing, crushing.
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "tests/game/objects/chara_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "game/objects/hero.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
-#include "game/stage/block_map.h"
+#include "game/objects/block_map.h"
 #include "game/stage/stage_scene.h"
 #include "tests/game/objects/chara_fixture.h"
 #include "tests/support/test_support.h"

@@ -3,7 +3,7 @@
 #include "game/objects/item_obj.h"
 #include "game/objects/shot_obj.h"
 #include "game/shell/game_host.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "tests/game/objects/chara_fixture.h"
 
 #include <algorithm>

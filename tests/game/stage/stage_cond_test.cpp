@@ -5,8 +5,8 @@
 #include "game/objects/item_obj.h"
 #include "game/objects/run_flow.h"
 #include "game/shell/globals.h"
-#include "game/shell/play_data.h"
-#include "game/stage/block_map.h"
+#include "game/objects/play_data.h"
+#include "game/objects/block_map.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 

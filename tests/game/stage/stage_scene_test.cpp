@@ -1,11 +1,11 @@
 // The stage scene's own arithmetic: the shot-test sub-steps, the time limit, the play time, the
 // loss of a life, the retry entry of the pause menu and the block map of an attempt.
 #include "game/graphics/dd_scene.h"
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 #include "game/shell/globals.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/scene_mgr.h"
-#include "game/stage/block_map.h"
+#include "game/objects/block_map.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 

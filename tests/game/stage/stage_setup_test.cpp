@@ -8,9 +8,9 @@
 #include "game/objects/hero.h"
 #include "game/objects/item_obj.h"
 #include "game/shell/globals.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/scene_mgr.h"
-#include "game/stage/block_map.h"
+#include "game/objects/block_map.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 

@@ -1,5 +1,5 @@
 // The stage's shots in a sub-step: blocks and vanish areas remove them.
-#include "game/stage/block_map.h"
+#include "game/objects/block_map.h"
 #include "tests/game/objects/shot_fixture.h"
 
 class StageShotsTest : public ShotTest {

@@ -4,7 +4,7 @@
 #include "tests/tools/stage_sim/sim_fixture.h"
 
 #include "game/stage/stage_scene.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/globals.h"
 
 #include <sstream>

@@ -3,7 +3,7 @@
 // world to its end; the replays saved at each clear play back to the traces of the play.
 #include "tools/stage_sim/stage_sim.h"
 
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/scene_mgr.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"

@@ -2,7 +2,7 @@
 #include "tests/tools/stage_sim/sim_fixture.h"
 
 #include "data/system.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/stage/stage_scene.h"
 
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include "game/graphics/native/null_renderer.h"
 #include "game/objects/graphic_src.h"
 #include "game/shell/globals.h"
-#include "game/stage/block_map.h"
+#include "game/objects/block_map.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 #include "tests/tools/stage_sim/sim_fixture.h"

@@ -8,7 +8,7 @@
 #include "game/graphics/native/null_renderer.h"
 #include "game/shell/globals.h"
 #include "game/shell/input_source.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/replay.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"

@@ -3,7 +3,7 @@
 #include "game/graphics/dd_init.h"
 #include "game/graphics/native/null_renderer.h"
 #include "game/objects/graphic_src.h"
-#include "game/shell/sys_ini.h"
+#include "game/graphics/sys_ini.h"
 #include "tests/game/objects/chara_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "game/graphics/native/null_renderer.h"
 #include "game/objects/graphic_src.h"
 #include "game/objects/item_obj.h"
-#include "game/shell/sys_ini.h"
+#include "game/graphics/sys_ini.h"
 #include "tests/game/objects/chara_fixture.h"
 
 namespace {

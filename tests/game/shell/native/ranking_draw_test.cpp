@@ -4,7 +4,7 @@
 #include "game/graphics/dd_init.h"
 #include "game/graphics/native/null_renderer.h"
 #include "game/shell/globals.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/ranking_draw.h"
 #include "game/shell/scene_mgr.h"
 #include "tests/support/test_support.h"

@@ -3,11 +3,11 @@
 #include "game/stage/pause_loop.h"
 
 #include "game/objects/hero.h"
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 #include "game/shell/game_host.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "game/shell/ranking.h"
 #include "game/shell/scripted_input.h"
 #include "game/stage/stage_scene.h"

@@ -5,7 +5,7 @@
 #include "game/objects/effect_run.h"
 #include "game/objects/graphic_src.h"
 #include "game/shell/globals.h"
-#include "game/shell/run_tables.h"
+#include "game/objects/run_tables.h"
 #include "game/stage/stage_scene.h"
 #include "tests/support/test_support.h"
 

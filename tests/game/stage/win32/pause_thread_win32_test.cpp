@@ -2,7 +2,7 @@
 // window's close request (WM_QUIT to the thread) or the loop's own fallback ends it.
 #include <windows.h>
 
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 #include "game/shell/globals.h"
 #include "game/shell/input.h"
 #include "game/shell/scripted_input.h"

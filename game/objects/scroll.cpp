@@ -1,7 +1,7 @@
 // The scroll axes of the stage.
-#include "game/stage/scroll.h"
+#include "game/objects/scroll.h"
 #include "data/stage.h"
-#include "game/stage/stage_scene.h"
+#include "game/objects/game_data.h"
 
 void cScroll::Setup(int nAxis, const cEdStage& stage) {
     bool bX = nAxis == 0;

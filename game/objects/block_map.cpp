@@ -1,8 +1,8 @@
 // Building the block map of an attempt.
-#include "game/stage/block_map.h"
+#include "game/objects/block_map.h"
 
 #include "data/stage.h"
-#include "game/stage/scroll.h"
+#include "game/objects/scroll.h"
 
 #include <new>
 

@@ -1,11 +1,13 @@
 // Reading System.ini: one "key=value" per line, blanks dropped from the key, the value ended by
 // a blank, a tab, "/" or the line end, the useful part ended by an "Exit" line or a NUL byte.
-#include "game/shell/sys_ini.h"
+#include "game/graphics/sys_ini.h"
 #include "common/log.h"
 #include "common/platform.h"
 
 #include <cstdio>
 #include <string_view>
+
+SYSINIDATA g_SysIni;
 
 static constexpr int kMaxLines = 10000;
 

@@ -1,14 +1,14 @@
 // The play state record and its files: the story slots and Challenge.dat, with the upgrade of
 // every older layout, the stage records, the retry roll-back and the hero's stock.
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 #include "common/log.h"
 #include "common/paths.h"
 #include "data/file_name.h"
 #include "data/stage.h"
 #include "data/system.h"
 #include "data/world_map.h"
-#include "game/shell/game_flags.h"
-#include "game/shell/play_versions.h"
+#include "game/objects/game_flags.h"
+#include "game/objects/play_versions.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The local time of a save, from the system clock.
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 // Building the run-time tables from the database.
-#include "game/shell/run_tables.h"
+#include "game/objects/run_tables.h"
 
 static int32_t TenthsToFrames(int32_t tenths) {
     int64_t frames = (int64_t)tenths * 6;

@@ -1,5 +1,5 @@
 // The local time of a save in the native build, from the C library's clock.
-#include "game/shell/play_data.h"
+#include "game/objects/play_data.h"
 
 #include <ctime>
 

@@ -1,5 +1,5 @@
 // The flags the game's threads share.
-#include "game/shell/game_flags.h"
+#include "game/objects/game_flags.h"
 
 std::atomic<int> g_bTestPlay{0};
 std::atomic<int> g_bActive{0};
