@@ -9,6 +9,7 @@
 #include "data/cstring.h"
 #include "data/item.h"
 #include "data/record_lists.h"
+#include "data/sheet_geometry.h"
 #include "data/var_name.h"
 
 #include <cstdint>
@@ -18,7 +19,6 @@ constexpr int32_t kStageTrailer = 123456789;
 // Stage sizes in cells.
 constexpr int kStageMinWidth = 20, kStageMinHeight = 15, kStageMaxSize = 512;
 constexpr int kStageVarCount = 255;
-constexpr int kCellDots = 32;
 constexpr int kDefaultHitLevel = 10, kMaxHitLevel = 19;
 
 // Automatic removal of objects that are far outside the screen.

@@ -1,6 +1,7 @@
 #include "editor/commands/cmd_shot_rules.h"
 
 #include "data/palette_tables.h"
+#include "data/sheet_geometry.h"
 
 #include <algorithm>
 
@@ -29,8 +30,8 @@ FORMATION_CHECKS FormationChecks(int f) {
 int16_t SwordStoredTime(int swingTime) { return (int16_t)std::clamp(swingTime, 1, 9999); }
 
 void ShotPreviewCell(int g, int* x, int* y) {
-    *x = (g / 30) * 32;
-    *y = (g % 30) * 16;
+    *x = ShotCellX(g);
+    *y = ShotCellY(g);
 }
 
 void SetNewShotCommand(cEdCommand& c, int kind) {

@@ -2,6 +2,8 @@
 // under the mouse highlighted; a click returns that cell's number. Opened by the 一覧 buttons of
 // the entry pages, the command dialogs and the database's animation pages.
 #pragma once
+#include "data/sheet_geometry.h"
+
 #include <cstdint>
 
 class CTRL_CLASS;
@@ -10,8 +12,8 @@ class WND_CLASS;
 // The viewer's sheets.
 enum { kListBlock = 0, kListChara = 1, kListItem = 2, kListShot = 3, kListMark = 4 };
 
-// Cell number c lies in column c / 15, row c % 15 (numbers run down the columns).
-inline int GraphicCellAt(int x, int y) { return (x / 32) * 15 + y / 32; }
+// Cell numbers run down the columns of the sheet.
+inline int GraphicCellAt(int x, int y) { return SheetCellAt(x, y); }
 
 // Runs the viewer modally over sheet `sheet` (0-4), owned by `owner` and placed at `button`
 // (nullptr: centred). Returns IDOK with the picked cell in *result, or 0 when it was closed

@@ -1,11 +1,10 @@
 // Source cells and target boxes of the editor's chip drawing.
 #include "editor/shell/chip_layout.h"
+#include "data/sheet_geometry.h"
 
 namespace {
 
-constexpr int kCell = 32, kHalf = 16;
-constexpr int kChipsPerColumn = 15, kShotsPerColumn = 30;
-constexpr int kMirrorColumn = 20;  // record-less character columns from here on are mirrored
+constexpr int kCell = kCellDots, kHalf = kHalfCellDots;
 
 // Full size into the cell, or shrunk into its top-right quarter.
 void Target(CHIPBLIT& b, int x, int y, bool half) {
@@ -42,8 +41,8 @@ bool ChipBlit(const cEdDatabase& db, int x, int y, int graphicKind, int chip, in
     switch (graphicKind) {
     case kChipBlock:
         b.nSheet = kSheetBlock;
-        b.sx = chip / kChipsPerColumn * kCell;
-        b.sy = chip % kChipsPerColumn * kCell;
+        b.sx = SheetCellX(chip);
+        b.sy = SheetCellY(chip);
         b.sw = b.sh = kCell;
         Target(b, x, y, half);
         break;
@@ -52,14 +51,15 @@ bool ChipBlit(const cEdDatabase& db, int x, int y, int graphicKind, int chip, in
         if (chara) {
             column += AnimeOffset(db, *chara);
             facing = chara->m_bFaceRight ? 1 : 0;
-        } else if (column >= kMirrorColumn) {
-            column -= kMirrorColumn;
+        } else if (column >= kSheetMirrorColumn) {
+            // Record-less character columns from here on are mirrored.
+            column -= kSheetMirrorColumn;
             facing = 1;
         }
-        b.nSheet = kSheetCharaFirst + 2 * (chip / kChipsPerColumn) + facing;
+        b.nSheet = kSheetCharaFirst + 2 * SheetColumn(chip) + facing;
         if (b.nSheet >= kSheetCharaEnd || column < 0) return false;
         b.sx = column * kCell;
-        b.sy = chip % kChipsPerColumn * kCell;
+        b.sy = SheetCellY(chip);
         b.sw = b.sh = kCell;
         Target(b, x, y, half);
         break;
@@ -67,21 +67,21 @@ bool ChipBlit(const cEdDatabase& db, int x, int y, int graphicKind, int chip, in
     case kChipItem:
         if (half) {
             b.nSheet = kSheetItemMini;
-            b.sx = chip / kChipsPerColumn * kCell;
-            b.sy = chip % kChipsPerColumn * kHalf;
+            b.sx = SheetCellX(chip);
+            b.sy = SheetRow(chip) * kHalf;
             b.sw = b.sh = kHalf;
         } else {
             b.nSheet = kSheetItem;
-            b.sx = chip / kChipsPerColumn * 2 * kCell;
-            b.sy = chip % kChipsPerColumn * kCell;
+            b.sx = SheetColumn(chip) * 2 * kCell;
+            b.sy = SheetCellY(chip);
             b.sw = b.sh = kCell;
         }
         Target(b, x, y, half);
         break;
     case kChipShot:
         b.nSheet = kSheetShot;
-        b.sx = chip / kShotsPerColumn * kCell;
-        b.sy = chip % kShotsPerColumn * kHalf;
+        b.sx = ShotCellX(chip);
+        b.sy = ShotCellY(chip);
         b.sw = b.sh = kHalf;
         // A shot is centred in its cell, or in the quarter at half size.
         if (half) {
@@ -105,8 +105,8 @@ bool ChipBlit(const cEdDatabase& db, int x, int y, int graphicKind, int chip, in
         }
         int r = g.m_bGiant ? g.m_nGiantSize : 1;
         if (r < 1) r = 1;
-        if (r > 16) r = 16;
-        const int perRow = 16 / r;
+        if (r > kSheetGiantCellsAcross) r = kSheetGiantCellsAcross;
+        const int perRow = kSheetGiantCellsAcross / r;
         if (column < 0) return false;
         b.bCharaExc = true;
         b.nSheet = facing + 2 * chip;
@@ -125,8 +125,8 @@ bool ChipBlit(const cEdDatabase& db, int x, int y, int graphicKind, int chip, in
 CHIPBLIT MarkBlit(int x, int y, int mark, bool half) {
     CHIPBLIT b;
     b.nSheet = kSheetMark;
-    b.sx = mark / kChipsPerColumn * kCell;
-    b.sy = mark % kChipsPerColumn * kCell;
+    b.sx = SheetCellX(mark);
+    b.sy = SheetCellY(mark);
     b.sw = b.sh = kCell;
     Target(b, x, y, half);
     return b;

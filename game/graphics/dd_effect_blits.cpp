@@ -1,9 +1,15 @@
-// Effects built from the drawing primitives alone: distortions, splits, frames and digits.
+// Effects built from the drawing primitives alone: distortions, splits, frames and digits, and
+// the calls that only pass on to another one.
+#include "game/graphics/dd_blend.h"
 #include "game/graphics/dd_distort.h"
 #include "game/graphics/dd_draw.h"
+#include "game/graphics/dd_fade.h"
 #include "game/graphics/dd_frame.h"
 #include "game/graphics/dd_scene.h"
 #include "game/graphics/dd_state.h"
+
+#include <cstdarg>
+#include <cstdio>
 
 void DDWaveBlt(DDSURFACEDATA* lpDstSD, int x, int y, int w, int h, int nFreq, double dAmp, int nPhase, int nBand,
                DDSURFACEDATA* lpSrcSD, int sx, int sy, int nFlags, BOOL bColumns) {
@@ -78,4 +84,24 @@ void DDDrawNumber(DDSURFACEDATA* lpDstSD, int x, int y, int nCellW, int nCellH, 
     int n = DDNumberLayout(nValue, nMinDigits, nCellW, bCentre, digits, &offset);
     for (int i = 0; i < n; i++, offset += nCellW)
         DDBlt(lpDstSD, x + offset, y, nCellW, nCellH, lpSheetSD, sx + nCellW * digits[i], sy, nFlags);
+}
+
+int DDDrawCharsf(DDSURFACEDATA* lpDstSD, int x, int y, int cw, int ch, DDSURFACEDATA* lpSheetSD, const char* szFormat,
+                 ...) {
+    char buf[1024];
+    va_list ap;
+    va_start(ap, szFormat);
+    vsnprintf(buf, sizeof buf, szFormat, ap);
+    va_end(ap);
+    return DDDrawChars(lpDstSD, x, y, cw, ch, lpSheetSD, buf);
+}
+
+bool DDHalfAlphaBlt(DDSURFACEDATA* lpDstSD, int x, int y, int w, int h, DDSURFACEDATA* lpSrcSD, int sx, int sy,
+                    int nFlags, const uint8_t* lpTable) {
+    return DDAlphaBlt(lpDstSD, x, y, w, h, lpSrcSD, sx, sy, nFlags, lpTable, 128);
+}
+
+int DDChangeColor(DDSURFACEDATA* lpDstSD, int x, int y, int nWidth, int nHeight, int nAlpha, uint8_t bRed,
+                  uint8_t bGreen, uint8_t bBlue) {
+    return DDChangeColor(lpDstSD, x, y, nWidth, nHeight, lpDstSD, nAlpha, bRed, bGreen, bBlue);
 }

@@ -24,3 +24,7 @@ void DDEnd();
 BOOL DDInitGame(int* pD3D, WndHandle hwnd, int nBpp, int bVSync, int nWindowMode,
                 DDSURFACEDATA* lpSurfaceArray, const DDSURFACEDEF* lpSurfaceDefTable,
                 int nSurfaceCount);
+// The back end's part of DDInitGame: the window shown again for DirectDraw after Direct3D
+// failed, and the text shown when a texture cannot be made.
+void DDShowFallbackWindow(WndHandle hwnd, int nWindowMode);
+void DDSetTextureErrorText(const char* szText);

@@ -1,4 +1,5 @@
-// What both back ends' start-up does alike: keeping its settings, naming its failures.
+// What both back ends' start-up does alike: keeping its settings, naming its failures, the
+// game's start with its fall-back from Direct3D to DirectDraw.
 #include "common/log.h"
 #include "common/message_box.h"
 #include "game/graphics/dd_init.h"
@@ -38,4 +39,28 @@ void DDStoreSettings(int nWidth, int nHeight, int nBpp, int bVSync, int nWindowM
     g_lpSurfaceArray = lpSurfaceArray;
     g_lpSurfaceDefTable = lpSurfaceDefTable;
     g_nSurfaceCount = nSurfaceCount;
+}
+
+BOOL DDInitGame(int* pD3D, WndHandle hwnd, int nBpp, int bVSync, int nWindowMode,
+                DDSURFACEDATA* lpSurfaceArray, const DDSURFACEDEF* lpSurfaceDefTable,
+                int nSurfaceCount) {
+    BOOL ok = DDInit(*pD3D, hwnd, 640, 480, nBpp, bVSync, nWindowMode, 1, 60, bVSync, lpSurfaceArray,
+                     lpSurfaceDefTable, nSurfaceCount, 0);
+    if (!ok && *pD3D) {
+        DDEnd();
+        *pD3D = 0;
+        DDShowFallbackWindow(hwnd, nWindowMode);
+        ok = DDInit(0, hwnd, 640, 480, nBpp, bVSync, nWindowMode, 1, 60, bVSync, lpSurfaceArray,
+                    lpSurfaceDefTable, nSurfaceCount, 0);
+    }
+    if (!ok) {
+        ECLog("DDInit失敗");
+        return FALSE;
+    }
+    ECLog("DDInit成功");
+    if (lpDTCon)
+        DDSetTextureErrorText(
+            "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\n"
+            "System.iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。");
+    return TRUE;
 }

@@ -39,6 +39,7 @@ inline bool DDHasFile(const DDSURFACEDATA* lpSD) {
     return lpSD->szFileName[0] && !(lpSD->szFileName[0] == 'E' && lpSD->szFileName[1] == 0);
 }
 
+#include <cstddef>
 #include <list>
 #include <vector>
 
@@ -58,6 +59,13 @@ int DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* szFile, int bTransm
                             int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc,
                             int bPalIndex, int nMirrorWidth, int nMirrorHeight, BOOL bRestore);
 BOOL DDCreateError(int nCode);
+// Growing a vector of surface records moved nCount of them from lpOld to lpNew: the back end's
+// own lists of surfaces follow them.
+void DDSurfacesMoved(const DDSURFACEDATA* lpOld, size_t nCount, DDSURFACEDATA* lpNew);
+// A file name into a record's 260-byte field, cut to fit.
+void DDCopyFileName(char* dst, const char* src);
+// The size of a bitmap file as the back end's loader reads it; false when it cannot.
+BOOL DDBitmapFileSize(const char* szFile, int* pWidth, int* pHeight);
 BOOL DDLoadSurfaces(DDSURFACEDATA* lpSurfaceArray, const int* lpIndices, int nCount);
 BOOL DDCheckBitmapSize(int* pTooLarge, const char* szFile, int nMaxWidth, int nMaxHeight);
 BOOL DDLoadPaletteFromFile(PALENTRY* lpPal, const char* szFile, int nUnused);

@@ -1,10 +1,12 @@
-// What every back end does alike with surface tables: the definition row of a surface made at
-// run time, the run-time surface lists, and the load of the game's numbered surfaces.
+// What every back end does alike with surfaces: the definition row of a surface made at run
+// time, the run-time surface lists, the load of the game's numbered surfaces, the error texts,
+// the size check of bitmap files and the reload of a surface from its file.
 #include "common/log.h"
 #include "common/message_box.h"
 #include "game/graphics/dd_state.h"
 #include "game/graphics/dd_surface.h"
 
+#include <cstdio>
 #include <cstring>
 
 BOOL DDLoadSurfaces(DDSURFACEDATA* lpSurfaceArray, const int* lpIndices, int nCount) {
@@ -44,6 +46,16 @@ DDSURFACEDEF DDDefRow(int bTransmit, int bSystemMemory, int nMemType, DDSURFACED
     return d;
 }
 
+BOOL DDCreateSurfaceVec(std::vector<DDSURFACEDATA>& vSD, std::vector<DDSURFACEDEF>& vDef, int nWidth,
+                        int nHeight, int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc) {
+    DDSURFACEDATA* old = vSD.empty() ? nullptr : vSD.data();
+    size_t n = vSD.size();
+    vSD.push_back(DDSURFACEDATA{});
+    if (old && vSD.data() != old) DDSurfacesMoved(old, n, vSD.data());
+    vDef.push_back(DDDefRow(bTransmit, bSystemMemory, nMemType, lpMirrorSrc));
+    return DDCreateSurface(&vSD.back(), nWidth, nHeight, bTransmit, bSystemMemory, nMemType, lpMirrorSrc, FALSE);
+}
+
 BOOL DDCreateSurfaceList(std::list<DDSURFACEDATA>& lSD, std::list<DDSURFACEDEF>& lDef, int nWidth,
                          int nHeight, int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc) {
     lSD.push_back(DDSURFACEDATA{});
@@ -63,4 +75,43 @@ BOOL DDRemoveSurface(std::list<DDSURFACEDATA>& lSD, std::list<DDSURFACEDEF>& lDe
         if (d != lDef.end()) ++d;
     }
     return FALSE;
+}
+
+BOOL DDCreateError(int nCode) {
+    switch (nCode) {
+    case DDCS_CREATESURFACE_ERR: ECLog("CREATESURFACE_ERR"); return FALSE;
+    case DDCS_LOADIMAGE_ERR: ECLog("LOADIMAGE_ERR"); return FALSE;
+    case DDCS_SETCOLORKEY_ERR: ECLog("SETCOLORKEY_ERR"); return FALSE;
+    default: return TRUE;
+    }
+}
+
+void DDCopyFileName(char* dst, const char* src) {
+    char tmp[260];
+    snprintf(tmp, sizeof tmp, "%s", src ? src : "");
+    memcpy(dst, tmp, sizeof tmp);
+}
+
+BOOL DDCheckBitmapSize(int* pTooLarge, const char* szFile, int nMaxWidth, int nMaxHeight) {
+    if (lpDTCon) return TRUE;
+    *pTooLarge = 0;
+    int w, h;
+    if (!DDBitmapFileSize(szFile, &w, &h)) return FALSE;
+    *pTooLarge = w > nMaxWidth || h > nMaxHeight;
+    return TRUE;
+}
+
+BOOL DDReloadSurface(DDSURFACEDATA* lpSD, int nBpp) {
+    if (lpDTCon) return TRUE;
+    char file[260];
+    DDCopyFileName(file, lpSD->szFileName);
+    return CopyBitmap(lpSD, file, nBpp, DDPalIndexMap(lpSD) != nullptr, lpSD->nMirrorWidth, lpSD->nMirrorHeight);
+}
+
+void DDReleaseSurfaceVec(std::vector<DDSURFACEDATA>& vSD) {
+    for (DDSURFACEDATA& sd : vSD) DDReleaseSurface(&sd);
+}
+
+void DDReleaseSurfaceList(std::list<DDSURFACEDATA>& lSD) {
+    for (DDSURFACEDATA& sd : lSD) DDReleaseSurface(&sd);
 }

@@ -83,6 +83,13 @@ private:
     void SetParams(const char* szFace, int nWidth, int nHeight, int nCellWidth, int nCellHeight, int nColor,
                    DDSURFACEDATA* lpBoxSD, int nBorder, int nBorderColor, DDSURFACEDATA* lpIconSD, int nCacheMode);
     void DeleteCaches();
+    // The back end's text objects: a D3DX font and sprite, or a GDI font.
+    void CreateDeviceFont(const char* szFace, int nWidth, int nHeight);
+    void ReleaseDeviceFont();
+    // After a lost device: the text objects reset (Direct3D), lost surfaces restored (DirectDraw).
+    void RestoreDeviceFont();
+    // The size of a text without a cell grid, as the back end's font lays it out.
+    void MeasureDevice(const char* szText, int* pWidth, int* pHeight);
     void StringPass(TEXTPASS& pass, const char* szText, bool bIcons);
     void IconPass(DDSURFACEDATA* lpSD, int x, int y, const char* szText);
     void DrawDirect(TEXTPASS& pass, const char* p, int n, int x, int y);
@@ -91,6 +98,8 @@ private:
     bool UseCaches() const { return m_nCacheMode && m_lpFastFont_Half && m_lpFastFont_FullAdd; }
 };
 
+// The next font number of the running back end's container.
+int DDNextFontIndex();
 // Font::Create for every row of a font table, the two surface indices taken from the game's
 // surface array. Returns 1.
 int CreateFonts(Font* lpFonts, const FONTDEF* lpDefs, int nCount);

@@ -1,13 +1,18 @@
 // The parts of the fonts that are the same on every back end, since they only call the font and
-// surface functions: framed boxes, and the game's font and digit-sheet tables made into fonts.
+// surface functions: creation with its work surface and glyph caches, framed boxes, and the
+// game's font and digit-sheet tables made into fonts.
 #include "common/log.h"
 #include "game/graphics/dd_draw.h"
 #include "game/graphics/dd_frame.h"
 #include "game/graphics/dd_state.h"
 #include "game/graphics/font.h"
 
+#include "common/platform.h"
+
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 static DDSURFACEDATA* SurfaceRow(int nIndex) {
     if (!g_lpSurfaceArray || nIndex < 0 || nIndex >= g_nSurfaceCount) return nullptr;
@@ -93,4 +98,141 @@ void Font::SetParams(const char* szFace, int nWidth, int nHeight, int nCellWidth
     m_lpIconSD = lpIconSD;
     m_bIcon = lpIconSD != nullptr;
     m_nCacheMode = nCacheMode;
+}
+
+FastFont::FastFont(int nKind, int nCellW, int nCellH, int nCols, int nRows)
+    : cGlyphGrid(nKind, nCellW, nCellH, nCols, nRows) {
+    if (nCols > 0 && nRows > 0)
+        DDCreateSurface(&m_SD, nCols * nCellW, nRows * nCellH, 1, 0, DTMEMORYTYPE_VIDEO_RT, nullptr, FALSE);
+    strcpy(m_SD.szSurfaceType, nKind == 0 ? "FastFont_Half" : "FastFont_FullAdd");
+}
+
+FastFont::~FastFont() { DDReleaseSurface(&m_SD); }
+
+void FastFont::DrawCell(DDSURFACEDATA* lpDstSD, int x, int y, uint8_t code, int nFlags) {
+    int sx, sy;
+    HalfCellPos(code, &sx, &sy);
+    DDBlt(lpDstSD, x, y, m_nCellWidth, m_nCellHeight, &m_SD, sx, sy, nFlags);
+}
+
+BOOL FastFont::DrawChar(DDSURFACEDATA* lpDstSD, int x, int y, const char* lpChar, int nFlags) {
+    const GLYPHENTRY* g = Find(lpChar);
+    if (!g) return FALSE;
+    DDBlt(lpDstSD, x, y, m_nCellWidth, m_nCellHeight, &m_SD, g->x, g->y, nFlags);
+    return TRUE;
+}
+
+BOOL Font::Create(const char* szFace, int nWidth, int nHeight, int nCellWidth, int nCellHeight, int nColor,
+                  DDSURFACEDATA* lpBoxSD, int nBorder, int nBorderColor, DDSURFACEDATA* lpIconSD, int nCacheMode) {
+    if (!lpDTCon && !lpDDCon) return FALSE;
+    SetParams(szFace, nWidth, nHeight, nCellWidth, nCellHeight, nColor, lpBoxSD, nBorder, nBorderColor, lpIconSD,
+              nCacheMode);
+    CreateDeviceFont(szFace, nWidth, nHeight);
+    if (!m_WorkSD.lpDT && !m_WorkSD.lpDDObj) {
+        if (!DDCreateSurface(&m_WorkSD, g_nScreenWidth, g_nScreenHeight, 1, 0, DTMEMORYTYPE_VIDEO_RT, nullptr,
+                             FALSE)) {
+            ReportLogEC("DDCreateSurface Font::Work");
+            Platform().PostCloseMainWindow();
+            return FALSE;
+        }
+        strcpy(m_WorkSD.szSurfaceType, "Font::Work");
+    }
+
+    m_nIndex = DDNextFontIndex();
+    if (std::find(g_FontList.begin(), g_FontList.end(), this) == g_FontList.end()) g_FontList.push_back(this);
+
+    if (!nCacheMode) {
+        DeleteCaches();
+        return TRUE;
+    }
+    if (!nCellWidth || !nCellHeight) {
+        ReportLogEC("※フォントクラスで文字間が未設定！");
+        return TRUE;
+    }
+    DeleteCaches();
+    m_lpFastFont_Half = new FastFont(0, nCellWidth, nCellHeight, 16, 16);
+    if (!m_lpFastFont_Half->Created()) {
+        ReportLogEC("m_lpFastFont_Half Err");
+        DeleteCaches();
+        Platform().PostCloseMainWindow();
+        return FALSE;
+    }
+    int cols, rows;
+    FullCacheGrid(lpDTCon != nullptr, nCellWidth, nCellHeight, g_nScreenWidth, g_nScreenHeight, &cols, &rows);
+    m_lpFastFont_FullAdd = new FastFont(1, nCellWidth, nCellHeight, cols, rows);
+    if (!m_lpFastFont_FullAdd->Created()) {
+        ReportLogEC("m_lpFastFont_FullAdd Err");
+        DeleteCaches();
+        Platform().PostCloseMainWindow();
+        return FALSE;
+    }
+    CacheHalf(FALSE);
+    CacheFull(FALSE);
+    return TRUE;
+}
+
+void Font::DeleteCaches() {
+    delete m_lpFastFont_Half;
+    delete m_lpFastFont_FullAdd;
+    m_lpFastFont_Half = nullptr;
+    m_lpFastFont_FullAdd = nullptr;
+}
+
+int Font::Drawf(DDSURFACEDATA* lpSD, int x, int y, const char* szFormat, ...) {
+    char buf[256];
+    va_list ap;
+    va_start(ap, szFormat);
+    vsnprintf(buf, sizeof buf, szFormat, ap);
+    va_end(ap);
+    return Draw(lpSD, x, y, buf);
+}
+
+void Font::CacheHalf(BOOL bReRender) {
+    if (m_lpFastFont_Half) DrawCacheText(m_lpFastFont_Half, HalfCacheText());
+}
+
+void Font::CacheFull(BOOL bReRender) {
+    FastFont* full = m_lpFastFont_FullAdd;
+    if (!full) return;
+    if (!bReRender)
+        for (const char* p = g_szFastFontList; p[0] && p[1]; p += 2)
+            if (!full->Add(p)) break;
+    DrawCacheText(full, FullCacheText(*full));
+}
+
+void Font::Measure(const char* szText, int* pWidth, int* pHeight) {
+    *pWidth = *pHeight = 0;
+    if (!szText) return;
+    if (m_nCellWidth) {
+        MeasureGridText(szText, m_nCellWidth, m_nCellHeight, pWidth, pHeight);
+        return;
+    }
+    if (lpDTCon) return;  // without a grid Direct3D measures nothing
+    MeasureDevice(szText, pWidth, pHeight);
+}
+
+void Font::Restore() {
+    RestoreDeviceFont();
+    if (lpDTCon) {
+        m_WorkSD.bLost = 0;  // redrawn by every text
+        if (m_lpFastFont_Half && m_lpFastFont_Half->m_SD.bLost) {
+            CacheHalf(TRUE);
+            m_lpFastFont_Half->m_SD.bLost = 0;
+        }
+        if (m_lpFastFont_FullAdd && m_lpFastFont_FullAdd->m_SD.bLost) {
+            CacheFull(TRUE);
+            m_lpFastFont_FullAdd->m_SD.bLost = 0;
+        }
+        return;
+    }
+    CacheHalf(TRUE);
+    CacheFull(TRUE);
+}
+
+void Font::Release() {
+    ReleaseDeviceFont();
+    DeleteCaches();
+    DDReleaseSurface(&m_WorkSD);
+    // A released font is no longer restored.
+    g_FontList.erase(std::remove(g_FontList.begin(), g_FontList.end(), this), g_FontList.end());
 }

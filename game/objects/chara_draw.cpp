@@ -4,6 +4,7 @@
 #include "game/objects/chara_base.h"
 
 #include "data/database.h"
+#include "data/sheet_geometry.h"
 #include "game/graphics/dd_blend.h"
 #include "game/graphics/dd_distort.h"
 #include "game/graphics/dd_draw.h"
@@ -22,8 +23,6 @@
 const double g_Sqrt2 = std::sqrt(2.0);
 
 namespace {
-
-constexpr int kMarkPerColumn = 15;
 
 // Where and how large a renderer draws: the screen rectangle and the source it takes, the
 // pre-scaled work copy for a giant character.
@@ -345,13 +344,13 @@ void cCharaBase::Draw(DDSURFACEDATA* lpSurface, int paused) {
     rec.lpOpp = g.lpOpp;
     rec.nSrcX = g.nSrcX;
     rec.nSrcY = g.nSrcY;
-    rec.nCell = 32 * (g.nCellMul > 0 ? g.nCellMul : 1);
+    rec.nCell = kCellDots * (g.nCellMul > 0 ? g.nCellMul : 1);
     if (RendererOf(*this)(*this, lpSurface, rec, paused, 1)) m_nCharaEffect = 0;
 
     if (m_Def.m_nMarkMode == 1 && g_lpMarkSurface) {
         const int n = m_Def.m_nMark, f = GiantScale();
-        DDStretchBlt(lpSurface, m_nScrLeft, m_nScrTop, 32 * f, 32 * f, g_lpMarkSurface, (n / kMarkPerColumn) * 32,
-                     (n % kMarkPerColumn) * 32, 32, 32, 1);
+        DDStretchBlt(lpSurface, m_nScrLeft, m_nScrTop, kCellDots * f, kCellDots * f, g_lpMarkSurface, SheetCellX(n),
+                     SheetCellY(n), kCellDots, kCellDots, 1);
     }
 }
 
@@ -363,7 +362,7 @@ int cCharaBase::DrawVanish(DDSURFACEDATA* lpSurface, int paused) {
         GRAPHICSRC g;
         ResolveGraphic(&g, 1, m_Def.m_nGraphicKind, m_Def.m_nGraphic, GetGraphicNumber(rec), this, 0);
         rec.lpSurf = g.lpSurf, rec.lpOpp = g.lpOpp, rec.nSrcX = g.nSrcX, rec.nSrcY = g.nSrcY;
-        rec.nCell = 32 * (g.nCellMul > 0 ? g.nCellMul : 1);
+        rec.nCell = kCellDots * (g.nCellMul > 0 ? g.nCellMul : 1);
         return RendererOf(*this)(*this, lpSurface, rec, paused, 1);
     }
     if (m_nCharaEffect != 0) {

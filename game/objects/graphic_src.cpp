@@ -1,6 +1,7 @@
 // Graphic sources: sheet rows of the surface table and cells of the graphics on them.
 #include "game/objects/graphic_src.h"
 #include "data/database.h"
+#include "data/sheet_geometry.h"
 #include "game/graphics/dd_draw.h"
 #include "game/graphics/dd_state.h"
 #include "game/objects/game_obj.h"
@@ -8,9 +9,7 @@
 #include "game/graphics/sys_ini.h"
 
 namespace {
-constexpr int kCell = 32;
-constexpr int kPerColumn = 15;   // graphics per column of a sheet
-constexpr int kShotRows = 30;    // shots per column of the shot sheet
+constexpr int kCell = kCellDots;
 constexpr int kCharaSheets = 8;
 constexpr int kSecondSet = 18;   // rows from a character sheet of the first set to its copy
 constexpr int SF_BLOCK2 = 3, SF_ITEM2 = 41, SF_MARK2 = 44;
@@ -34,20 +33,20 @@ void Pair(GRAPHICSRC* g, DDSURFACEDATA* s1, DDSURFACEDATA* s2, DDSURFACEDATA* o1
 }
 
 void ResolveChara(GRAPHICSRC* g, int mode, int index, int frame, const cGameObj* obj, int extra, bool first) {
-    int sheet = index >= 0 ? index / kPerColumn : -1;
+    int sheet = index >= 0 ? SheetColumn(index) : -1;
     bool right;
     int column;
     if (mode == 1) {
         right = obj && obj->m_nFacing == 1;
         column = frame + extra;
     } else {
-        right = frame >= 20 && frame < 40;
-        column = right ? frame - 20 : frame;
+        right = SheetFrameMirrored(frame);
+        column = right ? frame - kSheetMirrorColumn : frame;
     }
     bool inside = sheet >= 0 && sheet < kCharaSheets && column >= 0;
     if (inside) {
         const DDSURFACEDATA* s = CharaRow(sheet, right, !first);
-        int x = column * kCell, y = (index % kPerColumn) * kCell;
+        int x = column * kCell, y = SheetCellY(index);
         inside = x < s->nWidth && y < s->nHeight;
         if (inside) g->nSrcX = x, g->nSrcY = y;
     }
@@ -67,7 +66,7 @@ void ResolveSpecial(GRAPHICSRC* g, int mode, int index, int frame, const cGameOb
     Pair(g, SpecialSurface(index, right, false), SpecialSurface(index, right, true), SpecialSurface(index, !right, false),
          SpecialSurface(index, !right, true));
     int m = rec.m_bGiant && rec.m_nGiantSize > 1 ? rec.m_nGiantSize : 1;
-    int perRow = 16 / m > 0 ? 16 / m : 1;
+    int perRow = kSheetGiantCellsAcross / m > 0 ? kSheetGiantCellsAcross / m : 1;
     if (m > 1) {
         g->bCellSize = 1;
         g->nCellMul = (uint8_t)m;
@@ -91,7 +90,7 @@ void SelectCharaSurfaces() {
 void ResolveGraphic(GRAPHICSRC* g, int mode, int kind, int index, int frame, const cGameObj* obj, int extra) {
     *g = GRAPHICSRC();
     const bool first = UseFirstSurfaceSet();
-    const int column = index >= 0 ? index / kPerColumn : 0, row = index >= 0 ? index % kPerColumn : 0;
+    const int column = index >= 0 ? SheetColumn(index) : 0, row = index >= 0 ? SheetRow(index) : 0;
     switch (kind) {
     case GK_BLOCK:
         Pair(g, Row(SF_BLOCK), Row(SF_BLOCK2), Row(SF_BLOCK), Row(SF_BLOCK2));
@@ -113,7 +112,7 @@ void ResolveGraphic(GRAPHICSRC* g, int mode, int kind, int index, int frame, con
         if (mode != 1) o = s;
         Pair(g, s, s, o, o);
         int i = index >= 0 ? index : 0;
-        g->nSrcX = (i / kShotRows) * 2 * kCell, g->nSrcY = (i % kShotRows) * kCell;
+        g->nSrcX = ShotColumn(i) * 2 * kCell, g->nSrcY = ShotRow(i) * kCell;
         break;
     }
     case GK_SPECIAL:
@@ -128,7 +127,7 @@ void ResolveGraphic(GRAPHICSRC* g, int mode, int kind, int index, int frame, con
 
 void DrawSmallGraphic(DDSURFACEDATA* lpDst, int x, int y, int kind, int index, int frame) {
     if (index < 0) return;
-    const int column = index / kPerColumn, row = index % kPerColumn;
+    const int column = SheetColumn(index), row = SheetRow(index);
     switch (kind) {
     case GK_BLOCK:
         DDStretchBlt(lpDst, x, y, 16, 16, Row(SF_BLOCK2), column * kCell, row * kCell, kCell, kCell, 1);
@@ -138,10 +137,10 @@ void DrawSmallGraphic(DDSURFACEDATA* lpDst, int x, int y, int kind, int index, i
         DDStretchBlt(lpDst, x, y, 16, 16, CharaRow(column, false, true), frame * kCell, row * kCell, kCell, kCell, 1);
         break;
     case GK_ITEM:
-        DDBlt(lpDst, x, y, 16, 16, Row(SF_ITEM_MINI), column * 32, row * 16, 1);
+        DDBlt(lpDst, x, y, 16, 16, Row(SF_ITEM_MINI), column * kCell, row * kHalfCellDots, 1);
         break;
     case GK_SHOT:
-        DDStretchBlt(lpDst, x, y, 16, 16, Row(SF_SHOT_SHEET), (index / kShotRows) * 2 * kCell, (index % kShotRows) * kCell,
+        DDStretchBlt(lpDst, x, y, 16, 16, Row(SF_SHOT_SHEET), ShotColumn(index) * 2 * kCell, ShotRow(index) * kCell,
                      kCell, kCell, 1);
         break;
     case GK_SPECIAL: {

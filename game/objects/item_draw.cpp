@@ -1,12 +1,12 @@
 // Drawing of an item: its graphic (stretched when enlarged) and the mark over it.
+#include "data/sheet_geometry.h"
 #include "game/graphics/dd_draw.h"
 #include "game/objects/graphic_src.h"
 #include "game/objects/item_obj.h"
 #include "game/objects/game_data.h"
 
 namespace {
-constexpr int kCell = 32;
-constexpr int kMarksPerColumn = 15;
+constexpr int kCell = kCellDots;
 }  // namespace
 
 void cItemObj::Draw(DDSURFACEDATA* lpDst, int freeze) {
@@ -29,7 +29,7 @@ void cItemObj::Draw(DDSURFACEDATA* lpDst, int freeze) {
     // Mark mode 2 shows the mark in the editor only.
     if (m_ItemDef.m_nMarkMode != 1) return;
     const int n = m_ItemDef.m_nMark;
-    const int mx = (n / kMarksPerColumn) * kCell, my = (n % kMarksPerColumn) * kCell;
+    const int mx = SheetCellX(n), my = SheetCellY(n);
     if (giant > 1) {
         if (g_lpMarkSurface)
             DDStretchBlt(lpDst, m_nScrLeft, m_nScrTop, m_nGraphW, m_nGraphH, g_lpMarkSurface, mx, my, kCell, kCell, 1);

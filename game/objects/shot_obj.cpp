@@ -2,6 +2,7 @@
 // range, block tests, drawing, and the sword that follows its owner.
 #include "game/objects/shot_obj.h"
 #include "data/database.h"
+#include "data/sheet_geometry.h"
 #include "data/stage.h"
 #include "data/system.h"
 #include "game/graphics/dd_draw.h"
@@ -332,7 +333,7 @@ void cShotObj::Draw(DDSURFACEDATA* lpDst, int freeze) {
         const int a = freeze ? m_Anime.GetFrame() : m_Anime.Step();
         const int g = m_Shot.m_nGraphic;
         DDSURFACEDATA* src = &g_Surface[PickSurfaceSet(m_nFacing == 1 ? SF_SHOT + 1 : SF_SHOT, scaled ? 1 : 0)];
-        const int sx = (a + 2 * (g / 30)) * 16, sy = (g % 30) * 16;
+        const int sx = a * kHalfCellDots + ShotCellX(g), sy = ShotCellY(g);
         if (scaled) DDStretchBlt(lpDst, m_nScrLeft, m_nScrTop, m_nGraphW, m_nGraphH, src, sx, sy, 16, 16, 1);
         else DDBlt(lpDst, m_nScrLeft, m_nScrTop, 16, 16, src, sx, sy, 1);
         return;

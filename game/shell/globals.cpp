@@ -1,6 +1,7 @@
 // The game's program-wide objects in their construction order (destroyed in reverse at exit).
 // Objects of other modules that belong to this order are defined here too.
 #include "game/shell/globals.h"
+#include "data/sheet_geometry.h"
 #include "game/objects/chara.h"
 #include "game/objects/effect_run.h"
 #include "game/objects/hero.h"
@@ -72,23 +73,23 @@ struct cSurfaceTable {
         add(Row("bmp\\Block.bmp", 1, 0, 0));
         add(Row("bmp\\Block.bmp", 1, 1, 0));
         add(Row("bmp\\Character1.bmp", 1, 0, 0));
-        add(Row("bmp\\Character1.bmp", 1, 0, 0, 0, 32));
+        add(Row("bmp\\Character1.bmp", 1, 0, 0, 0, kCellDots));
         for (int i = 2; i <= 8; i++) {
             snprintf(name, sizeof name, "bmp\\Character%d.bmp", i);
             add(Row(name, 1, 0, 0, 1));
-            add(Row(name, 1, 0, 0, 1, 32));
+            add(Row(name, 1, 0, 0, 1, kCellDots));
         }
         add(Row("bmp\\Shot.bmp", 1, 0, 0));
-        add(Row("bmp\\Shot.bmp", 1, 0, 0, 0, 16));
+        add(Row("bmp\\Shot.bmp", 1, 0, 0, 0, kHalfCellDots));
         add(Row("bmp\\Character1.bmp", 1, 1, 0));
-        add(Row("bmp\\Character1.bmp", 1, 1, 0, 0, 32));
+        add(Row("bmp\\Character1.bmp", 1, 1, 0, 0, kCellDots));
         for (int i = 2; i <= 8; i++) {
             snprintf(name, sizeof name, "bmp\\Character%d.bmp", i);
             add(Row(name, 1, 1, 0, 1));
-            add(Row(name, 1, 1, 0, 1, 32));
+            add(Row(name, 1, 1, 0, 1, kCellDots));
         }
         add(Row("bmp\\Shot.bmp", 1, 1, 0));
-        add(Row("bmp\\Shot.bmp", 1, 1, 0, 0, 16));
+        add(Row("bmp\\Shot.bmp", 1, 1, 0, 0, kHalfCellDots));
         add(Row("bmp\\Item.bmp", 1, 0, 0));
         add(Row("bmp\\Item.bmp", 1, 1, 0));
         add(Row("bmp\\Item_Mini.bmp", 1, 0, 0));
@@ -107,8 +108,9 @@ struct cSurfaceTable {
         static const char* const backs[8] = {"背景その1.bmp", "背景その2.bmp", "背景その3.bmp", "背景その4.bmp",
                                              "背景その5.bmp", "背景その6.bmp", "背景その7.bmp", "背景その8.bmp"};
         for (const char* b : backs) add(Row(b, 1, 0, 0, 1));
-        add(Row("E", 1, 1, 0, 0, 0, 256, 960));
-        add(Row("E", 1, 1, 0, 0, 32, 256, 960));
+        // The shot sheet of 32-dot cells (each shot centred) and its mirror.
+        add(Row("E", 1, 1, 0, 0, 0, 256, kSheetShotsPerColumn * kCellDots));
+        add(Row("E", 1, 1, 0, 0, kCellDots, 256, kSheetShotsPerColumn * kCellDots));
         add(Row("E", 1, 1, 0, 0, 0, 640, 480));
         add(Row("E", 0, 1, 0, 0, 0, 640, 480));
         add(Row("E", 1, 0, 0, 0, 0, 640, 480));

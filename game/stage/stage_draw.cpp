@@ -7,6 +7,7 @@
 #include "common/message_box.h"
 #include "common/platform.h"
 #include "data/command.h"
+#include "data/sheet_geometry.h"
 #include "data/system.h"
 #include "game/graphics/dd_blend.h"
 #include "game/graphics/dd_distort.h"
@@ -116,10 +117,10 @@ void cScStage::DrawBack(int nLayer) {
 void DrawBlockCell(const cEdBlock& block, DDSURFACEDATA* lpTarget, int x, int y) {
     GRAPHICSRC g;
     ResolveGraphic(&g, 0, block.m_nGraphicKind, block.m_nGraphic, block.m_nFrame, nullptr, 0);
-    DDBlt(lpTarget, x, y, 32, 32, g.lpSurf1, g.nSrcX, g.nSrcY, 1);
+    DDBlt(lpTarget, x, y, kCellDots, kCellDots, g.lpSurf1, g.nSrcX, g.nSrcY, 1);
     if (block.m_nMarkMode == 1) {
         const int n = block.m_nMark;
-        DDBlt(lpTarget, x, y, 32, 32, &g_Surface[SF_MARK], (n / 15) * 32, (n % 15) * 32, 1);
+        DDBlt(lpTarget, x, y, kCellDots, kCellDots, &g_Surface[SF_MARK], SheetCellX(n), SheetCellY(n), 1);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/log.h"
 #include "data/database.h"
+#include "data/sheet_geometry.h"
 #include "game/graphics/dd_draw.h"
 #include "game/graphics/dd_state.h"
 #include "game/objects/graphic_src.h"
@@ -78,7 +79,7 @@ void cScStage::LoadCharaSpBitmaps() {
     Restart(g_CharaExcSurface, g_CharaExcSurfaceDef, n > 1 ? 4 * (n - 1) : 0);
     for (size_t i = 1; i < n; i++) {
         const cEdBmpCharaExc& rec = t.CheckedAt((int)i);
-        const int32_t m = rec.m_bGiant ? 32 * rec.m_nGiantSize : 32;
+        const int32_t m = rec.m_bGiant ? kCellDots * rec.m_nGiantSize : kCellDots;
         const char* f = rec.m_strPath.Str();
         const SHEETENTRY e[4] = {
             {f, 0, 0, 0, -1}, {f, 0, Plain(), m, 0}, {f, 1, Plain(), 0, 0}, {f, 1, Plain(), m, 0}};
@@ -115,10 +116,11 @@ void cScStage::BuildShotSheet() {
     DDSURFACEDATA* sheet = &g_Surface[63];
     DDSURFACEDATA* shots = &g_Surface[SF_SHOT];
     DDFill(sheet, 0);
-    for (int b = 0; b < 30; b++) {
+    for (int b = 0; b < kSheetShotsPerColumn; b++) {
         for (int c = 0; c < 4; c++) {
-            DDBlt(sheet, 64 * c + 8, 32 * b + 8, 16, 16, shots, 32 * c, 16 * b, 1);
-            DDBlt(sheet, 64 * c + 40, 32 * b + 8, 16, 16, shots, 32 * c + 16, 16 * b, 1);
+            const int n = kSheetShotsPerColumn * c + b, x = 2 * kCellDots * c + 8, y = kCellDots * b + 8;
+            DDBlt(sheet, x, y, 16, 16, shots, ShotCellX(n), ShotCellY(n), 1);
+            DDBlt(sheet, x + kCellDots, y, 16, 16, shots, ShotCellX(n) + kHalfCellDots, ShotCellY(n), 1);
         }
     }
 }

@@ -12,7 +12,7 @@ cEdGraphicListDlg* g_lpGraphicListDlg = nullptr;
 
 namespace {
 
-constexpr int kViewW = 256, kViewH = 480, kCell = 32;
+constexpr int kViewW = 256, kViewH = 480, kCell = kCellDots;
 // The start-up composes the viewer's five sheets (block, character, item, shot, mark) into the
 // editor's sheets from this index on.
 constexpr int kFirstListSheet = 27;
@@ -71,7 +71,7 @@ void cEdGraphicListDlg::OnPaint() {
     if (sheet.m_hDC) s->Blt(0, 0, sheet.m_nWidth, sheet.m_nHeight, sheet, 0, 0, TRUE);
     m_nHotCell = CellAtClient(m_Mouse.x, m_Mouse.y);
     s->SetPen(PS_SOLID, 2, 0xFFFFFF);
-    s->Rect((m_nHotCell / 15) * kCell + 1, (m_nHotCell % 15) * kCell + 1, kCell - 2, kCell - 2);
+    s->Rect(SheetCellX(m_nHotCell) + 1, SheetCellY(m_nHotCell) + 1, kCell - 2, kCell - 2);
     s->DeletePen();
     if (view.m_dsWindow.m_hDC) view.m_dsWindow.Blt(0, 0, s->m_nWidth, s->m_nHeight, *s, 0, 0, TRUE);
 }

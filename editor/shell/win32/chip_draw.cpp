@@ -1,11 +1,12 @@
 // Chip drawing from the editor's graphic sheets and dedicated character surfaces.
 #include "editor/shell/chip_draw.h"
 #include "editor/shell/chip_layout.h"
+#include "data/sheet_geometry.h"
 #include "editor/shell/globals.h"
 
 namespace {
 
-constexpr int kCell = 32;
+constexpr int kCell = kCellDots;
 constexpr COLORREF kGridColour = 0xFFFFFF;
 constexpr COLORREF kGuideColour = 0x2040FF;
 constexpr COLORREF kLimitColour = 0x40FF20;

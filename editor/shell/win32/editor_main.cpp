@@ -11,6 +11,7 @@
 #include "data/default_data.h"
 #include "data/flow_tables.h"
 #include "data/project_load.h"
+#include "data/sheet_geometry.h"
 #include "data/stage_tables.h"
 #include "editor/palettes/data_frames.h"
 #include "editor/shell/globals.h"
@@ -60,13 +61,15 @@ void ComposeGraphicListSheets() {
     cDIBSurface* s = g_EdSheet;
     s[27].Blt(0, 0, s[1].m_nWidth, s[1].m_nHeight, s[1], 0, 0, TRUE);
     s[28].Fill(0);
-    for (int j = 0; j < 8; j++) s[28].Blt(32 * j, 0, 32, s[2 * j + 2].m_nHeight, s[2 * j + 2], 0, 0, TRUE);
+    for (int j = 0; j < 8; j++)
+        s[28].Blt(kCellDots * j, 0, kCellDots, s[2 * j + 2].m_nHeight, s[2 * j + 2], 0, 0, TRUE);
     s[29].Fill(0);
-    for (int j = 0; j < 8; j++) s[29].Blt(32 * j, 0, 32, s[18].m_nHeight, s[18], 64 * j, 0, TRUE);
+    for (int j = 0; j < 8; j++)
+        s[29].Blt(kCellDots * j, 0, kCellDots, s[18].m_nHeight, s[18], 2 * kCellDots * j, 0, TRUE);
     s[30].Fill(0);
-    for (int j = 0; j < 4; j++)
-        for (int k = 0; k < 30; k++)
-            s[30].Blt(32 * (k / 15) + 64 * j + 8, 32 * (k % 15) + 8, 16, 16, s[20], 32 * j, 16 * k, TRUE);
+    // Each shot centred in the cell of its number.
+    for (int n = 0; n < 4 * kSheetShotsPerColumn; n++)
+        s[30].Blt(SheetCellX(n) + 8, SheetCellY(n) + 8, 16, 16, s[20], ShotCellX(n), ShotCellY(n), TRUE);
     s[31].Fill(0);
     s[31].Blt(0, 0, s[21].m_nWidth, s[21].m_nHeight, s[21], 0, 0, TRUE);
 }
@@ -92,14 +95,14 @@ void FocusActiveEditor() {
 DIBLOADDATA g_EdSheetFile[32] = {
     Sheet("bmp\\Back.bmp", 0, 0),
     Sheet("bmp\\Block.bmp", 0, 0),
-    Sheet("bmp\\Character1.bmp", 0, 1), Sheet("bmp\\Character1.bmp", 0, 1, 32),
-    Sheet("bmp\\Character2.bmp", 0, 1), Sheet("bmp\\Character2.bmp", 0, 1, 32),
-    Sheet("bmp\\Character3.bmp", 0, 1), Sheet("bmp\\Character3.bmp", 0, 1, 32),
-    Sheet("bmp\\Character4.bmp", 0, 1), Sheet("bmp\\Character4.bmp", 0, 1, 32),
-    Sheet("bmp\\Character5.bmp", 0, 1), Sheet("bmp\\Character5.bmp", 0, 1, 32),
-    Sheet("bmp\\Character6.bmp", 0, 1), Sheet("bmp\\Character6.bmp", 0, 1, 32),
-    Sheet("bmp\\Character7.bmp", 0, 1), Sheet("bmp\\Character7.bmp", 0, 1, 32),
-    Sheet("bmp\\Character8.bmp", 0, 1), Sheet("bmp\\Character8.bmp", 0, 1, 32),
+    Sheet("bmp\\Character1.bmp", 0, 1), Sheet("bmp\\Character1.bmp", 0, 1, kCellDots),
+    Sheet("bmp\\Character2.bmp", 0, 1), Sheet("bmp\\Character2.bmp", 0, 1, kCellDots),
+    Sheet("bmp\\Character3.bmp", 0, 1), Sheet("bmp\\Character3.bmp", 0, 1, kCellDots),
+    Sheet("bmp\\Character4.bmp", 0, 1), Sheet("bmp\\Character4.bmp", 0, 1, kCellDots),
+    Sheet("bmp\\Character5.bmp", 0, 1), Sheet("bmp\\Character5.bmp", 0, 1, kCellDots),
+    Sheet("bmp\\Character6.bmp", 0, 1), Sheet("bmp\\Character6.bmp", 0, 1, kCellDots),
+    Sheet("bmp\\Character7.bmp", 0, 1), Sheet("bmp\\Character7.bmp", 0, 1, kCellDots),
+    Sheet("bmp\\Character8.bmp", 0, 1), Sheet("bmp\\Character8.bmp", 0, 1, kCellDots),
     Sheet("bmp\\Item.bmp", 0, 1),
     Sheet("bmp\\Item_Mini.bmp", 0, 1),
     Sheet("bmp\\Shot.bmp", 0, 1),
@@ -331,7 +334,7 @@ int LoadCharaBitmaps(cList<cDIBSurface>& surfaces, cVector<cEdBmpCharaExc>& list
         cDIBSurface& mirrored = *it++;
         const cEdBmpCharaExc& e = list[i];
         if (i == 0 || e.m_strPath.empty()) continue;
-        const int mirror = e.m_bGiant ? 32 * e.m_nGiantSize : 32;
+        const int mirror = e.m_bGiant ? kCellDots * e.m_nGiantSize : kCellDots;
         if (!facing.Load(e.m_strPath.Str(), 0, TRUE, 0, 0) || !mirrored.Load(e.m_strPath.Str(), 0, TRUE, mirror, 0)) {
             ErrorBoxf("%s の読み込みに失敗！", e.m_strPath.Str());
             return 0;

@@ -2,6 +2,7 @@
 // parameter edit, the right-button selection with its keys, auto-scroll while a drag leaves
 // the view, the overlay over the view, and opening an entry editor on a placed object.
 #include "common/message_box.h"
+#include "data/sheet_geometry.h"
 #include "editor/palettes/data_frames.h"
 #include "editor/shell/chip_draw.h"
 #include "editor/shell/globals.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kCell = 32;
+constexpr int kCell = kCellDots;
 constexpr int kSelectMode = 5;
 constexpr COLORREF kSelectColour = 0x8000FF;
 constexpr COLORREF kToolColour = 0xFF0080;

@@ -6,6 +6,7 @@
 #include "common/platform.h"
 #include "data/file_name.h"
 #include "data/inherit.h"
+#include "data/sheet_geometry.h"
 #include "editor/database/editor_frames.h"
 #include "editor/palettes/data_frames.h"
 #include "editor/shell/app/editor_dialogs.h"
@@ -23,7 +24,7 @@ cEdStageWnd* g_lpEdStageWnd = nullptr;
 
 namespace {
 
-constexpr int kCell = 32;
+constexpr int kCell = kCellDots;
 constexpr char kAppName[] = "Brenvale4";
 
 // Always enabled, and enabled only while a stage is open.

@@ -8,7 +8,6 @@
 #include "game/graphics/dd_scene.h"
 #include "game/graphics/native/null_renderer.h"
 
-#include <cstdarg>
 #include <cstdio>
 
 namespace {
@@ -146,15 +145,6 @@ int DDDrawChars(DDSURFACEDATA* lpDstSD, int x, int y, int cw, int ch, DDSURFACED
     return 1;
 }
 
-int DDDrawCharsf(DDSURFACEDATA* lpDstSD, int x, int y, int cw, int ch, DDSURFACEDATA* lpSheetSD, const char* szFormat,
-                 ...) {
-    char buf[1024];
-    va_list ap;
-    va_start(ap, szFormat);
-    vsnprintf(buf, sizeof buf, szFormat, ap);
-    va_end(ap);
-    return DDDrawChars(lpDstSD, x, y, cw, ch, lpSheetSD, buf);
-}
 
 // ---- pixel effects: recorded whole ----
 
@@ -171,11 +161,6 @@ bool DDAlphaBlt(DDSURFACEDATA* lpDstSD, int x, int y, int w, int h, DDSURFACEDAT
     if (!NullCreated(lpDstSD) || !NullCreated(lpSrcSD)) return false;
     NullRecord(Copy("DDAlphaBlt", lpDstSD, x, y, w, h, lpSrcSD, sx, sy, 0, 0, nAlpha));
     return true;
-}
-
-bool DDHalfAlphaBlt(DDSURFACEDATA* lpDstSD, int x, int y, int w, int h, DDSURFACEDATA* lpSrcSD, int sx, int sy,
-                    int nFlags, const uint8_t* lpTable) {
-    return DDAlphaBlt(lpDstSD, x, y, w, h, lpSrcSD, sx, sy, nFlags, lpTable, 128);
 }
 
 bool DDRadialBlt(DDSURFACEDATA* lpDstSD, int x, int y, int nLensR, int nDepth, DDSURFACEDATA* lpSrcSD, int sx, int sy,
@@ -239,11 +224,6 @@ BOOL DDFade_UnPal(DDSURFACEDATA* lpDstSD, int nFactor, uint8_t bRed, uint8_t bGr
     if (!NullCreated(lpDstSD) || !NullCreated(lpSrcSD)) return 0;
     NullRecord(Copy("DDFade_UnPal", lpDstSD, 0, 0, lpDstSD->nWidth, lpDstSD->nHeight, lpSrcSD, 0, 0, 0, 0, nFactor));
     return 1;
-}
-
-int DDChangeColor(DDSURFACEDATA* lpDstSD, int x, int y, int nWidth, int nHeight, int nAlpha, uint8_t bRed,
-                  uint8_t bGreen, uint8_t bBlue) {
-    return DDChangeColor(lpDstSD, x, y, nWidth, nHeight, lpDstSD, nAlpha, bRed, bGreen, bBlue);
 }
 
 int DDChangeColor(DDSURFACEDATA* lpDstSD, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrcSD, int nAlpha,

@@ -105,12 +105,6 @@ bool ReadBitmap(const char* szFile, BMPINFO* info) {
     return true;
 }
 
-void CopyName(char* dst, const char* src) {
-    char tmp[260];
-    snprintf(tmp, sizeof tmp, "%s", src ? src : "");
-    memcpy(dst, tmp, sizeof tmp);
-}
-
 }  // namespace
 
 // ---- surfaces ----
@@ -138,20 +132,14 @@ BOOL DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bTransmit
     return TRUE;
 }
 
-BOOL DDCreateSurfaceVec(std::vector<DDSURFACEDATA>& vSD, std::vector<DDSURFACEDEF>& vDef, int nWidth,
-                        int nHeight, int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc) {
-    vSD.push_back(DDSURFACEDATA{});
-    vDef.push_back(DDDefRow(bTransmit, bSystemMemory, nMemType, lpMirrorSrc));
-    return DDCreateSurface(&vSD.back(), nWidth, nHeight, bTransmit, bSystemMemory, nMemType, lpMirrorSrc, FALSE);
-}
-
+void DDSurfacesMoved(const DDSURFACEDATA* lpOld, size_t nCount, DDSURFACEDATA* lpNew) {}
 
 int DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* szFile, int bTransmit, int nBpp, int bSystemMemory,
                             int nMemType, DDSURFACEDATA* lpMirrorSrc, int bPalIndex, int nMirrorWidth,
                             int nMirrorHeight, BOOL bRestore) {
     if (!lpSD) return DDCS_CREATESURFACE_ERR;
     char file[260];
-    CopyName(file, szFile);
+    DDCopyFileName(file, szFile);
     BMPINFO bmp;
     if (!ReadBitmap(file, &bmp)) {
         if (lpDTCon) {
@@ -164,27 +152,17 @@ int DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* szFile, int bTransm
     if (!DDCreateSurface(lpSD, bmp.nWidth, bmp.nHeight, bTransmit, bSystemMemory, nMemType, lpMirrorSrc, bRestore))
         return DDCS_CREATESURFACE_ERR;
     if (!bRestore) strcpy(lpSD->szSurfaceType, "OffScreenFromFile");
-    CopyName(lpSD->szFileName, file);
+    DDCopyFileName(lpSD->szFileName, file);
     lpSD->nMirrorWidth = nMirrorWidth;
     lpSD->nMirrorHeight = nMirrorHeight;
     return DDCS_OK;
 }
 
-BOOL DDCreateError(int nCode) {
-    switch (nCode) {
-    case DDCS_CREATESURFACE_ERR: ECLog("CREATESURFACE_ERR"); return FALSE;
-    case DDCS_LOADIMAGE_ERR: ECLog("LOADIMAGE_ERR"); return FALSE;
-    case DDCS_SETCOLORKEY_ERR: ECLog("SETCOLORKEY_ERR"); return FALSE;
-    default: return TRUE;
-    }
-}
-
-BOOL DDCheckBitmapSize(int* pTooLarge, const char* szFile, int nMaxWidth, int nMaxHeight) {
-    if (lpDTCon) return TRUE;
-    *pTooLarge = 0;
+BOOL DDBitmapFileSize(const char* szFile, int* pWidth, int* pHeight) {
     BMPINFO bmp;
     if (!ReadBitmap(szFile, &bmp)) return FALSE;
-    *pTooLarge = bmp.nWidth > nMaxWidth || bmp.nHeight > nMaxHeight;
+    *pWidth = bmp.nWidth;
+    *pHeight = bmp.nHeight;
     return TRUE;
 }
 
@@ -234,32 +212,17 @@ BOOL CopyBitmap(DDSURFACEDATA* lpSD, const char* szFile, int nBpp, int bPalIndex
     lpSD->nHeight = lpSD->nTexHeight = bmp.nHeight;
     lpSD->nMirrorWidth = nMirrorWidth;
     lpSD->nMirrorHeight = nMirrorHeight;
-    CopyName(lpSD->szFileName, szFile);
+    DDCopyFileName(lpSD->szFileName, szFile);
     return TRUE;
 }
 
 BOOL CreateMirror(DDSURFACEDATA* lpSD, DDSURFACEDATA* lpSrc, int nMirrorWidth, int nMirrorHeight) { return TRUE; }
-
-BOOL DDReloadSurface(DDSURFACEDATA* lpSD, int nBpp) {
-    if (lpDTCon) return TRUE;
-    char file[260];
-    CopyName(file, lpSD->szFileName);
-    return CopyBitmap(lpSD, file, nBpp, 0, lpSD->nMirrorWidth, lpSD->nMirrorHeight);
-}
 
 void DDReleaseSurface(DDSURFACEDATA* lpSD) {
     if (!lpSD || !lpSD->lpDDObj) return;
     delete[] lpSD->lpDDObj->lpPalIndex;
     delete lpSD->lpDDObj;
     lpSD->lpDDObj = nullptr;
-}
-
-void DDReleaseSurfaceVec(std::vector<DDSURFACEDATA>& vSD) {
-    for (DDSURFACEDATA& sd : vSD) DDReleaseSurface(&sd);
-}
-
-void DDReleaseSurfaceList(std::list<DDSURFACEDATA>& lSD) {
-    for (DDSURFACEDATA& sd : lSD) DDReleaseSurface(&sd);
 }
 
 // The null surfaces hold no pixels: the map is all index 0.
@@ -350,7 +313,6 @@ int DDInitWindow(WndHandle hwnd) {
     return 0;
 }
 
-
 void DDSetRenderStates() {}
 
 void DDRelease() {
@@ -365,19 +327,8 @@ void DDRelease() {
 
 void DDEnd() { DDRelease(); }
 
-BOOL DDInitGame(int* pD3D, WndHandle hwnd, int nBpp, int bVSync, int nWindowMode, DDSURFACEDATA* lpSurfaceArray,
-                const DDSURFACEDEF* lpSurfaceDefTable, int nSurfaceCount) {
-    BOOL ok = DDInit(*pD3D, hwnd, 640, 480, nBpp, bVSync, nWindowMode, 1, 60, bVSync, lpSurfaceArray,
-                     lpSurfaceDefTable, nSurfaceCount, 0);
-    if (!ok && *pD3D) {
-        DDEnd();
-        *pD3D = 0;
-        ok = DDInit(0, hwnd, 640, 480, nBpp, bVSync, nWindowMode, 1, 60, bVSync, lpSurfaceArray, lpSurfaceDefTable,
-                    nSurfaceCount, 0);
-    }
-    ECLog(ok ? "DDInit成功" : "DDInit失敗");
-    return ok;
-}
+void DDShowFallbackWindow(WndHandle hwnd, int nWindowMode) {}
+void DDSetTextureErrorText(const char* szText) {}
 
 // ---- locks and recovery: the null surfaces have no pixels to lock ----
 

@@ -6,7 +6,6 @@
 #include "game/graphics/win32/dd_win32.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -424,12 +423,3 @@ int DDDrawChars(DDSURFACEDATA* lpDstSD, int x, int y, int cw, int ch, DDSURFACED
     return batch ? DDEndSpriteBatch() : 1;
 }
 
-int DDDrawCharsf(DDSURFACEDATA* lpDstSD, int x, int y, int cw, int ch, DDSURFACEDATA* lpSheetSD, const char* szFormat,
-                 ...) {
-    char buf[1024];
-    va_list ap;
-    va_start(ap, szFormat);
-    vsnprintf(buf, sizeof buf, szFormat, ap);
-    va_end(ap);
-    return DDDrawChars(lpDstSD, x, y, cw, ch, lpSheetSD, buf);
-}

@@ -83,11 +83,6 @@ BOOL DDFade_UnPal(DDSURFACEDATA* lpDstSD, int nFactor, uint8_t bRed, uint8_t bGr
     return 1;
 }
 
-int DDChangeColor(DDSURFACEDATA* lpDstSD, int x, int y, int nWidth, int nHeight, int nAlpha, uint8_t bRed,
-                  uint8_t bGreen, uint8_t bBlue) {
-    return DDChangeColor(lpDstSD, x, y, nWidth, nHeight, lpDstSD, nAlpha, bRed, bGreen, bBlue);
-}
-
 int DDChangeColor(DDSURFACEDATA* lpDstSD, int x, int y, int nWidth, int nHeight, DDSURFACEDATA* lpSrcSD,
                   int nAlpha, uint8_t bRed, uint8_t bGreen, uint8_t bBlue) {
     if (!lpDTCon) {

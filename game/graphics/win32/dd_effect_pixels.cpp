@@ -143,11 +143,6 @@ bool DDAlphaBlt(DDSURFACEDATA* lpDstSD, int x, int y, int w, int h, DDSURFACEDAT
     return true;
 }
 
-bool DDHalfAlphaBlt(DDSURFACEDATA* lpDstSD, int x, int y, int w, int h, DDSURFACEDATA* lpSrcSD, int sx, int sy,
-                    int nFlags, const uint8_t* lpTable) {
-    return DDAlphaBlt(lpDstSD, x, y, w, h, lpSrcSD, sx, sy, nFlags, lpTable, 128);
-}
-
 bool DDRadialBlt(DDSURFACEDATA* lpDstSD, int x, int y, int nLensR, int nDepth, DDSURFACEDATA* lpSrcSD, int sx, int sy,
                  int nFlags, int bClear) {
     if (!DDRadialDistance(nLensR, nDepth)) return false;

@@ -388,26 +388,10 @@ void DDRelease() {
 
 void DDEnd() { DDRelease(); }
 
-BOOL DDInitGame(int* pD3D, WndHandle hwnd, int nBpp, int bVSync, int nWindowMode,
-                DDSURFACEDATA* lpSurfaceArray, const DDSURFACEDEF* lpSurfaceDefTable,
-                int nSurfaceCount) {
-    BOOL ok = DDInit(*pD3D, hwnd, 640, 480, nBpp, bVSync, nWindowMode, 1, 60, bVSync, lpSurfaceArray,
-                     lpSurfaceDefTable, nSurfaceCount, 0);
-    if (!ok && *pD3D) {
-        DDEnd();
-        *pD3D = 0;
-        ShowWindow((HWND)hwnd, nWindowMode ? SW_SHOWNORMAL : SW_SHOWMAXIMIZED);
-        ok = DDInit(0, hwnd, 640, 480, nBpp, bVSync, nWindowMode, 1, 60, bVSync, lpSurfaceArray,
-                    lpSurfaceDefTable, nSurfaceCount, 0);
-    }
-    if (!ok) {
-        ECLog("DDInit失敗");
-        return FALSE;
-    }
-    ECLog("DDInit成功");
-    if (lpDTCon)
-        lpDTCon->strTexError =
-            "テクスチャの作成に失敗しました！\nビデオカードの性能が十分ではないかもしれません。\n"
-            "System.iniファイルで「Direct3D=0」に変更してDirect3Dを無効にすれば改善される可能性があります。";
-    return TRUE;
+void DDShowFallbackWindow(WndHandle hwnd, int nWindowMode) {
+    ShowWindow((HWND)hwnd, nWindowMode ? SW_SHOWNORMAL : SW_SHOWMAXIMIZED);
+}
+
+void DDSetTextureErrorText(const char* szText) {
+    if (lpDTCon) lpDTCon->strTexError = szText;
 }

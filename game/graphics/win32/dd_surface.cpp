@@ -190,26 +190,10 @@ BOOL DDCreateSurface(DDSURFACEDATA* lpSD, int nWidth, int nHeight, int bTransmit
     return TRUE;
 }
 
-
-BOOL DDCreateSurfaceVec(std::vector<DDSURFACEDATA>& vSD, std::vector<DDSURFACEDEF>& vDef, int nWidth,
-                        int nHeight, int bTransmit, int bSystemMemory, int nMemType, DDSURFACEDATA* lpMirrorSrc) {
-    DDSURFACEDATA* old = vSD.empty() ? nullptr : vSD.data();
-    size_t n = vSD.size();
-    vSD.push_back(DDSURFACEDATA{});
-    // Growing the vector moves its records: the restore list follows them.
-    if (old && vSD.data() != old) {
-        for (DDSURFACEDATA*& p : g_SurfaceList)
-            if (p >= old && p < old + n) p = vSD.data() + (p - old);
-    }
-    vDef.push_back(DDDefRow(bTransmit, bSystemMemory, nMemType, lpMirrorSrc));
-    return DDCreateSurface(&vSD.back(), nWidth, nHeight, bTransmit, bSystemMemory, nMemType, lpMirrorSrc, FALSE);
-}
-
-
-static void CopyName(char* dst, const char* src) {
-    char tmp[260];
-    snprintf(tmp, sizeof tmp, "%s", src ? src : "");
-    memcpy(dst, tmp, sizeof tmp);
+void DDSurfacesMoved(const DDSURFACEDATA* lpOld, size_t nCount, DDSURFACEDATA* lpNew) {
+    // The restore list follows the records.
+    for (DDSURFACEDATA*& p : g_SurfaceList)
+        if (p >= lpOld && p < lpOld + nCount) p = lpNew + (p - lpOld);
 }
 
 static int CreateFromFileDD(DDSURFACEDATA* lpSD, const char* szFile, int bTransmit, int nBpp, int bSystemMemory,
@@ -224,13 +208,13 @@ static int CreateFromFileDD(DDSURFACEDATA* lpSD, const char* szFile, int bTransm
     if (!DDCreateSurface(lpSD, bm.bmWidth, bm.bmHeight, bTransmit, bSystemMemory, 0, nullptr, FALSE))
         return DDCS_CREATESURFACE_ERR;
     char file[260];
-    CopyName(file, szFile);
+    DDCopyFileName(file, szFile);
     if (!CopyBitmap(lpSD, file, nBpp, bPalIndex, nMirrorWidth, nMirrorHeight)) return DDCS_LOADIMAGE_ERR;
     lpSD->nMirrorWidth = nMirrorWidth;
     lpSD->nMirrorHeight = nMirrorHeight;
     lpSD->nWidth = lpSD->nTexWidth = bm.bmWidth;
     lpSD->nHeight = lpSD->nTexHeight = bm.bmHeight;
-    CopyName(lpSD->szFileName, file);
+    DDCopyFileName(lpSD->szFileName, file);
     return DDCS_OK;
 }
 
@@ -243,12 +227,12 @@ int DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* szFile, int bTransm
         return CreateFromFileDD(lpSD, szFile, bTransmit, nBpp, bSystemMemory, bPalIndex, nMirrorWidth, nMirrorHeight);
     }
     char file[260];
-    CopyName(file, szFile);
+    DDCopyFileName(file, szFile);
     lpSD->DDAllocSurfaceData();
     DTDATA* dt = lpSD->lpDT;
     if (!bRestore) {
         strcpy(lpSD->szSurfaceType, "OffScreenFromFile");
-        CopyName(lpSD->szFileName, file);
+        DDCopyFileName(lpSD->szFileName, file);
         dt->nMemType = nMemType;
         dt->lpSurface = dt->lpSystemSurface = nullptr;
         dt->lpTexture = nullptr;
@@ -348,31 +332,14 @@ int DDCreateSurfaceFromFile(DDSURFACEDATA* lpSD, const char* szFile, int bTransm
     return DDCS_OK;
 }
 
-BOOL DDCreateError(int nCode) {
-    switch (nCode) {
-    case DDCS_CREATESURFACE_ERR: ECLog("CREATESURFACE_ERR"); return FALSE;
-    case DDCS_LOADIMAGE_ERR: ECLog("LOADIMAGE_ERR"); return FALSE;
-    case DDCS_SETCOLORKEY_ERR: ECLog("SETCOLORKEY_ERR"); return FALSE;
-    default: return TRUE;
-    }
-}
-
-BOOL DDCheckBitmapSize(int* pTooLarge, const char* szFile, int nMaxWidth, int nMaxHeight) {
-    if (lpDTCon) return TRUE;
-    *pTooLarge = 0;
+BOOL DDBitmapFileSize(const char* szFile, int* pWidth, int* pHeight) {
     BITMAP bm;
     HBITMAP hbm = DDLoadBitmapFile(szFile, &bm);
     if (!hbm) return FALSE;
     DeleteObject(hbm);
-    *pTooLarge = bm.bmWidth > nMaxWidth || bm.bmHeight > nMaxHeight;
+    *pWidth = bm.bmWidth;
+    *pHeight = bm.bmHeight;
     return TRUE;
-}
-
-BOOL DDReloadSurface(DDSURFACEDATA* lpSD, int nBpp) {
-    if (lpDTCon) return TRUE;
-    char file[260];
-    CopyName(file, lpSD->szFileName);
-    return CopyBitmap(lpSD, file, nBpp, DDPalIndexMap(lpSD) != nullptr, lpSD->nMirrorWidth, lpSD->nMirrorHeight);
 }
 
 uint8_t* DDPalIndexMap(const DDSURFACEDATA* lpSD) {
@@ -404,12 +371,4 @@ void DDReleaseSurface(DDSURFACEDATA* lpSD) {
         delete dd;
         lpSD->lpDDObj = nullptr;
     }
-}
-
-void DDReleaseSurfaceVec(std::vector<DDSURFACEDATA>& vSD) {
-    for (DDSURFACEDATA& sd : vSD) DDReleaseSurface(&sd);
-}
-
-void DDReleaseSurfaceList(std::list<DDSURFACEDATA>& lSD) {
-    for (DDSURFACEDATA& sd : lSD) DDReleaseSurface(&sd);
 }

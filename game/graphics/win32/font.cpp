@@ -1,4 +1,4 @@
-// Fonts of both back ends: creation, the grid text pass, glyph caches, icons, boxes, restore.
+// Fonts of both back ends: their text objects, the grid text pass, glyph rendering, icons, restore.
 #include "game/graphics/font.h"
 #include "common/log.h"
 #include "game/graphics/dd_draw.h"
@@ -7,7 +7,6 @@
 #include "game/graphics/win32/dd_win32.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -47,12 +46,9 @@ void BeginSprite(ID3DXSprite* s) {
 bool SurfaceLost(IDirectDrawSurface7* s) { return s && s->IsLost() == DDERR_SURFACELOST; }
 }  // namespace
 
-BOOL Font::Create(const char* szFace, int nWidth, int nHeight, int nCellWidth, int nCellHeight, int nColor,
-                  DDSURFACEDATA* lpBoxSD, int nBorder, int nBorderColor, DDSURFACEDATA* lpIconSD, int nCacheMode) {
-    if (!lpDTCon && !lpDDCon) return FALSE;
-    SetParams(szFace, nWidth, nHeight, nCellWidth, nCellHeight, nColor, lpBoxSD, nBorder, nBorderColor, lpIconSD,
-              nCacheMode);
+int DDNextFontIndex() { return lpDTCon ? lpDTCon->nNextFontIndex++ : lpDDCon->nNextFontIndex++; }
 
+void Font::CreateDeviceFont(const char* szFace, int nWidth, int nHeight) {
     if (lpDTCon) {
         ReleaseCom(lpFont);
         ReleaseCom(m_lpSprite);
@@ -77,70 +73,24 @@ BOOL Font::Create(const char* szFace, int nWidth, int nHeight, int nCellWidth, i
             m_lpSprite = nullptr;
             ReportLogEC("D3DXCreateSprite Err %x", (unsigned)hr);
         }
-    } else {
-        if (m_hFont) DeleteObject((HFONT)m_hFont);
-        m_hFont = CreateFontA(nHeight, nWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                              szFace ? szFace : "");
-        if (!m_hFont) ReportLogEC("CreateFont Err");
-    }
-    if (!m_WorkSD.lpDT && !m_WorkSD.lpDDObj) {
-        if (!DDCreateSurface(&m_WorkSD, g_nScreenWidth, g_nScreenHeight, 1, 0, DTMEMORYTYPE_VIDEO_RT, nullptr,
-                             FALSE)) {
-            ReportLogEC("DDCreateSurface Font::Work");
-            Platform().PostCloseMainWindow();
-            return FALSE;
-        }
-        strcpy(m_WorkSD.szSurfaceType, "Font::Work");
-    }
-
-    m_nIndex = lpDTCon ? lpDTCon->nNextFontIndex++ : lpDDCon->nNextFontIndex++;
-    if (std::find(g_FontList.begin(), g_FontList.end(), this) == g_FontList.end()) g_FontList.push_back(this);
-
-    if (!nCacheMode) {
-        DeleteCaches();
-        return TRUE;
-    }
-    if (!nCellWidth || !nCellHeight) {
-        ReportLogEC("※フォントクラスで文字間が未設定！");
-        return TRUE;
-    }
-    DeleteCaches();
-    m_lpFastFont_Half = new FastFont(0, nCellWidth, nCellHeight, 16, 16);
-    if (!m_lpFastFont_Half->Created()) {
-        ReportLogEC("m_lpFastFont_Half Err");
-        DeleteCaches();
-        Platform().PostCloseMainWindow();
-        return FALSE;
-    }
-    int cols, rows;
-    FullCacheGrid(lpDTCon != nullptr, nCellWidth, nCellHeight, g_nScreenWidth, g_nScreenHeight, &cols, &rows);
-    m_lpFastFont_FullAdd = new FastFont(1, nCellWidth, nCellHeight, cols, rows);
-    if (!m_lpFastFont_FullAdd->Created()) {
-        ReportLogEC("m_lpFastFont_FullAdd Err");
-        DeleteCaches();
-        Platform().PostCloseMainWindow();
-        return FALSE;
-    }
-    CacheHalf(FALSE);
-    CacheFull(FALSE);
-    return TRUE;
-}
-
-void Font::DeleteCaches() {
-    delete m_lpFastFont_Half;
-    delete m_lpFastFont_FullAdd;
-    m_lpFastFont_Half = nullptr;
-    m_lpFastFont_FullAdd = nullptr;
-}
-
-void Font::Measure(const char* szText, int* pWidth, int* pHeight) {
-    *pWidth = *pHeight = 0;
-    if (m_nCellWidth) {
-        MeasureGridText(szText, m_nCellWidth, m_nCellHeight, pWidth, pHeight);
         return;
     }
-    if (lpDTCon) return;  // without a grid Direct3D measures nothing
+    if (m_hFont) DeleteObject((HFONT)m_hFont);
+    m_hFont = CreateFontA(nHeight, nWidth, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, szFace ? szFace : "");
+    if (!m_hFont) ReportLogEC("CreateFont Err");
+}
+
+void Font::ReleaseDeviceFont() {
+    ReleaseCom(lpFont);
+    ReleaseCom(m_lpSprite);
+    ReleaseCom(m_lpD3DXObj[0]);
+    ReleaseCom(m_lpD3DXObj[1]);
+    if (m_hFont) DeleteObject((HFONT)m_hFont);
+    m_hFont = nullptr;
+}
+
+void Font::MeasureDevice(const char* szText, int* pWidth, int* pHeight) {
     IDirectDrawSurface7* s = DDSurfaceOf(&m_WorkSD);
     HDC hdc = nullptr;
     if (!s || FAILED(s->GetDC(&hdc))) return;
@@ -207,15 +157,6 @@ int Font::Draw(DDSURFACEDATA* lpSD, int x, int y, const char* szText, int bPlain
     }
     if (icons) IconPass(lpSD, x, y, szText);
     return 1;
-}
-
-int Font::Drawf(DDSURFACEDATA* lpSD, int x, int y, const char* szFormat, ...) {
-    char buf[256];
-    va_list ap;
-    va_start(ap, szFormat);
-    vsnprintf(buf, sizeof buf, szFormat, ap);
-    va_end(ap);
-    return Draw(lpSD, x, y, buf);
 }
 
 void Font::StringPass(TEXTPASS& pass, const char* szText, bool bIcons) {
@@ -336,19 +277,6 @@ void Font::DrawCacheText(FastFont* lpCache, const std::string& text) {
     m_bIcon = icon;
 }
 
-void Font::CacheHalf(BOOL bReRender) {
-    if (m_lpFastFont_Half) DrawCacheText(m_lpFastFont_Half, HalfCacheText());
-}
-
-void Font::CacheFull(BOOL bReRender) {
-    FastFont* full = m_lpFastFont_FullAdd;
-    if (!full) return;
-    if (!bReRender)
-        for (const char* p = g_szFastFontList; p[0] && p[1]; p += 2)
-            if (!full->Add(p)) break;
-    DrawCacheText(full, FullCacheText(*full));
-}
-
 
 long Font::OnLostDevice() {
     long result = 0;
@@ -360,19 +288,10 @@ long Font::OnLostDevice() {
     return result;
 }
 
-void Font::Restore() {
+void Font::RestoreDeviceFont() {
     if (lpDTCon) {
         if (lpFont) lpFont->OnResetDevice();
         if (m_lpSprite) m_lpSprite->OnResetDevice();
-        m_WorkSD.bLost = 0;  // redrawn by every text
-        if (m_lpFastFont_Half && m_lpFastFont_Half->m_SD.bLost) {
-            CacheHalf(TRUE);
-            m_lpFastFont_Half->m_SD.bLost = 0;
-        }
-        if (m_lpFastFont_FullAdd && m_lpFastFont_FullAdd->m_SD.bLost) {
-            CacheFull(TRUE);
-            m_lpFastFont_FullAdd->m_SD.bLost = 0;
-        }
         return;
     }
     for (DDSURFACEDATA* sd : {&m_WorkSD, m_lpFastFont_Half ? &m_lpFastFont_Half->m_SD : nullptr,
@@ -380,20 +299,4 @@ void Font::Restore() {
         IDirectDrawSurface7* s = sd ? DDSurfaceOf(sd) : nullptr;
         if (SurfaceLost(s)) s->Restore();
     }
-    CacheHalf(TRUE);
-    CacheFull(TRUE);
 }
-
-void Font::Release() {
-    ReleaseCom(lpFont);
-    ReleaseCom(m_lpSprite);
-    ReleaseCom(m_lpD3DXObj[0]);
-    ReleaseCom(m_lpD3DXObj[1]);
-    if (m_hFont) DeleteObject((HFONT)m_hFont);
-    m_hFont = nullptr;
-    DeleteCaches();
-    DDReleaseSurface(&m_WorkSD);
-    // A released font is no longer restored.
-    g_FontList.erase(std::remove(g_FontList.begin(), g_FontList.end(), this), g_FontList.end());
-}
-
