@@ -2,9 +2,9 @@
 // parameter edit, the right-button selection with its keys, auto-scroll while a drag leaves
 // the view, the overlay over the view, and opening an entry editor on a placed object.
 #include "common/message_box.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/globals.h"
 #include "editor/palettes/data_frames.h"
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
 
