@@ -16,6 +16,7 @@ cEdBlockDataFrame* s_lpLooseBlock = nullptr;
 cEdCharaDataFrame* s_lpLooseChara = nullptr;
 cEdItemDataFrame* s_lpLooseItem = nullptr;
 
+// The stage window's links; none installed: no stage window.
 cEdEntryFrameLinks s_NoLinks;
 cEdEntryFrameLinks* s_pLinks = &s_NoLinks;
 
@@ -113,7 +114,8 @@ void SetEditRecord(int index, cEdItem* rec) {
 }
 
 void PushStageUndo(int flags) {
-    if (!EntryFrameLinks().PushStageUndo(flags)) g_EdState.PushUndo(flags, g_Stage.m_vBlock, g_Stage.m_vChara, g_Stage.m_vItem);
+    if (!EntryFrameLinks().PushStageUndo(flags))
+        g_EdState.PushUndo(flags, g_Stage.m_vBlock, g_Stage.m_vChara, g_Stage.m_vItem);
 }
 
 // ---- blocks
