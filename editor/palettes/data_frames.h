@@ -35,3 +35,24 @@ public:
 void SetDefaultRecordOpener(cEdBlockDataFrame** slot, cPropSheet* sheet);
 void SetDefaultRecordOpener(cEdCharaDataFrame** slot, cPropSheet* sheet);
 void SetDefaultRecordOpener(cEdItemDataFrame** slot, cPropSheet* sheet);
+
+// The stage window's side of the frames, installed by the shell: the slot of the palette window
+// that holds a frame, the stage's undo snapshot and the close notices. The defaults stand for
+// "no stage window".
+class cEdEntryFrameLinks {
+public:
+    virtual ~cEdEntryFrameLinks() {}
+    // The slot of the stage window's palette window of the kind that holds a frame opened from
+    // `from` (kEditStagePalette, kEditCommonPalette...): the common palette's for common
+    // entries, else the stage palette's. Null when there is no such window.
+    virtual cEdBlockDataFrame** BlockFrameSlot(int from) { return nullptr; }
+    virtual cEdCharaDataFrame** CharaFrameSlot(int from) { return nullptr; }
+    virtual cEdItemDataFrame** ItemFrameSlot(int from) { return nullptr; }
+    // The stage window's undo snapshot before an edit; false when there is no stage window.
+    virtual bool PushStageUndo(int flags) { return false; }
+    virtual void OnBlockEditorClosed() {}
+    virtual void OnCharaEditorClosed() {}
+    virtual void OnItemEditorClosed() {}
+};
+cEdEntryFrameLinks& EntryFrameLinks();
+void SetEntryFrameLinks(cEdEntryFrameLinks* links);

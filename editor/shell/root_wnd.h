@@ -3,6 +3,7 @@
 // application's activation and hears from the game when a test play ends.
 #pragma once
 #include "common/win32/wnd_class.h"
+#include "editor/core/win32/shell_links.h"
 
 class cEdStageWnd;
 
@@ -42,6 +43,11 @@ public:
     void OnActivateApp(WPARAM wParam, LPARAM lParam);
 };
 
+// The root window. Defined in this library, which the program links before the editor's core:
+// the start-up builds it after the core's globals (g_WndList, g_EdState) and the exit destroys it
+// before them.
+extern cEdRootWnd g_EdRootWnd;
+
 // The class procedure of "Brenvale4": every message goes to g_EdRootWnd.
 LRESULT CALLBACK RootWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Registers the class "Brenvale4"; FALSE when that fails.
@@ -55,21 +61,3 @@ void OnFirstMessage();
 // request made here is honoured: WM_USER from anywhere else is ignored.
 void RequestStageRebuild();
 extern int32_t g_bEdRebuildPending;
-
-// The idle step and the activation reach the editors of other modules through these; each
-// module installs its own while its window is open. The defaults stand for "not open".
-class cEdShellLinks {
-public:
-    virtual ~cEdShellLinks() {}
-    // The database window shows a page with an animated preview (animation sets, animations).
-    virtual BOOL DatabaseAnimating() { return FALSE; }
-    virtual void DatabaseTick() {}
-    // The world-map editor: its window, whether it was minimised, and hiding or showing it with
-    // its tool windows.
-    virtual HWND WorldMapWindow() { return nullptr; }
-    virtual BOOL WorldMapMinimized() { return FALSE; }
-    virtual void HideWorldMap() {}
-    virtual void ShowWorldMap() {}
-};
-cEdShellLinks& EdShellLinks();
-void SetEdShellLinks(cEdShellLinks* links);

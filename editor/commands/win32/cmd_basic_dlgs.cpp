@@ -6,7 +6,7 @@
 #include "editor/commands/sound_preview.h"
 #include "editor/controls/record_names.h"
 #include "editor/controls/win32/ctrl_bind.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 
 #include <new>
 

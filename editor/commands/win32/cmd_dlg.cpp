@@ -2,7 +2,7 @@
 #include "editor/commands/cmd_dlg.h"
 
 #include "common/message_box.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 
 #include <new>
 

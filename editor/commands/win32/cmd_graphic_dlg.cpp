@@ -5,9 +5,9 @@
 #include "editor/commands/cmd_graphic.h"
 #include "editor/controls/record_names.h"
 #include "editor/controls/win32/ctrl_bind.h"
-#include "editor/palettes/graphic_list.h"
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/globals.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/globals.h"
+#include "editor/core/graphic_list.h"
 
 #include <new>
 

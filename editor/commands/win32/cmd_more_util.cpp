@@ -5,7 +5,7 @@
 #include "data/stage.h"
 #include "editor/controls/record_names.h"
 #include "editor/controls/win32/input_dlg.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 
 CTRL_CLASS* AttachedCtrl(DLG_CLASS* dlg, uint16_t id) {
     for (CTRL_CLASS* c : dlg->m_vCtrl)

@@ -6,7 +6,7 @@
 #include "editor/commands/cmd_defaults.h"
 #include "editor/commands/move_ratio.h"
 #include "editor/controls/record_names.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 
 #include <new>
 

@@ -5,7 +5,7 @@
 #include "editor/commands/win32/cmd_more_util.h"
 #include "editor/controls/record_names.h"
 #include "editor/controls/win32/ctrl_bind.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 
 #include <iterator>
 #include <new>

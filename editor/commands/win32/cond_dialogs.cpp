@@ -7,7 +7,7 @@
 #include "editor/commands/cond_vocab.h"
 #include "editor/controls/record_names.h"
 #include "editor/controls/win32/ctrl_bind.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "editor/commands/cond_rules.h"
 #include "editor/commands/app/cond_res.h"
 #include "editor/commands/win32/cond_dialogs.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 
 #include <new>
 

@@ -2,10 +2,12 @@
 #include "editor/commands/win32/item_cmd_palette.h"
 
 #include "common/message_box.h"
+#include "editor/core/globals.h"
 #include "editor/palettes/app/item_effect_res.h"
-#include "editor/shell/globals.h"
 
 #include <new>
+
+int (*g_pfnOpenItemFlowChange)(cEdItemCmdPaletteDlg* palette) = nullptr;
 
 namespace {
 
@@ -49,7 +51,7 @@ bool cEdItemCmdPaletteDlg::HasKindDialog(int kind) const {
 
 int cEdItemCmdPaletteDlg::RunKind(int kind) {
     if (!g_EdState.m_lpItemDataFrame) return 0;
-    if (kind == 1) return OpenItemFlowChange(this);
+    if (kind == 1) return g_pfnOpenItemFlowChange ? g_pfnOpenItemFlowChange(this) : 0;
     // Item kind k from 2 on edits as flow kind k + 15.
     return OpenKind(FlowKindOfItemKind(kind));
 }

@@ -26,5 +26,7 @@ private:
     int32_t m_bWasItemCommands = 0;
 };
 
-// Item kind 1: runs the flow-change dialog on the palette's command; its result (1 accepted).
-int OpenItemFlowChange(cEdItemCmdPaletteDlg* palette);
+// Item kind 1: runs the flow-change dialog on the palette's command; its result (1 accepted). The
+// dialog edits flows in the flow page of the entry editors, which install it here; null: kind 1
+// opens nothing.
+extern int (*g_pfnOpenItemFlowChange)(cEdItemCmdPaletteDlg* palette);

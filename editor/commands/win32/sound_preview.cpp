@@ -5,7 +5,7 @@
 #include "common/paths.h"
 #include "common/win32/mci_sound.h"
 #include "editor/controls/win32/ctrl_bind.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 
 #include <cstdio>
 

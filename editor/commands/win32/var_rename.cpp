@@ -5,7 +5,7 @@
 #include "data/file_name.h"
 #include "data/stage.h"
 #include "editor/controls/win32/input_dlg.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 
 cVector<cEdVarName>& VarNames(int scope) { return scope == 0 ? g_GValInfo : g_Stage.m_vVarName; }
 

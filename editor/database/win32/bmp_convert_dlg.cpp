@@ -5,8 +5,8 @@
 #include "common/paths.h"
 #include "common/platform.h"
 #include "editor/controls/win32/ctrl_bind.h"
+#include "editor/core/win32/sheet_files.h"
 #include "editor/database/app/sys_dialogs_res.h"
-#include "editor/shell/win32/editor_main.h"
 
 #include <shellapi.h>
 

@@ -2,13 +2,13 @@
 // pattern dialog.
 #include "common/log.h"
 #include "data/palette_tables.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/globals.h"
+#include "editor/core/graphic_list.h"
 #include "editor/database/app/database_res.h"
 #include "editor/controls/app/list_cmd.h"
 #include "editor/database/win32/db_pages.h"
-#include "editor/palettes/graphic_list.h"
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/globals.h"
-#include "editor/shell/stage_wnd.h"
+#include "editor/database/editor_frames.h"
 
 #include <new>
 
@@ -216,7 +216,7 @@ int cEdAnimeSetPage::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         }
     } else if (msg == WM_DESTROY) {
         g_EdBgm.Stop();
-        if (g_lpEdStageWnd) g_lpEdStageWnd->OnDatabaseClosed();
+        ProjectEditorLinks().OnDatabaseClosed();
         return 1;
     }
     if (r) DrawSample(0);

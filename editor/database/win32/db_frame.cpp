@@ -1,10 +1,11 @@
 // The database window: the sheet of the ten pages, the apply that writes the ten files, and
 // the idle step's sample clock while an animation page shows.
 #include "common/message_box.h"
+#include "editor/core/globals.h"
+#include "editor/core/win32/shell_links.h"
 #include "editor/database/app/database_res.h"
 #include "editor/database/win32/db_pages.h"
-#include "editor/shell/globals.h"
-#include "editor/shell/stage_wnd.h"
+#include "editor/database/editor_frames.h"
 
 #include <new>
 
@@ -38,9 +39,9 @@ cDbShellLinks s_Links;
 
 cEdDatabaseFrame::cEdDatabaseFrame(int mode, WND_CLASS* owner, cWndList* list) : cPropSheet(mode, owner, list) {
     m_lpRegistKey = this;
-    cEdStageWnd* wnd = dynamic_cast<cEdStageWnd*>(owner);
-    if (list) list->Add(this, wnd ? &wnd->m_lpDatabaseFrame : &s_lpLooseFrame);
-    if (!wnd) s_lpLooseFrame = this;
+    cEdDatabaseFrame** slot = ProjectEditorLinks().DatabaseFrameSlot(owner);
+    if (list) list->Add(this, slot ? slot : &s_lpLooseFrame);
+    if (!slot) s_lpLooseFrame = this;
 }
 
 cEdDatabaseFrame::~cEdDatabaseFrame() {

@@ -3,10 +3,10 @@
 #include "common/message_box.h"
 #include "common/paths.h"
 #include "common/win32/mci_sound.h"
+#include "editor/core/globals.h"
+#include "editor/core/win32/sheet_files.h"
 #include "editor/database/app/database_res.h"
 #include "editor/database/win32/db_pages.h"
-#include "editor/shell/globals.h"
-#include "editor/shell/win32/editor_main.h"
 
 #include <algorithm>
 

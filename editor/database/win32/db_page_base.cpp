@@ -4,9 +4,9 @@
 #include "common/paths.h"
 #include "editor/controls/app/list_cmd.h"
 #include "editor/controls/win32/input_dlg.h"
+#include "editor/core/globals.h"
 #include "editor/database/app/database_res.h"
 #include "editor/database/win32/db_pages.h"
-#include "editor/shell/globals.h"
 
 namespace {
 // The stage window's table of the record lists' keys (cut, copy, paste, add, clear).

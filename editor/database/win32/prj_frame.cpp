@@ -10,12 +10,12 @@
 #include "data/file_name.h"
 #include "data/prj_option.h"
 #include "editor/controls/win32/ctrl_bind.h"
+#include "editor/core/globals.h"
 #include "editor/database/app/sys_dialogs_res.h"
 #include "editor/database/prj_inherit_ids.h"
 #include "editor/database/system_frame.h"
 #include "editor/palettes/data_frames.h"
-#include "editor/shell/globals.h"
-#include "editor/shell/stage_wnd.h"
+#include "editor/database/editor_frames.h"
 
 #include <new>
 
@@ -50,9 +50,9 @@ void Delete(T*& frame) {
 cEdProjectOptionFrame::cEdProjectOptionFrame(int mode, WND_CLASS* owner, cWndList* list)
     : cPropSheet(mode, owner, list) {
     m_lpRegistKey = this;
-    cEdStageWnd* wnd = dynamic_cast<cEdStageWnd*>(owner);
-    if (list) list->Add(this, wnd ? &wnd->m_lpProjectOptionFrame : &s_lpLooseFrame);
-    if (!wnd) s_lpLooseFrame = this;
+    cEdProjectOptionFrame** slot = ProjectEditorLinks().ProjectOptionFrameSlot(owner);
+    if (list) list->Add(this, slot ? slot : &s_lpLooseFrame);
+    if (!slot) s_lpLooseFrame = this;
 }
 
 cEdProjectOptionFrame::~cEdProjectOptionFrame() {
@@ -208,7 +208,7 @@ int cEdProjectGeneralPage::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
         break;
     }
     case WM_DESTROY:
-        if (g_lpEdStageWnd) g_lpEdStageWnd->OnProjectOptionClosed();
+        ProjectEditorLinks().OnProjectOptionClosed();
         break;
     case WM_CLOSE: End(0); break;
     default: break;

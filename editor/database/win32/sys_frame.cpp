@@ -9,10 +9,10 @@
 #include "data/system_tables.h"
 #include "editor/controls/record_names.h"
 #include "editor/controls/win32/ctrl_bind.h"
+#include "editor/core/globals.h"
 #include "editor/database/app/sys_dialogs_res.h"
 #include "editor/database/system_frame.h"
-#include "editor/shell/globals.h"
-#include "editor/shell/stage_wnd.h"
+#include "editor/database/editor_frames.h"
 
 #include <iterator>
 #include <new>
@@ -97,9 +97,9 @@ void EnsureSystemLists() {
 
 cEdSystemFrame::cEdSystemFrame(int mode, WND_CLASS* owner, cWndList* list) : cPropSheet(mode, owner, list) {
     m_lpRegistKey = this;
-    cEdStageWnd* wnd = dynamic_cast<cEdStageWnd*>(owner);
-    if (list) list->Add(this, wnd ? &wnd->m_lpSystemFrame : &s_lpLooseFrame);
-    if (!wnd) s_lpLooseFrame = this;
+    cEdSystemFrame** slot = ProjectEditorLinks().SystemFrameSlot(owner);
+    if (list) list->Add(this, slot ? slot : &s_lpLooseFrame);
+    if (!slot) s_lpLooseFrame = this;
 }
 
 cEdSystemFrame::~cEdSystemFrame() {
@@ -465,7 +465,7 @@ int cEdSystemPage::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             MciRelease(&s_Mci);
             s_bMciOpen = false;
         }
-        if (m_nIndex == 0 && g_lpEdStageWnd) g_lpEdStageWnd->OnSystemClosed();
+        if (m_nIndex == 0) ProjectEditorLinks().OnSystemClosed();
         break;
     case WM_CLOSE: End(0); break;
     default: break;

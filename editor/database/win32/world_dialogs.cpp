@@ -10,12 +10,11 @@
 #include "editor/controls/app/list_cmd.h"
 #include "editor/controls/win32/ctrl_bind.h"
 #include "editor/controls/win32/input_dlg.h"
+#include "editor/core/globals.h"
+#include "editor/core/win32/sheet_files.h"
 #include "editor/database/app/world_map_res.h"
 #include "editor/database/world_map_rules.h"
 #include "editor/database/world_map_wnd.h"
-#include "editor/shell/globals.h"
-#include "editor/shell/stage_wnd.h"
-#include "editor/shell/win32/editor_main.h"
 
 #include <algorithm>
 #include <cstdio>

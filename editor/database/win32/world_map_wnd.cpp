@@ -4,12 +4,13 @@
 #include "common/log.h"
 #include "common/message_box.h"
 #include "data/file_name.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/globals.h"
+#include "editor/core/win32/shell_links.h"
 #include "editor/database/app/world_map_res.h"
 #include "editor/database/world_map_rules.h"
 #include "editor/shell/app/stage_wnd_res.h"
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/globals.h"
-#include "editor/shell/stage_wnd.h"
+#include "editor/database/editor_frames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,7 +69,7 @@ bool InsideMap(int x, int y) { return x >= 0 && y >= 0 && x < g_WorldMap.m_nWidt
 }  // namespace
 
 cEdWorldMapWnd* WorldMapWnd() {
-    cEdWorldMapWnd* w = g_lpEdStageWnd ? g_lpEdStageWnd->m_lpWorldMapWnd : nullptr;
+    cEdWorldMapWnd* w = ProjectEditorLinks().StageWorldMapWnd();
     return w && w->m_hWnd ? w : nullptr;
 }
 
@@ -571,7 +572,7 @@ int cEdWorldMapWnd::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         g_WorldMapEdit.ClearUndo();
         g_WorldMapEdit.m_bDragging = 0;
         if (&EdShellLinks() == &s_Links) SetEdShellLinks(nullptr);
-        if (g_lpEdStageWnd) g_lpEdStageWnd->OnWorldMapClosed();
+        ProjectEditorLinks().OnWorldMapClosed();
         return 1;
     }
     case WM_NCDESTROY: return result;

@@ -5,11 +5,11 @@
 #include "data/file_name.h"
 #include "editor/controls/app/list_cmd.h"
 #include "editor/controls/win32/input_dlg.h"
+#include "editor/core/globals.h"
 #include "editor/database/app/world_map_res.h"
 #include "editor/database/world_map_rules.h"
 #include "editor/database/world_map_wnd.h"
-#include "editor/shell/globals.h"
-#include "editor/shell/stage_wnd.h"
+#include "editor/database/editor_frames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -164,7 +164,8 @@ cEdEventPaletteWnd::cEdEventPaletteWnd(uint32_t resID, WND_CLASS* owner, int fla
         m_nStoreX = p.m_nX;
         m_nStoreY = p.m_nY;
     } else {
-        BesideWindow(g_lpEdStageWnd ? (WND_CLASS*)g_lpEdStageWnd : owner, m_nStoreX, m_nStoreY);
+        WND_CLASS* stage = ProjectEditorLinks().StageWindow();
+        BesideWindow(stage ? stage : owner, m_nStoreX, m_nStoreY);
     }
     m_cgList.m_Data.Set(IDC_EP_LIST, nullptr, &g_WorldMap.m_vTemplate, nullptr, TRUE, TemplateText, TRUE, 1, 99, 0,
                         TRUE, FALSE);

@@ -1,9 +1,9 @@
 // The block data page: bindings, the rules that follow the graphic kind, the mark display, the
 // action and the obtained item, the pickers and the previews.
 #include "editor/palettes/win32/block_page.h"
-#include "editor/palettes/graphic_list.h"
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/globals.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/globals.h"
+#include "editor/core/graphic_list.h"
 
 namespace {
 

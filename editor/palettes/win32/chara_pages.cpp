@@ -2,9 +2,9 @@
 #include "editor/palettes/win32/chara_pages.h"
 #include "data/file_name.h"
 #include "data/flow_tables.h"
-#include "editor/palettes/graphic_list.h"
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/globals.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/globals.h"
+#include "editor/core/graphic_list.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "editor/palettes/data_move_dlg.h"
 #include "common/message_box.h"
 #include "editor/controls/win32/ctrl_bind.h"
+#include "editor/core/globals.h"
 #include "editor/palettes/app/data_move_res.h"
 #include "editor/palettes/data_move.h"
-#include "editor/shell/globals.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,14 +1,12 @@
 // The three entry frames: what they take from the opening context, the opener's slot they
 // register with, their pages and the stage window's close callbacks.
 #include "editor/palettes/data_frames.h"
+#include "editor/core/globals.h"
 #include "editor/palettes/win32/block_page.h"
 #include "editor/palettes/win32/chara_pages.h"
 #include "editor/palettes/win32/item_effect_page.h"
 #include "editor/palettes/win32/flow_page.h"
 #include "editor/palettes/win32/item_pages.h"
-#include "editor/shell/globals.h"
-#include "editor/shell/palette_wnd.h"
-#include "editor/shell/stage_wnd.h"
 
 namespace {
 
@@ -18,18 +16,9 @@ cEdBlockDataFrame* s_lpLooseBlock = nullptr;
 cEdCharaDataFrame* s_lpLooseChara = nullptr;
 cEdItemDataFrame* s_lpLooseItem = nullptr;
 
-// The palette window that holds the frame: the stage palette of the kind for placed objects
-// and stage palette entries, the common palette for common entries.
-cEdPaletteWnd* OwnerPalette(int kind, int from) {
-    cEdStageWnd* w = g_lpEdStageWnd;
-    if (!w) return nullptr;
-    const bool common = from == kEditCommonPalette;
-    switch (kind) {
-    case 1: return common ? w->m_lpCommonCharaPlt : w->m_lpStageCharaPlt;
-    case 2: return common ? w->m_lpCommonItemPlt : w->m_lpStageItemPlt;
-    default: return common ? w->m_lpCommonBlockPlt : w->m_lpStageBlockPlt;
-    }
-}
+// The stage window's links; none installed: no stage window.
+cEdEntryFrameLinks s_NoLinks;
+cEdEntryFrameLinks* s_pLinks = &s_NoLinks;
 
 // The project options page's pointer and sheet for the next frame of a kind on a default record.
 template <class F>
@@ -44,7 +33,7 @@ DEFAULT_OPENER<F>& NextDefaultOpener() {
 }
 
 template <class F>
-void Register(F* frame, cWndList* list, F* cEdPaletteWnd::*member, F*& loose) {
+void Register(F* frame, cWndList* list, F** (cEdEntryFrameLinks::*ownerSlot)(int from), F*& loose) {
     frame->m_lpRegistKey = frame;
     const int from = g_EdState.m_nEditFrom;
     F** slot = &loose;
@@ -53,8 +42,8 @@ void Register(F* frame, cWndList* list, F* cEdPaletteWnd::*member, F*& loose) {
         if (o.lpSlot) slot = o.lpSlot;
         frame->m_lpOpenerSheet = o.lpSheet;
         o = DEFAULT_OPENER<F>();
-    } else if (cEdPaletteWnd* p = OwnerPalette(EntryKindOf((decltype(frame->m_Session.m_lpRecord))nullptr), from)) {
-        slot = &(p->*member);
+    } else if (F** owner = (EntryFrameLinks().*ownerSlot)(from)) {
+        slot = owner;
     }
     if (list) list->Add(frame, slot);
     *slot = frame;
@@ -96,6 +85,9 @@ void ClearFrame(cPropSheet* frame) {
 
 }  // namespace
 
+cEdEntryFrameLinks& EntryFrameLinks() { return *s_pLinks; }
+void SetEntryFrameLinks(cEdEntryFrameLinks* links) { s_pLinks = links ? links : &s_NoLinks; }
+
 cEdState& EntryEdState() { return g_EdState; }
 
 void SetDefaultRecordOpener(cEdBlockDataFrame** slot, cPropSheet* sheet) {
@@ -122,8 +114,8 @@ void SetEditRecord(int index, cEdItem* rec) {
 }
 
 void PushStageUndo(int flags) {
-    if (g_lpEdStageWnd) g_lpEdStageWnd->PushUndo(flags);
-    else g_EdState.PushUndo(flags, g_Stage.m_vBlock, g_Stage.m_vChara, g_Stage.m_vItem);
+    if (!EntryFrameLinks().PushStageUndo(flags))
+        g_EdState.PushUndo(flags, g_Stage.m_vBlock, g_Stage.m_vChara, g_Stage.m_vItem);
 }
 
 // ---- blocks
@@ -131,7 +123,7 @@ void PushStageUndo(int flags) {
 cEdBlockDataFrame::cEdBlockDataFrame(int mode, WND_CLASS* parent, cWndList* list)
     : cEdEntryFrame<cEdBlock>(mode, parent, list) {
     m_lpLastPage = &EditConfig.m_nBlockFramePage;
-    Register(this, list, &cEdPaletteWnd::m_lpBlockFrame, s_lpLooseBlock);
+    Register(this, list, &cEdEntryFrameLinks::BlockFrameSlot, s_lpLooseBlock);
     OpenSession(m_Session, g_EdState.m_lpEditBlock, &g_Stage.m_vPltBlock, &g_CommonPalette.m_vBlock);
     SetFrame(this, nullptr, nullptr);
 }
@@ -150,7 +142,7 @@ void cEdBlockDataFrame::Create() {
 }
 
 void cEdBlockDataFrame::NotifyClosed() {
-    if (!BackToOpener(this) && g_lpEdStageWnd) g_lpEdStageWnd->OnBlockEditorClosed();
+    if (!BackToOpener(this)) EntryFrameLinks().OnBlockEditorClosed();
 }
 
 // ---- characters and items: a frame without pages closes at once as it opens, and the stage
@@ -174,7 +166,7 @@ bool AddPage(cEdEntryFrame<T>* frame, P* page) {
 cEdCharaDataFrame::cEdCharaDataFrame(int mode, WND_CLASS* parent, cWndList* list)
     : cEdEntryFrame<cEdChara>(mode, parent, list) {
     m_lpLastPage = &EditConfig.m_nCharaFramePage;
-    Register(this, list, &cEdPaletteWnd::m_lpCharaFrame, s_lpLooseChara);
+    Register(this, list, &cEdEntryFrameLinks::CharaFrameSlot, s_lpLooseChara);
     OpenSession(m_Session, g_EdState.m_lpEditChara, &g_Stage.m_vPltChara, &g_CommonPalette.m_vChara);
     SetFrame(nullptr, this, nullptr);
 }
@@ -191,13 +183,13 @@ void cEdCharaDataFrame::Create() {
 }
 
 void cEdCharaDataFrame::NotifyClosed() {
-    if (!BackToOpener(this) && g_lpEdStageWnd) g_lpEdStageWnd->OnCharaEditorClosed();
+    if (!BackToOpener(this)) EntryFrameLinks().OnCharaEditorClosed();
 }
 
 cEdItemDataFrame::cEdItemDataFrame(int mode, WND_CLASS* parent, cWndList* list)
     : cEdEntryFrame<cEdItem>(mode, parent, list) {
     m_lpLastPage = &EditConfig.m_nItemFramePage;
-    Register(this, list, &cEdPaletteWnd::m_lpItemFrame, s_lpLooseItem);
+    Register(this, list, &cEdEntryFrameLinks::ItemFrameSlot, s_lpLooseItem);
     OpenSession(m_Session, g_EdState.m_lpEditItem, &g_Stage.m_vPltItem, &g_CommonPalette.m_vItem);
     SetFrame(nullptr, nullptr, this);
 }
@@ -212,5 +204,5 @@ void cEdItemDataFrame::Create() {
 }
 
 void cEdItemDataFrame::NotifyClosed() {
-    if (!BackToOpener(this) && g_lpEdStageWnd) g_lpEdStageWnd->OnItemEditorClosed();
+    if (!BackToOpener(this)) EntryFrameLinks().OnItemEditorClosed();
 }

@@ -6,7 +6,7 @@
 #include "editor/commands/app/key_cond_res.h"
 #include "editor/commands/cmd_summary.h"
 #include "editor/commands/key_cond_summary.h"
-#include "editor/shell/chip_draw.h"
+#include "editor/core/chip_draw.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include "editor/commands/cmd_summary.h"
 #include "editor/commands/win32/cmd_shot_dlg.h"
 #include "editor/commands/win32/item_cmd_palette.h"
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/globals.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/globals.h"
+#include "editor/palettes/win32/item_flow_dlg.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ cEdItemEffectPage::cEdItemEffectPage(uint32_t resID, cEdEntryFrame<cEdItem>* fra
     m_cgButton[2].m_Data.Set(IDC_IE_CMD_DELETE);
     m_cgPreview.m_Data.Set(IDC_IE_PREVIEW, 32, 32);
     if (cEntrySession<cEdItem>* s = Session()) LoadControls(s->Current());
+    // The command palette this page opens runs its kind 1 in the flow-change dialog here.
+    g_pfnOpenItemFlowChange = OpenItemFlowChange;
 }
 
 cEdItemEffectPage::~cEdItemEffectPage() { Destroy(); }

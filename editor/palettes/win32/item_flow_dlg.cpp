@@ -5,8 +5,8 @@
 #include "data/palette_tables.h"
 #include "editor/commands/item_cmd_kinds.h"
 #include "editor/commands/win32/item_cmd_palette.h"
+#include "editor/core/globals.h"
 #include "editor/palettes/app/item_effect_res.h"
-#include "editor/shell/globals.h"
 
 #include <new>
 

@@ -4,6 +4,8 @@
 #include "editor/commands/cmd_flow_dlgs.h"
 #include "editor/palettes/win32/flow_page.h"
 
+class cEdItemCmdPaletteDlg;
+
 class cEdItemFlowOpDlg : public cEdCmdParamDlg {
 public:
     // The command's flows while the dialog runs; OK hands them to the command, cancel drops them.
@@ -22,3 +24,7 @@ public:
 private:
     void EditFlows();
 };
+
+// Item kind 1 of the item command palette: runs the dialog on the palette's command; its result
+// (1 accepted).
+int OpenItemFlowChange(cEdItemCmdPaletteDlg* palette);

@@ -1,8 +1,8 @@
 // The item editor's pages: bindings, the graphic kind and mark rules, the pickers and previews.
 #include "editor/palettes/win32/item_pages.h"
-#include "editor/palettes/graphic_list.h"
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/globals.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/globals.h"
+#include "editor/core/graphic_list.h"
 
 namespace {
 

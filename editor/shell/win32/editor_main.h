@@ -3,10 +3,10 @@
 #pragma once
 #include "common/checked.h"
 #include "common/win32/dib_surface.h"
+#include "editor/core/win32/sheet_files.h"
 
 #include <windows.h>
 
-class cEdBmpCharaExc;
 struct MCISOUND;
 
 extern HINSTANCE g_hinstance;
@@ -15,11 +15,6 @@ extern HWND g_hwnd;
 extern int g_bAppActive;     // the message loop runs the idle step only while it is set
 extern uint8_t g_bAppInit;   // start-up finished; the configuration is saved at exit only then
 extern int g_bRefocus;       // the next idle step gives the focus back to the active editor
-// What each of the 32 graphic sheets is loaded from.
-extern DIBLOADDATA g_EdSheetFile[32];
-// The palette of the bitmap conversion tool ("bmp\plt\Palette2.bmp").
-extern PALQUAD g_EdConvertPalette[256];
-
 
 // The process entry's work; the command line is not read.
 int EditorMain(HINSTANCE inst, int show);
@@ -33,4 +28,3 @@ int IdleStep();
 int RunMessageLoop();
 int LoadProject();
 int LoadLastStage(const char* path);
-int LoadCharaBitmaps(cList<cDIBSurface>& surfaces, cVector<cEdBmpCharaExc>& list);

@@ -4,7 +4,7 @@
 #include "common/log.h"
 #include "common/message_box.h"
 #include "common/paths.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 #include "editor/shell/win32/editor_main.h"
 
 #include <cstdio>

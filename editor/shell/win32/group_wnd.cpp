@@ -3,9 +3,9 @@
 #include "editor/shell/group_wnd.h"
 #include "common/log.h"
 #include "data/file_name.h"
+#include "editor/core/globals.h"
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_wnd_res.h"
-#include "editor/shell/globals.h"
 #include "editor/shell/stage_wnd.h"
 
 #include <cstdio>

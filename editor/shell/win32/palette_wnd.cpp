@@ -5,12 +5,12 @@
 #include "common/message_box.h"
 #include "data/file_name.h"
 #include "editor/controls/win32/input_dlg.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/globals.h"
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/data_move_dlg.h"
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_wnd_res.h"
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/globals.h"
 #include "editor/shell/stage_wnd.h"
 
 #include <algorithm>

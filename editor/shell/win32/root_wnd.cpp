@@ -5,17 +5,16 @@
 #include "common/message_box.h"
 #include "common/platform.h"
 #include "data/stage.h"
+#include "editor/core/globals.h"
 #include "editor/shell/app/editor_dialogs.h"
-#include "editor/shell/globals.h"
 #include "editor/shell/stage_wnd.h"
 #include "editor/shell/win32/editor_main.h"
 #include "editor/shell/win32/game_program.h"
 
+cEdRootWnd g_EdRootWnd;
 int32_t g_bEdRebuildPending = 0;
 
 namespace {
-cEdShellLinks s_NoLinks;
-cEdShellLinks* s_pLinks = &s_NoLinks;
 
 // Whether a notice comes from the game this editor started: its window belongs to that process.
 bool FromStartedGame(HWND sender) {
@@ -25,9 +24,6 @@ bool FromStartedGame(HWND sender) {
     return pid == g_dwEdGameProcessId;
 }
 }  // namespace
-
-cEdShellLinks& EdShellLinks() { return *s_pLinks; }
-void SetEdShellLinks(cEdShellLinks* links) { s_pLinks = links ? links : &s_NoLinks; }
 
 int TOP_WND_CLASS::DefMsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     int r = WND_CLASS::DefMsgProc(hwnd, msg, wParam, lParam);

@@ -2,8 +2,8 @@
 // the hit boxes with how the game shows them (242).
 #include "data/stage_tables.h"
 #include "editor/controls/win32/ctrl_bind.h"
+#include "editor/core/globals.h"
 #include "editor/shell/app/stage_dialogs_res.h"
-#include "editor/shell/globals.h"
 #include "editor/shell/stage_dialogs.h"
 #include "editor/shell/stage_settings.h"
 

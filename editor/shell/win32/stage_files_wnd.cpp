@@ -6,7 +6,7 @@
 #include "common/paths.h"
 #include "data/file_name.h"
 #include "editor/controls/win32/input_dlg.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 #include "editor/shell/stage_files.h"
 #include "editor/shell/stage_wnd.h"
 #include "editor/shell/win32/editor_main.h"

@@ -1,8 +1,8 @@
 // The stage options: undo levels and the mouse wheel's scroll direction of the open stage.
 #include "common/message_box.h"
 #include "data/stage_tables.h"
+#include "editor/core/globals.h"
 #include "editor/shell/app/stage_dialogs_res.h"
-#include "editor/shell/globals.h"
 #include "editor/shell/stage_dialogs.h"
 #include "editor/shell/stage_settings.h"
 

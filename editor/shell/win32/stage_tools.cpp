@@ -3,9 +3,9 @@
 // the view, the overlay over the view, and opening an entry editor on a placed object.
 #include "common/message_box.h"
 #include "data/sheet_geometry.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/globals.h"
 #include "editor/palettes/data_frames.h"
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
 

@@ -7,13 +7,14 @@
 #include "data/file_name.h"
 #include "data/inherit.h"
 #include "data/sheet_geometry.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/globals.h"
 #include "editor/database/editor_frames.h"
 #include "editor/palettes/data_frames.h"
 #include "editor/shell/app/editor_dialogs.h"
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/globals.h"
 #include "editor/shell/group_wnd.h"
 #include "editor/shell/palette_wnd.h"
+#include "editor/shell/root_wnd.h"
 #include "editor/shell/stage_dialogs.h"
 
 #include <algorithm>
@@ -37,6 +38,83 @@ const UINT kMenuStage[] = {IDM_CLOSE_STAGE, IDM_SAVE_AS, IDM_SAVE, IDM_UNDO, IDM
 const UINT kButtonsAlways[] = {IDM_NEW, IDM_OPEN, IDM_TESTPLAY_GAME_TB};
 const UINT kButtonsStage[] = {IDM_SAVE, IDM_UNDO, IDM_REDO, IDM_BLOCK_TOOLS, IDM_CHARA_TOOLS, IDM_ITEM_TOOLS,
                               IDM_TESTPLAY_TB};
+
+// The palette window that holds an entry frame: the stage palette of the kind for placed
+// objects and stage palette entries, the common palette for common entries.
+cEdPaletteWnd* OwnerPalette(int kind, int from) {
+    cEdStageWnd* w = g_lpEdStageWnd;
+    if (!w) return nullptr;
+    const bool common = from == kEditCommonPalette;
+    switch (kind) {
+    case 1: return common ? w->m_lpCommonCharaPlt : w->m_lpStageCharaPlt;
+    case 2: return common ? w->m_lpCommonItemPlt : w->m_lpStageItemPlt;
+    default: return common ? w->m_lpCommonBlockPlt : w->m_lpStageBlockPlt;
+    }
+}
+
+// The entry frames reach the current stage window through these.
+class cStageEntryLinks : public cEdEntryFrameLinks {
+public:
+    cEdBlockDataFrame** BlockFrameSlot(int from) override {
+        cEdPaletteWnd* p = OwnerPalette(0, from);
+        return p ? &p->m_lpBlockFrame : nullptr;
+    }
+    cEdCharaDataFrame** CharaFrameSlot(int from) override {
+        cEdPaletteWnd* p = OwnerPalette(1, from);
+        return p ? &p->m_lpCharaFrame : nullptr;
+    }
+    cEdItemDataFrame** ItemFrameSlot(int from) override {
+        cEdPaletteWnd* p = OwnerPalette(2, from);
+        return p ? &p->m_lpItemFrame : nullptr;
+    }
+    bool PushStageUndo(int flags) override {
+        if (!g_lpEdStageWnd) return false;
+        g_lpEdStageWnd->PushUndo(flags);
+        return true;
+    }
+    void OnBlockEditorClosed() override {
+        if (g_lpEdStageWnd) g_lpEdStageWnd->OnBlockEditorClosed();
+    }
+    void OnCharaEditorClosed() override {
+        if (g_lpEdStageWnd) g_lpEdStageWnd->OnCharaEditorClosed();
+    }
+    void OnItemEditorClosed() override {
+        if (g_lpEdStageWnd) g_lpEdStageWnd->OnItemEditorClosed();
+    }
+};
+cStageEntryLinks s_EntryLinks;
+
+// The database, system, project option and world-map editors reach it through these.
+class cStageProjectLinks : public cEdProjectEditorLinks {
+public:
+    cEdDatabaseFrame** DatabaseFrameSlot(WND_CLASS* owner) override {
+        cEdStageWnd* w = dynamic_cast<cEdStageWnd*>(owner);
+        return w ? &w->m_lpDatabaseFrame : nullptr;
+    }
+    cEdSystemFrame** SystemFrameSlot(WND_CLASS* owner) override {
+        cEdStageWnd* w = dynamic_cast<cEdStageWnd*>(owner);
+        return w ? &w->m_lpSystemFrame : nullptr;
+    }
+    cEdProjectOptionFrame** ProjectOptionFrameSlot(WND_CLASS* owner) override {
+        cEdStageWnd* w = dynamic_cast<cEdStageWnd*>(owner);
+        return w ? &w->m_lpProjectOptionFrame : nullptr;
+    }
+    WND_CLASS* StageWindow() override { return g_lpEdStageWnd; }
+    cEdWorldMapWnd* StageWorldMapWnd() override { return g_lpEdStageWnd ? g_lpEdStageWnd->m_lpWorldMapWnd : nullptr; }
+    void OnDatabaseClosed() override {
+        if (g_lpEdStageWnd) g_lpEdStageWnd->OnDatabaseClosed();
+    }
+    void OnSystemClosed() override {
+        if (g_lpEdStageWnd) g_lpEdStageWnd->OnSystemClosed();
+    }
+    void OnProjectOptionClosed() override {
+        if (g_lpEdStageWnd) g_lpEdStageWnd->OnProjectOptionClosed();
+    }
+    void OnWorldMapClosed() override {
+        if (g_lpEdStageWnd) g_lpEdStageWnd->OnWorldMapClosed();
+    }
+};
+cStageProjectLinks s_ProjectLinks;
 
 TBBUTTON Button(int image, int command, BYTE style) {
     TBBUTTON b = {};
@@ -116,6 +194,9 @@ cEdStageWnd::cEdStageWnd(uint32_t resID, WND_CLASS* owner, int flag, cWndList* l
     // other editors' close calls.
     g_EdState.m_pHost = this;
     g_lpEdStageWnd = this;
+    // The editors of the lower modules find the current stage window through their links.
+    SetEntryFrameLinks(&s_EntryLinks);
+    SetProjectEditorLinks(&s_ProjectLinks);
 }
 
 cEdStageWnd::~cEdStageWnd() {

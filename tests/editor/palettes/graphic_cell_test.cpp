@@ -1,5 +1,5 @@
 // The graphic viewer's cell numbering: numbers run down each 15-cell column, then on to the next.
-#include "editor/palettes/graphic_list.h"
+#include "editor/core/graphic_list.h"
 #include "tests/support/test_support.h"
 
 namespace {

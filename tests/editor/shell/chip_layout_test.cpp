@@ -1,5 +1,5 @@
 // Where chips come from on the editor's sheets and where they land in a cell.
-#include "editor/shell/chip_layout.h"
+#include "editor/core/chip_layout.h"
 #include "tests/support/test_support.h"
 
 TEST(ChipLayout, SourceCellsAndTargets) {

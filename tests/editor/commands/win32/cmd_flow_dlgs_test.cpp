@@ -2,9 +2,9 @@
 // as a flow page opens them: a new command's values, the enable rules, OK and Cancel.
 #include "editor/commands/app/cmd_flow_res.h"
 #include "editor/commands/app/commands_res.h"
+#include "editor/core/globals.h"
 #include "tests/editor/commands/win32/cmd_kind_test.h"
 #include "editor/commands/cmd_dlg.h"
-#include "editor/shell/globals.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
 

@@ -5,7 +5,7 @@
 #include "editor/commands/app/commands_res.h"
 #include "editor/commands/cmd_dlg.h"
 #include "editor/controls/app/controls_res.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
 

@@ -7,7 +7,7 @@
 #include "editor/commands/app/cond_res.h"
 #include "editor/controls/app/controls_res.h"
 #include "editor/commands/cond_palette.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
 #include "tests/support/win32/process_windows.h"

@@ -1,9 +1,9 @@
 // The bitmap conversion tool under Wine: files dropped from the shell (a folder and a file),
 // the settings kept between openings, the conversion run with its messages, the output folder.
 #include "common/dib_bitmap.h"
+#include "editor/core/win32/sheet_files.h"
 #include "editor/database/app/sys_dialogs_res.h"
 #include "editor/database/bmp_convert_dlg.h"
-#include "editor/shell/win32/editor_main.h"
 #include "tests/common/bmp_builder.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"

@@ -2,9 +2,9 @@
 // bitmap conversion tool: the other windows wait while a sheet is open and come back when it
 // closes, and the window's slot for the sheet is cleared.
 #include "editor/database/bmp_convert_dlg.h"
+#include "editor/core/globals.h"
 #include "editor/database/system_frame.h"
 #include "editor/shell/app/stage_wnd_res.h"
-#include "editor/shell/globals.h"
 #include "editor/shell/stage_wnd.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"

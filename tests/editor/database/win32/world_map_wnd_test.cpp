@@ -1,9 +1,10 @@
 // The world-map editor under Wine, opened from the stage window: painting, placing, undo,
 // saving and closing with real mouse and key input, and its dialogs driven as a user would.
 #include "editor/database/app/world_map_res.h"
+#include "editor/core/globals.h"
 #include "editor/database/world_map_wnd.h"
 #include "editor/shell/app/stage_wnd_res.h"
-#include "editor/shell/globals.h"
+#include "editor/shell/root_wnd.h"
 #include "editor/shell/stage_wnd.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"

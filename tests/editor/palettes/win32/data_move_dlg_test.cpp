@@ -2,9 +2,9 @@
 // and mode typed and chosen, the question about changed references declined and then accepted.
 #include "common/message_box.h"
 #include "data/palette_lists.h"
+#include "editor/core/globals.h"
 #include "editor/palettes/app/data_move_res.h"
 #include "editor/palettes/data_move_dlg.h"
-#include "editor/shell/globals.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/driven_dlg.h"
 #include "tests/support/win32/process_windows.h"

@@ -4,6 +4,7 @@
 // list with the condition palette, and the character pages with their rules.
 #include "editor/commands/app/cond_res.h"
 #include "editor/commands/cond_summary.h"
+#include "editor/core/globals.h"
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/win32/block_page.h"
 #include "editor/palettes/win32/chara_pages.h"
@@ -14,7 +15,6 @@
 #include "editor/commands/app/cmd_more_res.h"
 #include "tests/support/win32/dialog_driver.h"
 #include "editor/shell/app/stage_wnd_res.h"
-#include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
 #include "tests/editor/shell/win32/editor_wnd_test.h"

@@ -2,10 +2,10 @@
 // mouse and keys: a flowless character, deleting every flow, insert, cut and paste between two
 // characters, Cancel undoing the whole editor, and the flow controls with no flow selected.
 #include "data/palette_lists.h"
+#include "editor/core/globals.h"
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/win32/flow_page.h"
 #include "editor/shell/app/stage_wnd_res.h"
-#include "editor/shell/globals.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
 #include "tests/editor/shell/win32/editor_wnd_test.h"

@@ -1,8 +1,8 @@
 // The graphic list viewer under Wine: a real click on a cell returns its number from the sheet
 // of the asked kind, closing returns nothing, and 専用bmp opens no window.
-#include "editor/palettes/graphic_list.h"
-#include "editor/palettes/win32/graphic_list_dlg.h"
-#include "editor/shell/globals.h"
+#include "editor/core/graphic_list.h"
+#include "editor/core/globals.h"
+#include "editor/core/win32/graphic_list_dlg.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
 #include "tests/support/win32/process_windows.h"

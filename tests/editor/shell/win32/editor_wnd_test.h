@@ -4,8 +4,8 @@
 #pragma once
 #include "common/win32/dlg_class.h"
 #include "data/palette_lists.h"
+#include "editor/core/globals.h"
 #include "editor/shell/app/stage_wnd_res.h"
-#include "editor/shell/globals.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"
 #include "tests/support/win32/test_platform.h"

@@ -1,7 +1,7 @@
 // Finding the game program of a test play: only beside the editor, recognised by its string
 // resource without running it; a configured program only when it is an existing .exe.
 #include "common/paths.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 #include "editor/shell/win32/game_program.h"
 #include "tests/support/test_support.h"
 

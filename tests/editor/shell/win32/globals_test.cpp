@@ -1,8 +1,9 @@
 // The editor's global objects right after static construction, before anything is loaded.
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 #include "data/command.h"
 #include "data/database_refs.h"
 #include "data/palette_lists.h"
+#include "editor/shell/root_wnd.h"
 #include "editor/shell/stage_wnd.h"
 #include "tests/support/test_support.h"
 

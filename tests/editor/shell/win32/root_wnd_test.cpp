@@ -1,7 +1,7 @@
 // The editor's root window: quitting, activation, the rebuild request, and the game's test-play
 // notices sent by a stand-in game process (accepted from the started game only).
 #include "data/stage.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 #include "editor/shell/root_wnd.h"
 #include "editor/shell/stage_wnd.h"
 #include "editor/shell/win32/editor_main.h"

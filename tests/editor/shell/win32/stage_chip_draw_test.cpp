@@ -1,8 +1,8 @@
 // Chip drawing checked by the pixels it leaves on a DIB: blocks, mirrored character sheets,
 // mini items over blocks, marks, and the view's guide lines.
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/chip_layout.h"
-#include "editor/shell/globals.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/chip_layout.h"
+#include "editor/core/globals.h"
 #include "tests/common/bmp_builder.h"
 #include "tests/support/test_support.h"
 

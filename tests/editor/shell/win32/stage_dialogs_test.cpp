@@ -1,8 +1,8 @@
 // The stage's dialogs under Wine: the new-stage dialog, the stage settings sheet with its three
 // pages opened from the stage window, and the stage options, each driven through its controls.
 #include "editor/shell/app/stage_dialogs_res.h"
+#include "editor/core/globals.h"
 #include "editor/shell/app/stage_wnd_res.h"
-#include "editor/shell/globals.h"
 #include "editor/shell/stage_dialogs.h"
 #include "editor/shell/stage_wnd.h"
 #include "tests/support/test_support.h"

@@ -1,7 +1,7 @@
 // The stage editor window: its menu and tool-bar states with and without a stage, its commands,
 // and the drawing tools driven by real mouse and key input.
 #include "editor/shell/app/stage_wnd_res.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 #include "editor/palettes/data_frames.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"

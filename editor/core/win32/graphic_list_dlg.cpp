@@ -1,9 +1,9 @@
 // The graphic list viewer: shows one of the sheets composed at start-up, follows the mouse with
 // a white frame and returns the clicked cell.
-#include "editor/palettes/win32/graphic_list_dlg.h"
+#include "editor/core/win32/graphic_list_dlg.h"
 #include "common/message_box.h"
-#include "editor/palettes/app/graphic_list_res.h"
-#include "editor/shell/globals.h"
+#include "editor/core/app/graphic_list_res.h"
+#include "editor/core/globals.h"
 
 #include <algorithm>
 #include <new>

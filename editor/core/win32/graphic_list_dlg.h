@@ -1,7 +1,7 @@
-// The graphic list viewer's dialog; OpenGraphicList (editor/palettes/graphic_list.h) runs it.
+// The graphic list viewer's dialog; OpenGraphicList (editor/core/graphic_list.h) runs it.
 #pragma once
 #include "common/win32/dlg_class.h"
-#include "editor/palettes/graphic_list.h"
+#include "editor/core/graphic_list.h"
 
 class cEdGraphicListDlg : public DLG_CLASS {
 public:

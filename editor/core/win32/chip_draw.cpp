@@ -1,8 +1,8 @@
 // Chip drawing from the editor's graphic sheets and dedicated character surfaces.
-#include "editor/shell/chip_draw.h"
-#include "editor/shell/chip_layout.h"
+#include "editor/core/chip_draw.h"
+#include "editor/core/chip_layout.h"
 #include "data/sheet_geometry.h"
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 
 namespace {
 

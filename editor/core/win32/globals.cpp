@@ -1,7 +1,7 @@
 // The editor's global objects, defined here in their construction order (destruction runs
 // backwards). The path, extension and colour tables (data/file_name.cpp) are built before
 // all of them: EditConfig's defaults copy the default stage's path.
-#include "editor/shell/globals.h"
+#include "editor/core/globals.h"
 #include "data/command.h"
 #include "data/database_refs.h"
 #include "data/palette_lists.h"
@@ -14,7 +14,6 @@ cVector<cEdVarName> g_GValInfo;
 cEdWorldMapEdit g_WorldMapEdit;  // reset against g_WorldMap when its editor opens
 // Before any window object: a window's destructor may still take itself off the list.
 cWndList g_WndList;
-cEdRootWnd g_EdRootWnd;
 cEdThread g_EdThread;
 // The stage (g_Stage) belongs here; it is defined in data/globals.cpp beside the live-stage
 // pointer and the stage palette lists that point into it, which the data model itself uses.

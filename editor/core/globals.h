@@ -1,5 +1,5 @@
 // The editor's global objects. They are built before the entry point runs, in the order of
-// editor/shell/globals.cpp, and destroyed after it returns in the reverse order.
+// editor/core/win32/globals.cpp, and destroyed after it returns in the reverse order.
 #pragma once
 #include "common/anime_player.h"
 #include "common/bgm.h"
@@ -19,7 +19,6 @@
 #include "data/var_name.h"
 #include "data/world_map.h"
 #include "data/world_map_edit.h"
-#include "editor/shell/root_wnd.h"
 
 // The music thread.
 class cEdThread : public cThread {};
@@ -29,7 +28,6 @@ constexpr int kEdSheetCount = 32;
 extern cEdCursor g_EdCursor;
 extern cEdState g_EdState;
 extern cEdPrjOption g_PrjOption;
-extern cEdRootWnd g_EdRootWnd;
 extern cEdThread g_EdThread;
 extern cEdCommonPalette g_CommonPalette;
 extern cEdDatabase g_Database;

@@ -1,5 +1,5 @@
 // Source cells and target boxes of the editor's chip drawing.
-#include "editor/shell/chip_layout.h"
+#include "editor/core/chip_layout.h"
 #include "data/sheet_geometry.h"
 
 namespace {
