@@ -34,13 +34,23 @@ cHero* Hero() { return Player.empty() ? nullptr : &Player.CheckedAt(0); }
 }  // namespace
 
 int cScStage::HitCharas() {
-    const int nLists = (int)m_vFactionShots.size();
-    const int nCharaLists = (int)m_vFactionCharas.size();
     const bool shotsNow =
         g_StageData.m_nShotHitPrecision == 0 || CheckedAt(m_vCheckShotHits, m_nSubStep - 1) != 0;
+    if (shotsNow) {
+        const int r = HitShotsOnCharas();
+        if (r != kStepGoOn) return r;
+    }
+    const int r = HitCharasOnCharas();
+    if (r != kStepGoOn) return r;
+    HitShotsOnShots();
+    return kStepGoOn;
+}
 
-    // Shots against characters.
-    for (int s = 0; shotsNow && s < nLists; s++) {
+// Shots against characters.
+int cScStage::HitShotsOnCharas() {
+    const int nLists = (int)m_vFactionShots.size();
+    const int nCharaLists = (int)m_vFactionCharas.size();
+    for (int s = 0; s < nLists; s++) {
         cList<cShotObj*>& shots = m_vFactionShots[(size_t)s];
         if (shots.empty()) continue;
         // A shot that hit goes after it has met every list: it hurts each faction it meets.
@@ -83,8 +93,12 @@ int cScStage::HitCharas() {
         }
         for (cShotObj* J : used) DropShot(*this, J);
     }
+    return kStepGoOn;
+}
 
-    // Characters against characters of other factions; both are hurt before either dies.
+// Characters against characters of other factions; both are hurt before either dies.
+int cScStage::HitCharasOnCharas() {
+    const int nCharaLists = (int)m_vFactionCharas.size();
     auto meets = [](const cCharaBase* c) {
         return TakesPart(*c) && !c->m_Def.m_bBlock && c->m_bActive && !c->m_bDead;
     };
@@ -125,9 +139,13 @@ int cScStage::HitCharas() {
             }
         }
     }
+    return kStepGoOn;
+}
 
-    // Shots against shots: a clashing shot meeting another is erased, the weaker of two
-    // clashing ones (both when equal).
+// Shots against shots: a clashing shot meeting another is erased, the weaker of two
+// clashing ones (both when equal).
+void cScStage::HitShotsOnShots() {
+    const int nLists = (int)m_vFactionShots.size();
     for (int i = 0; i < nLists; i++) {
         for (int j = i + 1; j < nLists; j++) {
             cList<cShotObj*>& li = m_vFactionShots[(size_t)i];
@@ -161,7 +179,6 @@ int cScStage::HitCharas() {
             }
         }
     }
-    return kStepGoOn;
 }
 
 int cScStage::HitItems() {

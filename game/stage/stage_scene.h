@@ -168,6 +168,9 @@ public:
     void VanishOutside(int nKind);  // 0 characters, 1 block characters, 2 items
     int BlockItemUnderHero(cHero* lpHero);
     int HitCharas();
+    int HitShotsOnCharas();
+    int HitCharasOnCharas();
+    void HitShotsOnShots();
     int HitItems();
     int HeroDie();  // 1 when the hero's death flow cleared the stage
     void CheckRanking();
@@ -326,6 +329,8 @@ public:
 
     // --- Block characters: riding, pushing and crushing (block_charas.cpp).
     int HitBlockCharas(cCharaBase* lpChara, cList<cChara>& list);  // 2 when crushed
+    int HitBlockCharasFlying(cCharaBase* lpChara, cList<cChara>& list);
+    int HitBlockCharasWalking(cCharaBase* lpChara, cList<cChara>& list);
     int RideCarrier(cCharaBase* lpChara, cList<cChara>& list);
     int OverlapsOtherBlockChara(cCharaBase* lpChara, cList<cChara>& list, int nExcluded);
     void ResolveOnOtherAxis(cCharaBase* lpChara, cList<cChara>& list, int bVertical);
