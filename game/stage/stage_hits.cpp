@@ -68,11 +68,11 @@ int cScStage::HitShotsOnCharas() {
                     const cEdShot& p = J->m_Shot;
                     if ((p.m_nPower == 0 && p.m_nImpact == 0 && p.m_nItemPalette == 0) || K->IsInvincible()) continue;
                     if (K->TakeShotHit(*J)) {
-                        if (K->m_nOperation == 1) PlaySe(9);
+                        if (K->m_nOperation == 1) PlaySe(kSeEnemyDeath);
                         int r = RunDeath(K);
                         if (r == kStepCleared || r == kStepHeroDied) return r;
                     } else {
-                        PlaySe(7);
+                        PlaySe(kSeDamage);
                         K->StartInvincibility();
                     }
                     const int pierce = K->m_Def.m_bBlock ? p.m_bPassBlockChara : p.m_bPassChara;
@@ -119,7 +119,7 @@ int cScStage::HitCharasOnCharas() {
                     const bool hurtN = (L->m_Def.m_nRamPower != 0 || L->m_Def.m_nRamImpact != 0) &&
                                        !N->IsImmuneTo(L->m_nInstance);
                     const int dN = hurtN ? N->TakeBodyHit(*L) : 0;
-                    if (hurtL || hurtN) PlaySe(7);
+                    if (hurtL || hurtN) PlaySe(kSeDamage);
                     const struct {
                         bool hurt;
                         int dead;
@@ -128,7 +128,7 @@ int cScStage::HitCharasOnCharas() {
                     for (const auto& h : hits) {
                         if (!h.hurt) continue;
                         if (h.dead) {
-                            if (h.victim->m_nOperation == 1) PlaySe(9);
+                            if (h.victim->m_nOperation == 1) PlaySe(kSeEnemyDeath);
                             int r = RunDeath(h.victim);
                             if (r == kStepCleared || r == kStepHeroDied) return r;
                         } else {
@@ -238,7 +238,7 @@ int cScStage::KillChara(cCharaBase* lpChara) {
         CheckRanking();
         m_nPhase = PH_CLEAR;
     } else if (r == kStepHeroDied) {
-        PlaySe(8);
+        PlaySe(kSePlayerDeath);
         if (HeroDie() == 1) {
             CheckRanking();
             m_nPhase = PH_CLEAR;
@@ -255,7 +255,7 @@ int cScStage::HeroDie() {
 int cScStage::CheckHitPoints() {
     if (cHero* hero = Hero()) {
         if (hero->m_nHp <= 0) {
-            PlaySe(8);
+            PlaySe(kSePlayerDeath);
             if (HeroDie() == 1) {
                 CheckRanking();
                 m_nPhase = PH_CLEAR;

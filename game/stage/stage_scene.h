@@ -3,6 +3,7 @@
 #pragma once
 #include "common/checked.h"
 #include "data/stage.h"
+#include "data/system_tables.h"
 #include "game/objects/effect_obj.h"
 #include "game/objects/effect_run.h"
 #include "game/objects/message_window.h"
@@ -373,7 +374,7 @@ extern cEdStage g_StageData;
 // The stage's speed scale; a stage not yet validated counts as the base speed.
 inline double StageFrameScale() { return g_StageData.m_dFrameScale > 0 ? g_StageData.m_dFrameScale : 1.0; }
 
-// System sound slot 0-16, and sound n of the project's sound table.
+// A system sound (an eSysSound), and sound n of the project's sound table.
 void PlaySe(int nSlot);
 void PlayProjectSe(int n);
 
