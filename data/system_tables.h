@@ -20,6 +20,9 @@ enum eSysSound {
     kSeWarningCount, kSeStageClear, kSeClear1Up, kSeRanking,
     kSoundFileCount
 };
+// The game's sound slots: the system sounds, then the database's sounds, whose record 0 is
+// none: database sound n plays in slot kSeProjectBase + n.
+constexpr int kSeProjectBase = kSoundFileCount - 1;
 
 // m_vBgm and m_vBgmLoop.
 enum eSysBgm { kBgmTitle, kBgmStory, kBgmChallenge, kBgmOption, kBgmCount };

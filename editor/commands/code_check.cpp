@@ -32,7 +32,7 @@ struct VALUE {
 };
 
 struct TOKEN {
-    int nOp = -1;  // an operator: its index
+    int nOp = -1;  // an operator: its eCodeOp
     VALUE v;
     bool bAssignable = false;
     int64_t nMin = 0, nMax = 0;
@@ -185,7 +185,7 @@ bool cCodeChecker::Operate(const TOKEN& l, int op, const TOKEN& r, const std::st
     const bool known = l.v.bKnown && r.v.bKnown;
     out.bKnown = known;
     switch (op) {
-    case 0:
+    case kCodeOpAssign:
         if (!l.bAssignable) {
             FailMalformed(text);
             return false;
@@ -193,10 +193,10 @@ bool cCodeChecker::Operate(const TOKEN& l, int op, const TOKEN& r, const std::st
         out.bKnown = r.v.bKnown;
         out.n = std::clamp(r.v.n, l.nMin, l.nMax);
         return true;
-    case 1: out.n = l.v.n + r.v.n; break;
-    case 2: out.n = l.v.n - r.v.n; break;
-    case 3: out.n = l.v.n * r.v.n; break;  // both within 32 bits: no 64-bit overflow
-    default:
+    case kCodeOpAdd: out.n = l.v.n + r.v.n; break;
+    case kCodeOpSub: out.n = l.v.n - r.v.n; break;
+    case kCodeOpMul: out.n = l.v.n * r.v.n; break;  // both within 32 bits: no 64-bit overflow
+    default:  // kCodeOpDiv, kCodeOpMod
         if (r.v.bKnown && r.v.n == 0) {
             ErrorBoxf("0除算が行われました！(%s)", Shown(text).c_str());
             Fail();
@@ -206,7 +206,7 @@ bool cCodeChecker::Operate(const TOKEN& l, int op, const TOKEN& r, const std::st
             out.n = 0;
             return true;
         }
-        out.n = op == 4 ? l.v.n / r.v.n : l.v.n % r.v.n;
+        out.n = op == kCodeOpDiv ? l.v.n / r.v.n : l.v.n % r.v.n;
         break;
     }
     if (known && !InInt32(out.n)) {
@@ -248,7 +248,7 @@ VALUE cCodeChecker::EvalExpression(const std::string& text) {
 
     bool operated = false;
     VALUE result;
-    for (int level = 0; level <= 2; level++) {
+    for (int level = 0; level < kCodeOpLevels; level++) {
         for (;;) {
             size_t i = 0;
             while (i < toks.size() && !(toks[i].nOp >= 0 && g_nCodeOpLevel[toks[i].nOp] == level)) i++;

@@ -2,6 +2,7 @@
 #include "game/objects/chara.h"
 #include "data/stage.h"
 #include "data/system.h"
+#include "data/system_tables.h"
 #include "game/objects/graphic_src.h"
 #include "game/objects/hero.h"
 #include "game/objects/game_data.h"
@@ -14,11 +15,11 @@ int32_t Trunc(double d) {
     return (int32_t)d;
 }
 
-// A project sound effect goes to its slot after the 16 system sounds.
+// A project sound effect goes to its slot after the system sounds.
 void PlayCommandSound(const cEdCommand& cmd, const cGameObj& user) {
     if (cmd.m_nSound <= 0) return;
     if (cmd.m_bSilentOffscreen && !user.IsOnScreen()) return;
-    g_lpStageContext->PlaySe(cmd.m_nSound + 16);
+    g_lpStageContext->PlaySe(kSeProjectBase + cmd.m_nSound);
 }
 
 void BoxX(HITBOX& b, double x) {

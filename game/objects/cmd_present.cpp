@@ -6,6 +6,7 @@
 #include "common/message_box.h"
 #include "common/platform.h"
 #include "data/command.h"
+#include "data/system_tables.h"
 #include "game/graphics/dd_report.h"
 #include "game/graphics/dd_state.h"
 #include "game/graphics/dd_surface.h"
@@ -166,7 +167,7 @@ void ExecMessage(cCharaBase* lpChara, const cEdCommand& cmd, int bConsecutive) {
     if (!pause) return;
     if (duration == MW_UNTIL_KEY) {
         st->Wait().SetWaitMode(1, 1, 0, bConsecutive);
-        if (!bConsecutive) g_lpStageContext->PlaySe(11);  // メッセージ通知
+        if (!bConsecutive) g_lpStageContext->PlaySe(kSeMessageNotice);
     } else if (duration == MW_TIMED) {
         st->Wait().SetWaitMode(1, 0, time, bConsecutive);
     }

@@ -36,7 +36,8 @@ struct MEMBERDEF {
     int32_t nWidth, nMin, nMax;
 };
 enum {
-    kMemHp = 8, kMemSp = 9, kMemMaxHp = 10, kMemMaxSp = 11, kMemSight = 15,
+    kMemVar1 = 0, kMemHp = 8, kMemSp, kMemMaxHp, kMemMaxSp, kMemCharaId, kMemZ, kMemMark, kMemSight,
+    kMemPower, kMemImpact, kMemDefence, kMemImpactResist, kMemStop, kMemScore,
 };
 constexpr int32_t kOwnMax = INT32_MIN;
 const MEMBERDEF s_Member[] = {
@@ -48,7 +49,7 @@ const MEMBERDEF s_Member[] = {
     {2, 0, 200},          {4, -999999, 999999},
 };
 constexpr int kMemberCount = kCodeMembers;
-static_assert(std::size(s_Member) == kMemberCount);
+static_assert(std::size(s_Member) == kMemberCount && kMemScore + 1 == kMemberCount);
 
 // System members in the order of g_szCodeSysMember: range.
 struct SYSMEMBERDEF {
@@ -106,22 +107,22 @@ int32_t Fail() {
 }
 
 void* MemberLoc(cCharaBase& c, int m) {
-    if (m >= 0 && m < 8) return &CheckedAt(c.m_vCharaVar, m + 1);
+    if (m >= kMemVar1 && m < kMemHp) return &CheckedAt(c.m_vCharaVar, m - kMemVar1 + 1);
     switch (m) {
     case kMemHp: return &c.m_nHp;
     case kMemSp: return &c.m_nSp;
     case kMemMaxHp: return &c.m_Def.m_nHP;
     case kMemMaxSp: return &c.m_Def.m_nSP;
-    case 12: return &c.m_Def.m_nCharaId;
-    case 13: return &c.m_Def.m_nZ;
-    case 14: return &c.m_Def.m_nMark;
+    case kMemCharaId: return &c.m_Def.m_nCharaId;
+    case kMemZ: return &c.m_Def.m_nZ;
+    case kMemMark: return &c.m_Def.m_nMark;
     case kMemSight: return &c.m_Def.m_nSightRange;
-    case 16: return &c.m_Def.m_nRamPower;
-    case 17: return &c.m_Def.m_nRamImpact;
-    case 18: return &c.m_Def.m_nDefence;
-    case 19: return &c.m_Def.m_nImpactResist;
-    case 20: return &c.m_Def.m_nStopEase;
-    case 21: return &c.m_Def.m_nScore;
+    case kMemPower: return &c.m_Def.m_nRamPower;
+    case kMemImpact: return &c.m_Def.m_nRamImpact;
+    case kMemDefence: return &c.m_Def.m_nDefence;
+    case kMemImpactResist: return &c.m_Def.m_nImpactResist;
+    case kMemStop: return &c.m_Def.m_nStopEase;
+    case kMemScore: return &c.m_Def.m_nScore;
     default: return nullptr;
     }
 }
@@ -133,7 +134,7 @@ bool MakeMember(CODETOKEN& t, cCharaBase* c, int m) {
         return false;
     }
     const MEMBERDEF& d = s_Member[m];
-    t.nKind = 2;
+    t.nKind = kTokenMember;
     t.nMember = m;
     t.lpChara = c;
     t.nWidth = d.nWidth;
@@ -152,7 +153,7 @@ bool MakeSysMember(CODETOKEN& t, int m) {
         DebugErrorBoxf("ステータスの識別エラー（未定義？）");
         return false;
     }
-    t.nKind = 3;
+    t.nKind = kTokenSysMember;
     t.nMember = m;
     t.nWidth = 4;
     t.nMin = s_SysMember[m].nMin;
@@ -175,11 +176,11 @@ bool MakeSysMember(CODETOKEN& t, int m) {
 
 bool MakeVariable(CODETOKEN& t, int nPrefix, const char* szNumber) {
     const int n = DecimalValue(szNumber);
-    t.nKind = 1;
+    t.nKind = kTokenVariable;
     t.nWidth = 4;
     switch (nPrefix) {
-    case 0: t.lpLoc = &g_Play.m_vCommonVars.CheckedAt(n); break;
-    case 1:
+    case kCodeVarCommon: t.lpLoc = &g_Play.m_vCommonVars.CheckedAt(n); break;
+    case kCodeVarStage:
         if (!g_lpStageContext) return false;
         t.lpLoc = &CheckedAt(g_lpStageContext->StageVars(), n);
         break;
@@ -191,12 +192,12 @@ bool MakeVariable(CODETOKEN& t, int nPrefix, const char* szNumber) {
 
 // After an assignment to a member: what depends on the new value follows it.
 void AfterAssign(const CODETOKEN& t, cCharaBase* lpRunning) {
-    if (t.nKind == 3) {
+    if (t.nKind == kTokenSysMember) {
         if (t.nMember == kSysScrollX) g_lpStageContext->ScrollX().SetAutoSpeed(g_StageData.m_bAutoScrollX, g_StageData.m_nAutoScrollSpeedX);
         if (t.nMember == kSysScrollY) g_lpStageContext->ScrollY().SetAutoSpeed(g_StageData.m_bAutoScrollY, g_StageData.m_nAutoScrollSpeedY);
         return;
     }
-    if (t.nKind != 2) return;
+    if (t.nKind != kTokenMember) return;
     cCharaBase& c = *t.lpChara;
     switch (t.nMember) {
     case kMemHp:
@@ -220,23 +221,23 @@ bool Operate(const CODETOKEN& l, int op, const CODETOKEN& r, const std::string& 
              int32_t& out) {
     const int64_t a = l.nValue, b = r.nValue;
     switch (op) {
-    case 0:
+    case kCodeOpAssign:
         if (!l.lpLoc) return false;  // a constant or a result has no place to write to
         out = Clamp(r.nValue, l.nMin, l.nMax);
         WriteLoc(l.lpLoc, l.nWidth, out);
         AfterAssign(l, lpRunning);
         return true;
-    case 1: out = Wrap(a + b); return true;
-    case 2: out = Wrap(a - b); return true;
-    case 3: out = Wrap(a * b); return true;
-    case 4:
-    case 5:
+    case kCodeOpAdd: out = Wrap(a + b); return true;
+    case kCodeOpSub: out = Wrap(a - b); return true;
+    case kCodeOpMul: out = Wrap(a * b); return true;
+    case kCodeOpDiv:
+    case kCodeOpMod:
         if (b == 0) {
             ErrorBoxf("0除算が行われました！(%s)", text.c_str());
             return false;
         }
         // In 64 bits the smallest value divided by -1 does not trap; narrowing wraps it.
-        out = Wrap(op == 4 ? a / b : a % b);
+        out = Wrap(op == kCodeOpDiv ? a / b : a % b);
         return true;
     default: DebugErrorBoxf("演算子のエラー（未定義？）"); return false;
     }
@@ -378,7 +379,7 @@ int32_t EvalExpression(const char* szText, cCharaBase* lpChara) {
         CODETOKEN t;
         const int op = Find(g_szCodeOperator, tok);
         if (op >= 0) {
-            t.nKind = 4;
+            t.nKind = kTokenOperator;
             t.nOp = op;
         } else {
             cCharaBase* who = nullptr;
@@ -417,14 +418,14 @@ int32_t EvalExpression(const char* szText, cCharaBase* lpChara) {
 
     bool operated = false;
     int32_t result = 0;
-    for (int level = 0; level <= 2; level++) {
+    for (int level = 0; level < kCodeOpLevels; level++) {
         for (;;) {
             int i = 0;
-            while (i < (int)toks.size() && !(toks[(size_t)i].nKind == 4 && g_nCodeOpLevel[toks[(size_t)i].nOp] == level)) i++;
+            while (i < (int)toks.size() && !(toks[(size_t)i].nKind == kTokenOperator && g_nCodeOpLevel[toks[(size_t)i].nOp] == level)) i++;
             if (i == (int)toks.size()) break;
             // A missing operand is an indexing error: token 0 stands in.
             const CODETOKEN l = CheckedAt(toks, i - 1), r = CheckedAt(toks, i + 1);
-            if (l.nKind == 4 || r.nKind == 4) return Fail();
+            if (l.nKind == kTokenOperator || r.nKind == kTokenOperator) return Fail();
             if (toks[(size_t)i].nOp < 0 || toks[(size_t)i].nOp >= kCodeOperators) {
                 DebugErrorBoxf("演算子のエラー（未定義？）");
                 return Fail();

@@ -6,15 +6,18 @@
 
 class cCharaBase;
 
+// What a token is; a result of an operation is a constant.
+enum eCodeTokenKind { kTokenConstant, kTokenVariable, kTokenMember, kTokenSysMember, kTokenOperator };
+
 // One token of a statement.
 struct CODETOKEN {
-    int32_t nKind = 0;         // 0 constant, 1 variable, 2 character member, 3 system member, 4 operator
+    int32_t nKind = kTokenConstant;  // an eCodeTokenKind
     int32_t nValue = 0;
     void* lpLoc = nullptr;     // what an assignment writes (none for constants and results)
     int32_t nWidth = 4;        // bytes: 1, 2 or 4
     int32_t nMin = -999999, nMax = 999999;
     int32_t nMember = 0;       // index in its member table
-    int32_t nOp = 0;           // index in the operator table
+    int32_t nOp = 0;           // an eCodeOp
     cCharaBase* lpChara = nullptr;  // the character a member belongs to
 };
 

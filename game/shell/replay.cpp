@@ -5,6 +5,7 @@
 #include "common/message_box.h"
 #include "common/paths.h"
 #include "common/platform.h"
+#include "data/system_tables.h"
 #include "game/objects/play_versions.h"
 
 #include <cstdio>
@@ -193,12 +194,12 @@ int cReplayKeys::Step(bool bReplayMode, bool bAllowed, bool bF1, bool bF2, const
     else return -1;
     if ((which == 0 ? first : second).Empty()) {
         if (m_nCountdown <= 0) {
-            *pSound = 3;
+            *pSound = kSeError;
             m_nCountdown = 60;
         }
         return -1;
     }
-    *pSound = 1;
+    *pSound = kSeDecide;
     return which;
 }
 

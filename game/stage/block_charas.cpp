@@ -77,6 +77,108 @@ void FireRidden(cChara& b, const cCharaBase& rider) {
 }
 
 bool NeedsPushedFlag(const cCharaBase& c, int nGiver) { return nGiver != c.m_nRideId || !c.m_bRiding; }
+
+// What the overlaps of a walking character with the block characters ask of it.
+struct WALKCONTACTS {
+    PUSH left, right, up, down;
+    bool contact = false;
+    cChara* landing = nullptr;  // the block character it lands on
+};
+
+// Told apart by where the character and each block character were in the previous sub-step:
+// landing on top, a head against the underside, or a side.
+WALKCONTACTS WalkingContacts(cCharaBase* c, cList<cChara>& list) {
+    WALKCONTACTS k;
+    PUSH &left = k.left, &right = k.right, &up = k.up, &down = k.down;
+    bool& contact = k.contact;
+    cChara*& landing = k.landing;
+    const double S = StageFrameScale();
+    const int h = c->m_nHeight, w = c->m_nWidth;
+    const RECT4 rc = RectOf(*c);
+    const RECT4 upper = {rc.l, rc.t, rc.r, rc.t + (int)(h / 2.0)};
+    const RECT4 lower = {rc.l + 1, rc.b - (int)(h / 3.0), rc.r - 1, rc.b};
+    const RECT4 P = SavedRectOf(*c);
+    const RECT4 M = {P.l, rc.t, P.r, rc.b};
+    auto land = [&](cChara& b) {
+        if (b.m_dVy < 0) c->m_bContactD = 1;
+        if (!down.set || b.m_dY - h < down.pos) {
+            down.set = true, down.pos = b.m_dY - h, down.id = b.m_nInstance, down.v = b.m_dVy;
+            landing = &b;
+            SetRide(*c, b);
+        }
+    };
+    auto side = [&](cChara& b, const RECT4& lineL, const RECT4& lineR, bool leftFirst, bool both) {
+        const RECT4 rb = RectOf(b);
+        auto testL = [&] {
+            if (!Overlap(lineL, rb)) return false;
+            c->m_bContactL = 1;
+            left.Offer(rb.r + 1.5, b, b.m_dVx, true);
+            return true;
+        };
+        auto testR = [&] {
+            if (!Overlap(lineR, rb)) return false;
+            c->m_bContactR = 1;
+            right.Offer(rb.l - w - 0.5, b, b.m_dVx, false);
+            return true;
+        };
+        if (both) {
+            testR();
+            testL();
+        } else if (leftFirst) {
+            if (!testL()) testR();
+        } else {
+            if (!testR()) testL();
+        }
+    };
+    for (auto& b : list) {
+        if (!Counts(b, *c)) continue;
+        const RECT4 rb = RectOf(b);
+        if (!Overlap(rc, rb)) continue;
+        contact = true;
+        const RECT4 bPrev = SavedRectOf(b);
+        double udx = 0, udy = 0;
+        if (Overlap(upper, rb)) Depth(upper, rb, &udx, &udy);
+        const double pdx = DepthX(P, rb);
+        const double mdx = DepthX(M, bPrev);
+        if (c->m_dVy > 2 / S && mdx != 0 && P.t < bPrev.t) {
+            land(b);
+        } else if ((udx - udy > 0.4 / S && rc.b > rb.b) || (mdx != 0 && P.t > bPrev.t && pdx == 0)) {
+            if (b.m_dVy > 0) c->m_bContactU = 1;
+            up.Offer(rb.b + 1, b, b.m_dVy, true);
+            if (c->m_bRiding && c->m_dVy < 0) c->m_bContactD = 1;
+        } else if (udx != 0) {
+            const int half = h / 2;
+            side(b, {rc.l, rc.t, rc.l, rc.t + half}, {rc.r, rc.t, rc.r, rc.t + half}, c->m_dVx < 0, false);
+        } else {
+            double dx, dy;
+            Depth(rc, rb, &dx, &dy);
+            if (dy > dx) side(b, {rc.l, rc.t, rc.l, rc.b}, {rc.r, rc.t, rc.r, rc.b}, false, true);
+            else if (Overlap(lower, rb)) land(b);
+        }
+    }
+    return k;
+}
+
+// Out of the walls of the block map that a push may have put it into.
+void NudgeOutOfWalls(cCharaBase* c) {
+    const struct {
+        int32_t flag;
+        double* pos;
+        double step;
+        bool x;
+    } nudges[4] = {{c->m_bContactL, &c->m_dX, -0.1, true},
+                   {c->m_bContactR, &c->m_dX, 0.1, true},
+                   {c->m_bContactU, &c->m_dY, -0.1, false},
+                   {c->m_bContactD, &c->m_dY, 0.1, false}};
+    for (const auto& n : nudges) {
+        if (!n.flag) continue;
+        for (int i = 0; i < 15 && c->TouchesBlockAtCells(); i++) {
+            *n.pos += n.step;
+            if (n.x) c->AfterMoveX();
+            else c->AfterMoveY();
+        }
+    }
+}
 }  // namespace
 
 int cScStage::RideCarrier(cCharaBase* c, cList<cChara>& list) {
@@ -177,138 +279,81 @@ int cScStage::IsCrushed(cCharaBase* c, cList<cChara>& list, const double adRect[
 
 int cScStage::HitBlockCharas(cCharaBase* c, cList<cChara>& list) {
     if (FliesThrough(*c)) return 0;
+    return c->m_bFly ? HitBlockCharasFlying(c, list) : HitBlockCharasWalking(c, list);
+}
+
+// A flying character is pushed out along the axis it reaches less deep into a block character.
+int cScStage::HitBlockCharasFlying(cCharaBase* c, cList<cChara>& list) {
     PUSH left, right, up, down;
     bool contact = false;
-
-    if (c->m_bFly) {
-        const RECT4 rc = RectOf(*c);
-        for (auto& b : list) {
-            if (!Counts(b, *c)) continue;
-            const RECT4 rb = RectOf(b);
-            if (!Overlap(rc, rb)) continue;
-            double dx, dy;
-            Depth(rc, rb, &dx, &dy);
-            contact = true;
-            if (dx <= dy) {
-                if (Overlap({rc.l, rc.t + 1, rc.l, rc.b - 1}, rb)) {
-                    c->m_bContactL = 1;
-                    left.Offer(rb.r + 1, b, b.m_dVx, true);
-                }
-                if (Overlap({rc.r, rc.t + 1, rc.r, rc.b - 1}, rb)) {
-                    c->m_bContactR = 1;
-                    right.Offer(rb.l - c->m_nWidth, b, b.m_dVx, false);
-                }
-            } else {
-                if (Overlap({rc.l + 1, rc.t, rc.r - 1, rc.t}, rb)) {
-                    c->m_bContactU = 1;
-                    up.Offer(rb.b + 1, b, b.m_dVy, true);
-                }
-                if (Overlap({rc.l + 1, rc.b, rc.r - 1, rc.b}, rb)) {
-                    c->m_bContactD = 1;
-                    down.Offer(rb.t - c->m_nHeight, b, b.m_dVy, false);
-                }
-            }
-        }
-        if (contact) c->FireTrigger(TRIG_HIT_BLOCKCHARA);
-        if (c->m_nBlockMode == 2) return left.set || right.set || up.set || down.set ? kStepHeroDied : 0;
-        const struct {
-            PUSH* p;
-            bool horizontal;
-            int32_t* flag;
-            bool away;
-        } order[4] = {
-            {&left, true, &c->m_bContactL, left.v < 0 && c->m_dVx >= 0},
-            {&right, true, &c->m_bContactR, right.v > 0 && c->m_dVx <= 0},
-            {&up, false, &c->m_bContactU, up.v < 0 && c->m_dVy >= 0},
-            {&down, false, &c->m_bContactD, down.v > 0 && c->m_dVy <= 0},
-        };
-        for (const auto& o : order) {
-            if (!o.p->set) continue;
-            (o.horizontal ? c->m_dAx : c->m_dAy) = 0;
-            // A block character moving away leaves the overlap to the other axis.
-            if (o.away) {
-                *o.flag = 0;
-                ResolveOnOtherAxis(c, list, o.horizontal ? 1 : 0);
-            } else if (o.horizontal) {
-                c->m_dX = o.p->pos;
-                c->m_bPushed = 1;
-                c->AfterMoveX();
-            } else {
-                c->m_dY = o.p->pos;
-                c->AfterMoveY();
-            }
-        }
-        return 0;
-    }
-
-    // A walking character.
-    const double S = StageFrameScale();
-    const int h = c->m_nHeight, w = c->m_nWidth;
-    const double entry[4] = {c->m_dX, c->m_dY, c->m_dRight, c->m_dBottom};
-    const double entryX = c->m_dX;
     const RECT4 rc = RectOf(*c);
-    const RECT4 upper = {rc.l, rc.t, rc.r, rc.t + (int)(h / 2.0)};
-    const RECT4 lower = {rc.l + 1, rc.b - (int)(h / 3.0), rc.r - 1, rc.b};
-    const RECT4 P = SavedRectOf(*c);
-    const RECT4 M = {P.l, rc.t, P.r, rc.b};
-    cChara* landing = nullptr;
-    auto land = [&](cChara& b) {
-        if (b.m_dVy < 0) c->m_bContactD = 1;
-        if (!down.set || b.m_dY - h < down.pos) {
-            down.set = true, down.pos = b.m_dY - h, down.id = b.m_nInstance, down.v = b.m_dVy;
-            landing = &b;
-            SetRide(*c, b);
-        }
-    };
-    auto side = [&](cChara& b, const RECT4& lineL, const RECT4& lineR, bool leftFirst, bool both) {
-        const RECT4 rb = RectOf(b);
-        auto testL = [&] {
-            if (!Overlap(lineL, rb)) return false;
-            c->m_bContactL = 1;
-            left.Offer(rb.r + 1.5, b, b.m_dVx, true);
-            return true;
-        };
-        auto testR = [&] {
-            if (!Overlap(lineR, rb)) return false;
-            c->m_bContactR = 1;
-            right.Offer(rb.l - w - 0.5, b, b.m_dVx, false);
-            return true;
-        };
-        if (both) {
-            testR();
-            testL();
-        } else if (leftFirst) {
-            if (!testL()) testR();
-        } else {
-            if (!testR()) testL();
-        }
-    };
     for (auto& b : list) {
         if (!Counts(b, *c)) continue;
         const RECT4 rb = RectOf(b);
         if (!Overlap(rc, rb)) continue;
+        double dx, dy;
+        Depth(rc, rb, &dx, &dy);
         contact = true;
-        const RECT4 bPrev = SavedRectOf(b);
-        double udx = 0, udy = 0;
-        if (Overlap(upper, rb)) Depth(upper, rb, &udx, &udy);
-        const double pdx = DepthX(P, rb);
-        const double mdx = DepthX(M, bPrev);
-        if (c->m_dVy > 2 / S && mdx != 0 && P.t < bPrev.t) {
-            land(b);
-        } else if ((udx - udy > 0.4 / S && rc.b > rb.b) || (mdx != 0 && P.t > bPrev.t && pdx == 0)) {
-            if (b.m_dVy > 0) c->m_bContactU = 1;
-            up.Offer(rb.b + 1, b, b.m_dVy, true);
-            if (c->m_bRiding && c->m_dVy < 0) c->m_bContactD = 1;
-        } else if (udx != 0) {
-            const int half = h / 2;
-            side(b, {rc.l, rc.t, rc.l, rc.t + half}, {rc.r, rc.t, rc.r, rc.t + half}, c->m_dVx < 0, false);
+        if (dx <= dy) {
+            if (Overlap({rc.l, rc.t + 1, rc.l, rc.b - 1}, rb)) {
+                c->m_bContactL = 1;
+                left.Offer(rb.r + 1, b, b.m_dVx, true);
+            }
+            if (Overlap({rc.r, rc.t + 1, rc.r, rc.b - 1}, rb)) {
+                c->m_bContactR = 1;
+                right.Offer(rb.l - c->m_nWidth, b, b.m_dVx, false);
+            }
         } else {
-            double dx, dy;
-            Depth(rc, rb, &dx, &dy);
-            if (dy > dx) side(b, {rc.l, rc.t, rc.l, rc.b}, {rc.r, rc.t, rc.r, rc.b}, false, true);
-            else if (Overlap(lower, rb)) land(b);
+            if (Overlap({rc.l + 1, rc.t, rc.r - 1, rc.t}, rb)) {
+                c->m_bContactU = 1;
+                up.Offer(rb.b + 1, b, b.m_dVy, true);
+            }
+            if (Overlap({rc.l + 1, rc.b, rc.r - 1, rc.b}, rb)) {
+                c->m_bContactD = 1;
+                down.Offer(rb.t - c->m_nHeight, b, b.m_dVy, false);
+            }
         }
     }
+    if (contact) c->FireTrigger(TRIG_HIT_BLOCKCHARA);
+    if (c->m_nBlockMode == 2) return left.set || right.set || up.set || down.set ? kStepHeroDied : 0;
+    const struct {
+        PUSH* p;
+        bool horizontal;
+        int32_t* flag;
+        bool away;
+    } order[4] = {
+        {&left, true, &c->m_bContactL, left.v < 0 && c->m_dVx >= 0},
+        {&right, true, &c->m_bContactR, right.v > 0 && c->m_dVx <= 0},
+        {&up, false, &c->m_bContactU, up.v < 0 && c->m_dVy >= 0},
+        {&down, false, &c->m_bContactD, down.v > 0 && c->m_dVy <= 0},
+    };
+    for (const auto& o : order) {
+        if (!o.p->set) continue;
+        (o.horizontal ? c->m_dAx : c->m_dAy) = 0;
+        // A block character moving away leaves the overlap to the other axis.
+        if (o.away) {
+            *o.flag = 0;
+            ResolveOnOtherAxis(c, list, o.horizontal ? 1 : 0);
+        } else if (o.horizontal) {
+            c->m_dX = o.p->pos;
+            c->m_bPushed = 1;
+            c->AfterMoveX();
+        } else {
+            c->m_dY = o.p->pos;
+            c->AfterMoveY();
+        }
+    }
+    return 0;
+}
+
+int cScStage::HitBlockCharasWalking(cCharaBase* c, cList<cChara>& list) {
+    const double entry[4] = {c->m_dX, c->m_dY, c->m_dRight, c->m_dBottom};
+    const double entryX = c->m_dX;
+    const RECT4 rc = RectOf(*c);
+    const RECT4 upper = {rc.l, rc.t, rc.r, rc.t + (int)(c->m_nHeight / 2.0)};
+    WALKCONTACTS k = WalkingContacts(c, list);
+    PUSH &left = k.left, &right = k.right, &up = k.up, &down = k.down;
+    cChara* landing = k.landing;
 
     // Pushed below the first block character over the upper half.
     auto pushBelow = [&](bool flagU) {
@@ -379,31 +424,14 @@ int cScStage::HitBlockCharas(cCharaBase* c, cList<cChara>& list) {
         }
     }
 
-    if (contact || c->m_bRiding) {
+    if (k.contact || c->m_bRiding) {
         c->FireTrigger(TRIG_HIT_BLOCKCHARA);
         if (c->m_bRiding) c->FireTrigger(TRIG_ON_BLOCKCHARA);
     }
     if ((c->m_bContactL && c->m_bContactR) || (c->m_bContactU && c->m_bContactD) || IsCrushed(c, list, entry))
         return kStepHeroDied;
 
-    // Out of the walls of the block map that a push may have put it into.
-    const struct {
-        int32_t flag;
-        double* pos;
-        double step;
-        bool x;
-    } nudges[4] = {{c->m_bContactL, &c->m_dX, -0.1, true},
-                   {c->m_bContactR, &c->m_dX, 0.1, true},
-                   {c->m_bContactU, &c->m_dY, -0.1, false},
-                   {c->m_bContactD, &c->m_dY, 0.1, false}};
-    for (const auto& n : nudges) {
-        if (!n.flag) continue;
-        for (int i = 0; i < 15 && c->TouchesBlockAtCells(); i++) {
-            *n.pos += n.step;
-            if (n.x) c->AfterMoveX();
-            else c->AfterMoveY();
-        }
-    }
+    NudgeOutOfWalls(c);
 
     if (c->m_bRiding && !landed) {
         if (c->m_dInertiaY >= 0 && (OnRiddenBlockChara(c, list) || OnAnyBlockChara(c, list))) {

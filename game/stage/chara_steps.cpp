@@ -109,7 +109,7 @@ int cScStage::KillCharaByFrame(int nInstance) {
             RemoveIfThere(*this, nInstance);
             return 1;
         }
-        PlaySe(9);
+        PlaySe(kSeEnemyDeath);
     } else {
         RemoveIfThere(*this, nInstance);
     }
@@ -119,7 +119,7 @@ int cScStage::KillCharaByFrame(int nInstance) {
 int cScStage::KillCharaByCollision(int nInstance) {
     auto it = FindCharaNode(nInstance);
     if (it == g_CharaList.end()) return 0;
-    PlaySe(9);
+    PlaySe(kSeEnemyDeath);
     const int r = KillChara(&*it);
     if (r == kStepCleared) RemoveIfThere(*this, nInstance);
     return r ? 1 : 0;

@@ -123,7 +123,7 @@ void cScStage::RegisterRanking() {
         RequestNameDialog();
         g_Play.m_szName = m_strRankName.c_str();
     }
-    PlaySe(16);
+    PlaySe(kSeRanking);
     for (int g = 0; g < (int)g_RankFile.m_vTable.size() && g < (int)m_vRankPlace.size(); g++) {
         if (m_vRankPlace[(size_t)g] == -1) continue;
         g_RankFile.Table(g).Insert(m_strRankName.c_str(), CheckedAt(m_vRankValue, g));

@@ -64,7 +64,7 @@ unsigned PauseLoop(void* lpStage) {
             w.nDelay--;
         } else if (w.bKey) {
             if ((in.m_nButton & kButtonDecide) && !(in.HistoryAt(1, 1) & kButtonDecide)) {
-                PlaySe(w.nMode == 1 ? 12 : 1);
+                PlaySe(w.nMode == 1 ? kSeMessageNext : kSeDecide);
                 st->m_bButtonLatch = 1;
                 break;
             }
@@ -98,11 +98,11 @@ unsigned RankingLoop(void* lpStage) {
         in.PressEdge(0);
         in.AutoRepeat();
         if (in.m_nButton & kButtonDecide) {
-            PlaySe(1);
+            PlaySe(kSeDecide);
             return 0;
         }
         if ((in.m_nButton & kButtonGenre) && g_System.CountStockFlags(kind) >= 2) {
-            PlaySe(6);
+            PlaySe(kSePage);
             g_Play.StepRankingGenre(kind, 1);
         }
         st->Draw(0, 1, 0, 1);
@@ -116,7 +116,7 @@ unsigned RankingLoop(void* lpStage) {
 void cScStage::ShowRankings() { HoldRanking(); }
 
 void cScStage::CheckRanking() {
-    PlaySe(14);
+    PlaySe(kSeStageClear);
     ShowClearMessages();
     m_bRankDone = 0;
     m_bRankPlaced = 0;
@@ -160,7 +160,7 @@ void cScStage::ShowClearMessages() {
     const int64_t k = g_Play.m_nTotalScore / step - oldTotal / step;
     for (int64_t i = 0; i < k; i++) {
         if (g_Play.m_nLives < 99) g_Play.m_nLives++;
-        PlaySe(15);
+        PlaySe(kSeClear1Up);
         m_MessageList.emplace_back(MW_ICON, "", 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, MW_TIMED, 30, 0, heroId, 0, 0,
                                    0, 1, 0, 0, 0);
         const cMessageWindow* notice = &m_MessageList.back();

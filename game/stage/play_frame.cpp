@@ -55,7 +55,7 @@ void cScStage::PhasePlay() {
 
     CountPlayTime();
     if (TickTimeLimit(-1) == 1 && !HeroDead()) {
-        PlaySe(8);
+        PlaySe(kSePlayerDeath);
         HeroDeath();
         return;
     }
@@ -109,7 +109,7 @@ void cScStage::PhasePlay() {
 }
 
 void cScStage::HeroDeath() {
-    PlaySe(8);
+    PlaySe(kSePlayerDeath);
     if (HeroDie() == 1) {
         CheckRanking();
         m_nPhase = PH_CLEAR;
@@ -119,7 +119,7 @@ void cScStage::HeroDeath() {
 int cScStage::CheckPause() {
     // Read directly: holding SPACE opens the menu again as soon as it was left.
     if (!KeyHeld(vk::Space)) return 0;
-    PlaySe(4);
+    PlaySe(kSeMenu);
     m_nSavedPhase = m_nPhase;
     m_nSavedStep = m_nStep;
     return 1;

@@ -212,7 +212,7 @@ void cScStage::DrawTime(int timerSound) {
     DDDrawNumber(&g_BackBuffer, 272, 24, 32, 32, &g_Surface[SF_WORD], 0, 160, 1, m_nTimeLeft, 3, 1);
     if (m_nTimeLeft >= 1 && m_nTimeLeft <= g_StageData.m_nWarnTime && FrameCounter(2, (unsigned)g_SceneMgr.m_nFps) &&
         timerSound == 1)
-        PlaySe(13);
+        PlaySe(kSeWarningCount);
 }
 
 void cScStage::StartColorChange(const cEdCommand& cmd) {

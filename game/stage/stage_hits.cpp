@@ -34,13 +34,23 @@ cHero* Hero() { return Player.empty() ? nullptr : &Player.CheckedAt(0); }
 }  // namespace
 
 int cScStage::HitCharas() {
-    const int nLists = (int)m_vFactionShots.size();
-    const int nCharaLists = (int)m_vFactionCharas.size();
     const bool shotsNow =
         g_StageData.m_nShotHitPrecision == 0 || CheckedAt(m_vCheckShotHits, m_nSubStep - 1) != 0;
+    if (shotsNow) {
+        const int r = HitShotsOnCharas();
+        if (r != kStepGoOn) return r;
+    }
+    const int r = HitCharasOnCharas();
+    if (r != kStepGoOn) return r;
+    HitShotsOnShots();
+    return kStepGoOn;
+}
 
-    // Shots against characters.
-    for (int s = 0; shotsNow && s < nLists; s++) {
+// Shots against characters.
+int cScStage::HitShotsOnCharas() {
+    const int nLists = (int)m_vFactionShots.size();
+    const int nCharaLists = (int)m_vFactionCharas.size();
+    for (int s = 0; s < nLists; s++) {
         cList<cShotObj*>& shots = m_vFactionShots[(size_t)s];
         if (shots.empty()) continue;
         // A shot that hit goes after it has met every list: it hurts each faction it meets.
@@ -58,11 +68,11 @@ int cScStage::HitCharas() {
                     const cEdShot& p = J->m_Shot;
                     if ((p.m_nPower == 0 && p.m_nImpact == 0 && p.m_nItemPalette == 0) || K->IsInvincible()) continue;
                     if (K->TakeShotHit(*J)) {
-                        if (K->m_nOperation == 1) PlaySe(9);
+                        if (K->m_nOperation == 1) PlaySe(kSeEnemyDeath);
                         int r = RunDeath(K);
                         if (r == kStepCleared || r == kStepHeroDied) return r;
                     } else {
-                        PlaySe(7);
+                        PlaySe(kSeDamage);
                         K->StartInvincibility();
                     }
                     const int pierce = K->m_Def.m_bBlock ? p.m_bPassBlockChara : p.m_bPassChara;
@@ -83,8 +93,12 @@ int cScStage::HitCharas() {
         }
         for (cShotObj* J : used) DropShot(*this, J);
     }
+    return kStepGoOn;
+}
 
-    // Characters against characters of other factions; both are hurt before either dies.
+// Characters against characters of other factions; both are hurt before either dies.
+int cScStage::HitCharasOnCharas() {
+    const int nCharaLists = (int)m_vFactionCharas.size();
     auto meets = [](const cCharaBase* c) {
         return TakesPart(*c) && !c->m_Def.m_bBlock && c->m_bActive && !c->m_bDead;
     };
@@ -105,7 +119,7 @@ int cScStage::HitCharas() {
                     const bool hurtN = (L->m_Def.m_nRamPower != 0 || L->m_Def.m_nRamImpact != 0) &&
                                        !N->IsImmuneTo(L->m_nInstance);
                     const int dN = hurtN ? N->TakeBodyHit(*L) : 0;
-                    if (hurtL || hurtN) PlaySe(7);
+                    if (hurtL || hurtN) PlaySe(kSeDamage);
                     const struct {
                         bool hurt;
                         int dead;
@@ -114,7 +128,7 @@ int cScStage::HitCharas() {
                     for (const auto& h : hits) {
                         if (!h.hurt) continue;
                         if (h.dead) {
-                            if (h.victim->m_nOperation == 1) PlaySe(9);
+                            if (h.victim->m_nOperation == 1) PlaySe(kSeEnemyDeath);
                             int r = RunDeath(h.victim);
                             if (r == kStepCleared || r == kStepHeroDied) return r;
                         } else {
@@ -125,9 +139,13 @@ int cScStage::HitCharas() {
             }
         }
     }
+    return kStepGoOn;
+}
 
-    // Shots against shots: a clashing shot meeting another is erased, the weaker of two
-    // clashing ones (both when equal).
+// Shots against shots: a clashing shot meeting another is erased, the weaker of two
+// clashing ones (both when equal).
+void cScStage::HitShotsOnShots() {
+    const int nLists = (int)m_vFactionShots.size();
     for (int i = 0; i < nLists; i++) {
         for (int j = i + 1; j < nLists; j++) {
             cList<cShotObj*>& li = m_vFactionShots[(size_t)i];
@@ -161,7 +179,6 @@ int cScStage::HitCharas() {
             }
         }
     }
-    return kStepGoOn;
 }
 
 int cScStage::HitItems() {
@@ -221,7 +238,7 @@ int cScStage::KillChara(cCharaBase* lpChara) {
         CheckRanking();
         m_nPhase = PH_CLEAR;
     } else if (r == kStepHeroDied) {
-        PlaySe(8);
+        PlaySe(kSePlayerDeath);
         if (HeroDie() == 1) {
             CheckRanking();
             m_nPhase = PH_CLEAR;
@@ -238,7 +255,7 @@ int cScStage::HeroDie() {
 int cScStage::CheckHitPoints() {
     if (cHero* hero = Hero()) {
         if (hero->m_nHp <= 0) {
-            PlaySe(8);
+            PlaySe(kSePlayerDeath);
             if (HeroDie() == 1) {
                 CheckRanking();
                 m_nPhase = PH_CLEAR;

@@ -63,10 +63,7 @@ int LoadStageFile(const char* name, int bResolveNewest, cEdStage* pTarget) {
         cLiveStageScope scope(&loaded);
         ended = RunStageLoader(&loaded);
     }
-    if (!ended) {
-        ECLogf("msg.message == WM_QUIT");
-        return 0;
-    }
+    if (!ended) return 0;
     if (s_nFileState == 0) {
         // A broken file is refused before its records are read; the last load's flag stays.
         live.m_bLoaded = wasLoaded;

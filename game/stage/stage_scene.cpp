@@ -76,7 +76,7 @@ void DrawCentredTerm(int nTerm, int y) {
 void PlaySe(int nSlot) { RequestPlaySe(nSlot); }
 
 void PlayProjectSe(int n) {
-    if (n != 0) RequestPlaySe(n + 16);
+    if (n != 0) RequestPlaySe(kSeProjectBase + n);
 }
 
 void cScStage::PlaySe(int nSlot) { ::PlaySe(nSlot); }
@@ -226,10 +226,10 @@ void cScStage::PhasePause() {
     in.AutoRepeat();
     g_PauseMenuPos.x = CenterListX(320, kTermQuit, n, 1);
     g_Cursor.MoveGrid(in, g_PauseMenuPos.x, g_PauseMenuPos.y, 0, 16, 1, n);
-    DS_PlayCursorSE(&in.m_nDir, 2, 0);
+    DS_PlayCursorSE(&in.m_nDir, 2, kSeCursor);
 
     if (in.m_nButton & kButtonDecide) {
-        PlaySe(1);
+        PlaySe(kSeDecide);
         switch (Cursor().nY) {
         case 0:
             m_nPhase = PH_FADEOUT;
@@ -257,7 +257,7 @@ void cScStage::PhasePause() {
         return;
     }
     if (in.m_nButton & kButtonCancel) {
-        PlaySe(2);
+        PlaySe(kSeCancel);
         m_bButtonLatch = 1;
         m_nPhase = m_nSavedPhase;
         m_nStep = n == 3 ? m_nSavedStep : 0;
@@ -290,7 +290,7 @@ void cScStage::PhaseClear() {
     if (m_nBannerCount >= 200 && (noWait || decide)) {
         if (decide) {
             if (m_bRankPlaced && (rankMode == 2 || rankMode == 3)) RegisterRanking();
-            else PlaySe(1);
+            else PlaySe(kSeDecide);
         }
         g_SceneMgr.m_nNextScene = NextSceneAfterClear();
         m_nBannerCount = 0;
@@ -329,10 +329,10 @@ void cScStage::PhaseRetryMenu() {
     in.AutoRepeat();
     g_RetryMenuPos.x = CenterListX(320, kTermRetryFirst, 2, 1);
     g_Cursor.MoveGrid(in, g_RetryMenuPos.x, g_RetryMenuPos.y, 0, 16, 1, 2);
-    DS_PlayCursorSE(&in.m_nDir, 2, 0);
+    DS_PlayCursorSE(&in.m_nDir, 2, kSeCursor);
 
     if (in.m_nButton & kButtonDecide) {
-        PlaySe(1);
+        PlaySe(kSeDecide);
         if (Cursor().nY == 0) {
             SetStage(1, 0);
             m_nPhase = PH_START;
@@ -357,7 +357,7 @@ void cScStage::PhaseGameOver() {
     if (CheckReplayKeys()) return;
     // The held button, not its press: a decide held from before ends the game over at once.
     if (CheckedAt(g_Input, 0).m_nButton & kButtonDecide) {
-        PlaySe(1);
+        PlaySe(kSeDecide);
         m_nPhase = PH_FADEOUT;
         g_SceneMgr.m_nNextScene = SCENE_TITLE;
         return;

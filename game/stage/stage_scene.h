@@ -3,6 +3,7 @@
 #pragma once
 #include "common/checked.h"
 #include "data/stage.h"
+#include "data/system_tables.h"
 #include "game/objects/effect_obj.h"
 #include "game/objects/effect_run.h"
 #include "game/objects/message_window.h"
@@ -191,6 +192,9 @@ public:
     void VanishOutside(int nKind);  // 0 characters, 1 block characters, 2 items
     int BlockItemUnderHero(cHero* lpHero);
     int HitCharas();
+    int HitShotsOnCharas();
+    int HitCharasOnCharas();
+    void HitShotsOnShots();
     int HitItems();
     int HeroDie();  // 1 when the hero's death flow cleared the stage
     void CheckRanking();
@@ -349,6 +353,8 @@ public:
 
     // --- Block characters: riding, pushing and crushing (block_charas.cpp).
     int HitBlockCharas(cCharaBase* lpChara, cList<cChara>& list);  // 2 when crushed
+    int HitBlockCharasFlying(cCharaBase* lpChara, cList<cChara>& list);
+    int HitBlockCharasWalking(cCharaBase* lpChara, cList<cChara>& list);
     int RideCarrier(cCharaBase* lpChara, cList<cChara>& list);
     int OverlapsOtherBlockChara(cCharaBase* lpChara, cList<cChara>& list, int nExcluded);
     void ResolveOnOtherAxis(cCharaBase* lpChara, cList<cChara>& list, int bVertical);
@@ -403,7 +409,7 @@ extern cStageRef g_lpStage;
 // The stage being played (its settings may change during play).
 extern cEdStage g_StageData;
 
-// System sound slot 0-16, and sound n of the project's sound table.
+// A system sound (an eSysSound), and sound n of the project's sound table.
 void PlaySe(int nSlot);
 void PlayProjectSe(int n);
 

@@ -42,7 +42,6 @@ void cScStage::PlayBgm(int nBgm, int bLoop) {
 }
 
 void cScStage::SetStage(int first, int second) {
-    ECLogf("In SetStage");
     m_nFrameCount = 0;
     ClearObjects();
 
@@ -52,7 +51,6 @@ void cScStage::SetStage(int first, int second) {
         // game closes without setting it up.
         if (playback && !ReloadReplay()) {
             Platform().PostCloseMainWindow();
-            ECLogf("Out SetStage");
             return;
         }
         g_StageData.CopySettings(g_PlayStage, false);
@@ -93,10 +91,8 @@ void cScStage::SetStage(int first, int second) {
     m_vSummonCells.clear();
 
     m_nPlayers = 1;
-    ECLogf("A");
     SpawnHero();
     m_vStageVars.assign(kStageVarCount, 0);
-    ECLogf("10");
     SpawnPlacements();
 
     auto anyEdge = [](const cEdVanishArea& a) { return a.m_bLeft || a.m_bRight || a.m_bTop || a.m_bBottom ? 1 : 0; };
@@ -146,7 +142,6 @@ void cScStage::SetStage(int first, int second) {
     FireStageStartFlows();
     UpdateActivation();
     DDSetVirBackBuffer(0);
-    ECLogf("Out SetStage");
 }
 
 void cScStage::ClearObjects() {
@@ -172,7 +167,6 @@ void cScStage::SpawnHero() {
     hero.m_dY += dy, hero.m_dBottom += dy;
     if (g_StageData.m_bStockLoad) g_Play.GetHeroStatus(0, hero.m_nHp, hero.m_nSp);
     hero.m_Anime.SetSeq(hero.m_bFly ? 2 : 0, TRUE);
-    ECLogf("B");
 
     m_ScrollX.m_dPos = hero.m_dX - 320 + hero.m_nWidth / 2;
     m_ScrollX.Clamp();
@@ -203,10 +197,6 @@ void cScStage::SpawnPlacements() {
         const cEdItem& place = g_StageData.m_vItem[i];
         SpawnItems(g_ItemList, place.m_nX, place.m_nY, m_nItemCount, place);
     }
-    ECLogf("11");
-    ECLogf("12");
-    ECLogf("C");
-    ECLogf("D");
 
     cHero& hero = Player.CheckedAt(0);
     m_vFactionCharas.CheckedAt(hero.m_nFaction).push_back(&hero);

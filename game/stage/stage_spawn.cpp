@@ -249,7 +249,7 @@ int cScStage::BlockActionUnderHero(cHero* lpHero) {
         if (cell->m_nAction != 2) h.m_bJumpForbidden = 0;
         switch (cell->m_nAction) {
         case 1:  // ジャンプ
-            PlaySe(10);
+            PlaySe(kSeBlockJump);
             h.m_dVy = h.JumpSpeedForHeight(x * 16.0);
             h.m_bJumping = 1;
             h.m_bAirborne = 1;

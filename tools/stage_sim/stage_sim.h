@@ -64,7 +64,7 @@ public:
     cSimHost();
     ~cSimHost() override;
     int Request(unsigned msg, uintptr_t wParam, intptr_t lParam) override;
-    std::vector<int> m_vSounds;         // system sound slots asked for, in order
+    std::vector<int> m_vSounds;         // sound slots asked for, in order (see kSeProjectBase)
     std::vector<std::string> m_vSaved;  // replay files written, in order
 
 private:

@@ -55,6 +55,96 @@ bool SettleSingleInstance(HANDLE mutex) {
     }
     return true;
 }
+
+bool RegisterGameClass(HINSTANCE hInst) {
+    WNDCLASSEXA wc = {};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = GameWndProc;
+    wc.hInstance = hInst;
+    wc.hIcon = LoadIconA(hInst, MAKEINTRESOURCEA(101));
+    wc.hIconSm = (HICON)LoadImageA(hInst, MAKEINTRESOURCEA(101), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                   GetSystemMetrics(SM_CYSMICON), 0);
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = (HBRUSH)GetStockObject(LTGRAY_BRUSH);
+    wc.lpszClassName = "Brenvale4";
+    return RegisterClassExA(&wc) != 0;
+}
+
+// The main window: a 640x480 client area, centred.
+bool CreateMainWindow(HINSTANCE hInst) {
+    const DWORD style = WS_POPUP | WS_BORDER | WS_DLGFRAME | WS_SYSMENU | WS_MINIMIZEBOX;
+    g_MainWnd.SetWindowInfo(640, 480, 100, 100, 640, 480, style, 0, 0, 0, 0, 0);
+    RECT rc = {0, 0, 640, 480};
+    AdjustWindowRectEx(&rc, style, FALSE, 0);
+    HWND hwnd = CreateWindowExA(0, "Brenvale4", "", style, 100, 100, rc.right - rc.left, rc.bottom - rc.top, nullptr,
+                                nullptr, hInst, nullptr);
+    if (!hwnd) {
+        ErrorBox("ウインドウが生成出来ません！");
+        return false;
+    }
+    g_MainWnd.m_hWnd = hwnd;
+    g_MainWnd.SetResource(0, nullptr, &g_WndList);
+    g_MainWnd.Center();
+    InstallWindowHost();
+    return true;
+}
+
+// Where the start of the game thread got to.
+enum eThreadStart {
+    kThreadNotStarted,
+    kThreadEnded,  // it ended before it had a message queue
+    kThreadReady,
+};
+
+// Starts the game thread; it is ready once it has a message queue.
+eThreadStart StartGameThread() {
+    if (!thGame.Start(GameLoop, nullptr)) {
+        ReportLog("ゲームスレッドを開始できません！");
+        return kThreadNotStarted;
+    }
+    while (!PostThreadMessageA(thGame.m_dwThreadId, WM_APP, 0, 0)) {
+        // A thread that ended before making its queue never will.
+        if (WaitForSingleObject((HANDLE)thGame.m_hThread, 0) == WAIT_OBJECT_0) {
+            ReportLog("ゲームスレッドが開始直後に終了しました！");
+            return kThreadEnded;
+        }
+        Sleep(0);
+    }
+    return kThreadReady;
+}
+
+// The first thread's loop; the exit code WM_QUIT carries.
+int RunMessageLoop() {
+    MSG msg = {};
+    for (;;) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) break;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        } else if (!g_bActive) {
+            WaitMessage();
+        }
+        Sleep(1);
+    }
+    return (int)msg.wParam;
+}
+
+// The start-up, the game thread and the message loop, then the one shut-down; the exit code.
+int RunGame(const char* cmdLine, int showCmd) {
+    if (g_bTestPlay) NotifyEditorStart();
+    int code = 0;
+    eThreadStart thread = kThreadNotStarted;
+    if (InitGame(cmdLine, showCmd)) {
+        g_bInitDone = 1;
+        thread = StartGameThread();
+        code = thread == kThreadReady ? RunMessageLoop() : 1;
+    }
+    UnInitGame();
+    // A game thread that ran leaves the end notice to the window.
+    if (thread == kThreadNotStarted && g_bTestPlay) NotifyEditorEnd(0);
+    return code;
+}
 }  // namespace
 
 BOOL EndRunningCopy(HWND wnd) {
@@ -73,107 +163,17 @@ BOOL EndRunningCopy(HWND wnd) {
 }
 
 int GameMain(HINSTANCE hInst, const char* cmdLine, int showCmd) {
-    // 1-3: logs.
     if (!StartLogs("Report_Game.txt", "EC_Game.txt")) return 0;
     g_bTestPlay = showCmd == SW_SHOW;
 
-    // 5: one running copy.
+    // One running copy.
     HANDLE mutex = CreateMutexA(nullptr, FALSE, "ゲーム");
-    auto releaseMutex = [&] {
-        if (!mutex) return;
+    int code = 0;
+    if (SettleSingleInstance(mutex) && RegisterGameClass(hInst) && CreateMainWindow(hInst))
+        code = RunGame(cmdLine, showCmd);
+    if (mutex) {
         ReleaseMutex(mutex);
         CloseHandle(mutex);
-        mutex = nullptr;
-    };
-    if (!SettleSingleInstance(mutex)) {
-        releaseMutex();
-        return 0;
     }
-
-    // 6: the window class.
-    WNDCLASSEXA wc = {};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = GameWndProc;
-    wc.hInstance = hInst;
-    wc.hIcon = LoadIconA(hInst, MAKEINTRESOURCEA(101));
-    wc.hIconSm = (HICON)LoadImageA(hInst, MAKEINTRESOURCEA(101), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                   GetSystemMetrics(SM_CYSMICON), 0);
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = (HBRUSH)GetStockObject(LTGRAY_BRUSH);
-    wc.lpszClassName = "Brenvale4";
-    if (!RegisterClassExA(&wc)) {
-        releaseMutex();
-        return 0;
-    }
-
-    // 7: a 640x480 client area, centred.
-    const DWORD style = WS_POPUP | WS_BORDER | WS_DLGFRAME | WS_SYSMENU | WS_MINIMIZEBOX;
-    g_MainWnd.SetWindowInfo(640, 480, 100, 100, 640, 480, style, 0, 0, 0, 0, 0);
-    RECT rc = {0, 0, 640, 480};
-    AdjustWindowRectEx(&rc, style, FALSE, 0);
-    HWND hwnd = CreateWindowExA(0, "Brenvale4", "", style, 100, 100, rc.right - rc.left, rc.bottom - rc.top, nullptr,
-                                nullptr, hInst, nullptr);
-    if (!hwnd) {
-        ErrorBox("ウインドウが生成出来ません！");
-        releaseMutex();
-        return 0;
-    }
-    g_MainWnd.m_hWnd = hwnd;
-    g_MainWnd.SetResource(0, nullptr, &g_WndList);
-    g_MainWnd.Center();
-    InstallWindowHost();
-
-    // 8-9: the editor's notice and the start-up.
-    ECLogf("G");
-    if (g_bTestPlay) NotifyEditorStart();
-    ECLogf("H");
-    if (!InitGame(cmdLine, showCmd)) {
-        UnInitGame();
-        if (g_bTestPlay) NotifyEditorEnd(0);
-        releaseMutex();
-        return 0;
-    }
-
-    // 10: the game thread; it is ready once it has a message queue.
-    g_bInitDone = 1;
-    ECLogf("I");
-    if (!thGame.Start(GameLoop, nullptr)) {
-        ReportLog("ゲームスレッドを開始できません！");
-        UnInitGame();
-        if (g_bTestPlay) NotifyEditorEnd(0);
-        releaseMutex();
-        return 1;
-    }
-    while (!PostThreadMessageA(thGame.m_dwThreadId, WM_APP, 0, 0)) {
-        // A thread that ended before making its queue never will.
-        if (WaitForSingleObject((HANDLE)thGame.m_hThread, 0) == WAIT_OBJECT_0) {
-            ReportLog("ゲームスレッドが開始直後に終了しました！");
-            UnInitGame();
-            releaseMutex();
-            return 1;
-        }
-        Sleep(0);
-    }
-    ECLogf("J");
-
-    // 11: the first thread's loop.
-    MSG msg = {};
-    for (;;) {
-        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) break;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        } else if (!g_bActive) {
-            WaitMessage();
-        }
-        Sleep(1);
-    }
-
-    // 12: shut-down.
-    UnInitGame();
-    ECLogf("UnInitGame後");
-    releaseMutex();
-    ECLogf("ReleaseMutex後");
-    return (int)msg.wParam;
+    return code;
 }

@@ -133,7 +133,6 @@ int cGameWnd::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         s_bClosing = false;  // a window made again in the same process (tests) starts open
         return 0;
     case WM_DESTROY:
-        ECLogf("WM_DESTROY");
         // While the window still exists: the editor accepts the notice from the game's window.
         if (g_bTestPlay) NotifyEditorEnd(1);
         m_hWnd = nullptr;
@@ -204,20 +203,16 @@ void cGameWnd::OnClose() {
     if (thPause.m_hThread) {
         // A command holds the game thread in the pause loop: let the stage end it, which
         // sends WM_CLOSE again once the loop has returned.
-        ECLogf("WM_CLOSE thPause.m_hThread");
         if (g_lpStage) g_lpStage->m_bCloseRequest = 1;
         PostThreadMessageA(thPause.m_dwThreadId, WM_QUIT, 0, 0);
         return;
     }
-    ECLogf("WM_CLOSE 成功！");
     s_bClosing = true;
     g_Bgm.Stop();
     thLoad.Exit();
     thPause.Exit();
     thRanking.Exit();
-    ECLogf("thPause.Exit()");
     thGame.Exit();
-    ECLogf("thGame.Exit()");
     DestroyWindow(m_hWnd);
 }
 
@@ -309,10 +304,7 @@ unsigned GameLoop(void*) {
     MSG msg;
     for (;;) {
         if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) {
-                ECLogf("GameLoop WM_QUIT!");
-                return 1;
-            }
+            if (msg.message == WM_QUIT) return 1;
             continue;
         }
         if (!g_bActive) {

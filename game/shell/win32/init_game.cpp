@@ -25,6 +25,7 @@
 #include "game/objects/run_tables.h"
 #include "game/shell/scene_mgr.h"
 #include "game/graphics/sys_ini.h"
+#include "game/shell/screen_mode.h"
 #include "game/shell/win32/boot_dlg.h"
 #include "game/shell/win32/game_wnd.h"
 #include "game/shell/win32/input_script_win32.h"
@@ -78,92 +79,22 @@ bool RunBootDialog() {
     if (r == -1) ReportLogEC("描画モード選択ダイアログ(%d)を開けません！", IDD_BOOT);
     return r != 0;
 }
-}  // namespace
 
-int MakeDefaultData(WndHandle owner) { return CreateDefaultData(owner); }
-
-bool InitGame(const char* cmdLine, int showCmd) {
-    HWND hwnd = g_MainWnd.m_hWnd;
-    // 1-2: clock, random seed, record settings.
-    timeBeginPeriod(1);
-    srand(timeGetTime());
-    g_nDataVersion = kDataVersion;
-    g_bRemoveCR = 1;
-    g_TestPlayFlows.bGame = 1;
-    g_TestPlayFlows.bTestPlay = g_bTestPlay;
-    // Stage palette references and inheritance work on the stage being played.
-    SetLiveStage(&g_StageData);
-    RegisterMenuScenes();
-
-    // 3-4: project data and folders.
-    if (!MakeDefaultData(hwnd)) {
-        ReportLogError("「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
-        return false;
-    }
-    for (const char* f : kFolders) CreateDirectoryA(f, nullptr);
-
-    // 5-7: database, run-time tables, system data.
-    if (!g_Database.LoadAllForGame()) {
-        ReportLogError("データベースの読み込みに失敗…");
-        return false;
-    }
-    BuildRunTables();
-    const char* sysPath = g_FileName[FN_SYSTEM].Str();
-    if (!g_System.Load(sysPath)) {
-        ReportLogError("%s の読み込みに失敗…", sysPath);
-        return false;
-    }
-    g_TestPlayFlows.bAlways = g_System.m_bTestPlayFlowsAlways;
-
-    // 8: System.ini.
-    SetSysIniDefaults(g_SysIni, g_System.m_vIniKey);
-    if (!LoadSysIni("System.ini", g_SysIni, g_System.m_vIniKey)) {
-        ReportLog("System.ini の読み込みに失敗しました！");
-        SetSysIniDefaults(g_SysIni, g_System.m_vIniKey);
-    }
-
-    // 9: the draw-mode question.
-    if (g_SysIni.Direct3D >= 2) {
-        g_Boot.Load(g_FileName[FN_BOOT].Str());
-        if (!g_Boot.m_bNoDialog && !RunBootDialog()) return false;
-        g_SysIni.Direct3D = g_Boot.m_nDrawMode == 1 ? 1 : 0;
-    }
-
-    // 10-11: start file, scene and input defaults (and a test's input script).
-    if (!InstallInputScript()) return false;
-    if (cmdLine && cmdLine[0]) snprintf(g_SysIni.FreeStage, sizeof g_SysIni.FreeStage, "%s", cmdLine);
-    g_SceneMgr.m_nFps = 60;
-    g_SceneMgr.m_nFadeSpeed = 10;
-    for (auto& in : g_Input) in.SetRepeat(18, 6);
-
-    // 12: window mode, vertical sync and colour depth.
-    int d3d = g_SysIni.Direct3D != 0;
+// Window mode, vertical sync and colour depth; false after the error box.
+bool SettleScreen(HWND hwnd) {
     g_bWindowMode = g_SysIni.WindowMode != 0;
-    if (d3d) {
-        if (g_SysIni.VSync >= 2) g_SysIni.VSync = 1;
-    } else if (g_bWindowMode) {
-        g_SysIni.VSync = 0;
-    } else if (g_SysIni.VSync >= 2) {
-        g_SysIni.VSync = IsOSAtLeast(6, 0) ? 0 : 1;
-    }
-    const int desktop = DesktopBpp(hwnd);
-    if (g_SysIni.Bpp == 0) {
-        if (g_bWindowMode) g_SysIni.Bpp = desktop;
-        else g_SysIni.Bpp = (!d3d && g_System.m_nColourDepth == 0) ? 8 : 32;
-    }
-    const int bpp = g_SysIni.Bpp;
-    bool ok = (bpp == 16 || bpp == 32) && (!g_bWindowMode || bpp == desktop);
-    if (!ok && !d3d && !g_bWindowMode && bpp == 8 && g_System.m_nColourDepth == 0) ok = true;
-    if (!ok) {
-        if (g_bWindowMode && (bpp == 16 || bpp == 32))
-            ErrorBox("画面モードが不正です！\nウインドウモードではSystem.iniの設定と画面の色の設定を合わせて下さい！");
-        else
-            ErrorBox("画面モードが不正です！\nSystem.iniと画面の設定を見直して下さい！");
-        return false;
-    }
-    ShowWindow(hwnd, ShowCommand(d3d, showCmd));
+    const SCREENFACTS facts = {g_System.m_nColourDepth, DesktopBpp(hwnd), IsOSAtLeast(6, 0) != 0};
+    const eScreenModeFault fault = SettleScreenMode(g_SysIni, facts);
+    if (fault == kScreenModeOk) return true;
+    if (fault == kScreenModeDesktopDepth)
+        ErrorBox("画面モードが不正です！\nウインドウモードではSystem.iniの設定と画面の色の設定を合わせて下さい！");
+    else
+        ErrorBox("画面モードが不正です！\nSystem.iniと画面の設定を見直して下さい！");
+    return false;
+}
 
-    // 13-15: framework, caption, icon.
+// The framework, the caption and the program's icon.
+void DressWindow(HWND hwnd) {
     InitCommonControls();
     g_hwnd = hwnd;
     SetWindowTextA(hwnd, g_System.m_strTitle.Str());
@@ -175,8 +106,11 @@ bool InitGame(const char* cmdLine, int showCmd) {
         SendMessageA(hwnd, WM_SETICON, ICON_SMALL, (LPARAM)s_hIcon);
         SendMessageA(hwnd, WM_SETICON, ICON_BIG, (LPARAM)s_hIcon);
     }
+}
 
-    // 16-19: the screen.
+// The screen, falling back from Direct3D to DirectDraw.
+bool OpenScreen(HWND hwnd, int showCmd, int bpp) {
+    int d3d = g_SysIni.Direct3D != 0;
     if (bpp == 8) g_SysIni.DD_VideoStretch = 0;
     const int vsync = g_SysIni.VSync != 0;
     BOOL opened = DDInit(d3d, hwnd, 640, 480, bpp, vsync, g_bWindowMode, 1, 60, vsync, g_Surface, g_SurfaceDef,
@@ -202,38 +136,36 @@ bool InitGame(const char* cmdLine, int showCmd) {
     }
     ReportDisplayInfo(1);
     ECLogf("DDInit成功");
+    return true;
+}
 
-    // 20: palette and transparent colour.
-    if (lpDTCon || g_lpDDPalette) {
-        if (!DDLoadPaletteFromFile(g_Palette, g_SurfaceDef[SF_PALETTE].szFileName, g_bWindowMode)) {
-            ECLogf("DDLoadPaletteFromFile失敗");
+// The palette and the transparent colour.
+bool LoadPaletteAndKey(int bpp) {
+    if (!lpDTCon && !g_lpDDPalette) return true;
+    if (!DDLoadPaletteFromFile(g_Palette, g_SurfaceDef[SF_PALETTE].szFileName, g_bWindowMode)) {
+        ECLogf("DDLoadPaletteFromFile失敗");
+        return false;
+    }
+    memcpy(g_PaletteWork, g_Palette, sizeof g_PaletteWork);
+    if (g_System.m_nColourDepth == 0) {
+        if (!DDSetTransmit(g_SurfaceDef[SF_PALETTE].szFileName)) {
+            ECLogf("DDSetTransmit失敗");
             return false;
         }
-        memcpy(g_PaletteWork, g_Palette, sizeof g_PaletteWork);
-        if (g_System.m_nColourDepth == 0) {
-            if (!DDSetTransmit(g_SurfaceDef[SF_PALETTE].szFileName)) {
-                ECLogf("DDSetTransmit失敗");
-                return false;
-            }
-        } else if (bpp == 16) {
-            if (!DDSetTransmit(g_SurfaceDef[SF_PALETTE].szFileName)) {
-                ECLogf("DDSetTransmit失敗");
-                return false;
-            }
-            DDSetTransmit(g_System.m_byKeyR, g_System.m_byKeyG, g_System.m_byKeyB);
-        } else {
-            DDSetTransmit(g_System.m_byKeyR, g_System.m_byKeyG, g_System.m_byKeyB);
+    } else if (bpp == 16) {
+        if (!DDSetTransmit(g_SurfaceDef[SF_PALETTE].szFileName)) {
+            ECLogf("DDSetTransmit失敗");
+            return false;
         }
+        DDSetTransmit(g_System.m_byKeyR, g_System.m_byKeyG, g_System.m_byKeyB);
+    } else {
+        DDSetTransmit(g_System.m_byKeyR, g_System.m_byKeyG, g_System.m_byKeyB);
     }
+    return true;
+}
 
-    // 21-22: presentation and the debug sheet.
-    ECLogf("1");
-    if (!lpDTCon)
-        g_bCopyPresent = g_bWindowMode || g_SysIni.VSync == 0 || MonitorFrequency() < g_SceneMgr.m_nFps;
-    static const int kDebugRow[] = {SF_DEBUG};
-    if (!DDLoadSurfaces(g_Surface, kDebugRow, 1)) return false;
-
-    // 23-24: fonts and digit sheets.
+// The fonts in the project's face, and their digit sheets.
+bool CreateFontsAndDigits() {
     int fontNames = 0;
     while (!g_szFontNames[fontNames].empty()) fontNames++;
     const int font = g_System.m_nFont >= 0 && g_System.m_nFont < fontNames ? g_System.m_nFont : kDefaultFont;
@@ -250,32 +182,27 @@ bool InitGame(const char* cmdLine, int showCmd) {
         g_DigitSurfaceDef[i].nWidth = g_FontDef[i].nPitch;
         g_DigitSurfaceDef[i].nHeight = g_FontDef[i].nLineHeight;
     }
-    if (!CreateDigitSurfaces(g_DigitSurface, g_DigitSurfaceDef, kFontCount, g_Font)) return false;
-    ECLogf("3");
+    return CreateDigitSurfaces(g_DigitSurface, g_DigitSurfaceDef, kFontCount, g_Font) != 0;
+}
 
-    // 25-27: input, options, 8-bit palettes.
-    for (auto& in : g_Input) in.SetButtonMasks();
-    if (!LoadKeyConfig(g_FileName[FN_KEY_CONFIG].Str(), g_KeyConfig)) DefaultKeyConfig(g_KeyConfig);
-    g_Option.Load(g_FileName[FN_OPTION].Str());
-    if (bpp == 8 && !LoadHbtPalette(g_Option.m_nPalette)) return false;
+void StartMusic() {
+    if (!g_Option.m_bBgm) return;
+    for (auto& n : s_szOggNames) snprintf(n, sizeof n, "%s", "bgm\\Title.ogg");
+    for (auto& n : s_szMidNames) snprintf(n, sizeof n, "%s", "bgm\\Title.mid");
+    BGMINIT init = {1, &s_szOggNames[0][0], &s_szMidNames[0][0], 5};
+    g_Bgm.Init(init);
+}
 
-    // 28: music.
-    if (g_Option.m_bBgm) {
-        for (auto& n : s_szOggNames) snprintf(n, sizeof n, "%s", "bgm\\Title.ogg");
-        for (auto& n : s_szMidNames) snprintf(n, sizeof n, "%s", "bgm\\Title.mid");
-        BGMINIT init = {1, &s_szOggNames[0][0], &s_szMidNames[0][0], 5};
-        g_Bgm.Init(init);
-    }
-
-    // 29-31: sound effects.
-    const int slots = (int)g_Database.m_vSound.size() + 16;
+// The system sounds, then the database's.
+bool LoadSoundEffects(HWND hwnd) {
+    const int slots = (int)g_Database.m_vSound.size() + kSeProjectBase;
     g_SeTable.resize((size_t)slots);
     for (SEDATA& se : g_SeTable) se = SEDATA{};
     g_SeBuffer.assign((size_t)slots, SEDEF{});
     for (int i = 0; i < slots; i++) {
         SEDEF& d = g_SeBuffer[(size_t)i];
-        const char* file = i <= 16 ? g_System.m_vSoundFile.CheckedAt(i).Str()
-                                   : g_Database.m_vSound.CheckedAt(i - 16).m_strPath.Str();
+        const char* file = i < kSoundFileCount ? g_System.m_vSoundFile.CheckedAt(i).Str()
+                                               : g_Database.m_vSound.CheckedAt(i - kSeProjectBase).m_strPath.Str();
         snprintf(d.szFileName, sizeof d.szFileName, "%s", file);
         d.nCopies = 1;
         d.nVolume = 0;
@@ -285,8 +212,103 @@ bool InitGame(const char* cmdLine, int showCmd) {
         return false;
     }
     DS_LoadAll(g_SeTable, g_SeBuffer, SEVolumeOfLevel(g_Option.VolumeIndex()));
+    return true;
+}
 
-    // 32-33: world map and common palette.
+// A stage file named on the command line or in System.ini is played at once.
+bool StartFreeStage() {
+    if (!g_SysIni.FreeStage[0]) return true;
+    char latest[260];
+    if (!FindLatestNumbered(latest, g_SysIni.FreeStage, g_FileExt[1].Str())) {
+        ReportLogEC("「%s」の読み込みに失敗しました！", g_SysIni.FreeStage);
+        g_SysIni.FreeStage[0] = 0;
+        return true;
+    }
+    snprintf(g_SysIni.FreeStage, sizeof g_SysIni.FreeStage, "%s", latest);
+    g_bStartFile = 1;
+    if (!StartFreePlay(g_SysIni.FreeStage, 1)) return false;
+    g_SceneMgr.m_nPlayKind = 2;
+    g_SceneMgr.m_bRanking = 1;
+    g_SceneMgr.m_nPlayMode = 3;
+    g_SceneMgr.m_nScene = 4;
+    g_SceneMgr.m_nPrevScene = 0;
+    return true;
+}
+}  // namespace
+
+int MakeDefaultData(WndHandle owner) { return CreateDefaultData(owner); }
+
+bool InitGame(const char* cmdLine, int showCmd) {
+    HWND hwnd = g_MainWnd.m_hWnd;
+    timeBeginPeriod(1);
+    srand(timeGetTime());
+    g_nDataVersion = kDataVersion;
+    g_bRemoveCR = 1;
+    g_TestPlayFlows.bGame = 1;
+    g_TestPlayFlows.bTestPlay = g_bTestPlay;
+    // Stage palette references and inheritance work on the stage being played.
+    SetLiveStage(&g_StageData);
+    RegisterMenuScenes();
+
+    if (!MakeDefaultData(hwnd)) {
+        ReportLogError("「data」フォルダの作成に失敗…\n「default」フォルダに問題がある可能性があります。");
+        return false;
+    }
+    for (const char* f : kFolders) CreateDirectoryA(f, nullptr);
+
+    if (!g_Database.LoadAllForGame()) {
+        ReportLogError("データベースの読み込みに失敗…");
+        return false;
+    }
+    BuildRunTables();
+    const char* sysPath = g_FileName[FN_SYSTEM].Str();
+    if (!g_System.Load(sysPath)) {
+        ReportLogError("%s の読み込みに失敗…", sysPath);
+        return false;
+    }
+    g_TestPlayFlows.bAlways = g_System.m_bTestPlayFlowsAlways;
+
+    SetSysIniDefaults(g_SysIni, g_System.m_vIniKey);
+    if (!LoadSysIni("System.ini", g_SysIni, g_System.m_vIniKey)) {
+        ReportLog("System.ini の読み込みに失敗しました！");
+        SetSysIniDefaults(g_SysIni, g_System.m_vIniKey);
+    }
+
+    // The draw-mode question.
+    if (g_SysIni.Direct3D >= 2) {
+        g_Boot.Load(g_FileName[FN_BOOT].Str());
+        if (!g_Boot.m_bNoDialog && !RunBootDialog()) return false;
+        g_SysIni.Direct3D = g_Boot.m_nDrawMode == 1 ? 1 : 0;
+    }
+
+    // The start file, scene and input defaults (and a test's input script).
+    if (!InstallInputScript()) return false;
+    if (cmdLine && cmdLine[0]) snprintf(g_SysIni.FreeStage, sizeof g_SysIni.FreeStage, "%s", cmdLine);
+    g_SceneMgr.m_nFps = 60;
+    g_SceneMgr.m_nFadeSpeed = 10;
+    for (auto& in : g_Input) in.SetRepeat(18, 6);
+
+    if (!SettleScreen(hwnd)) return false;
+    const int bpp = g_SysIni.Bpp;
+    ShowWindow(hwnd, ShowCommand(g_SysIni.Direct3D != 0, showCmd));
+    DressWindow(hwnd);
+    if (!OpenScreen(hwnd, showCmd, bpp) || !LoadPaletteAndKey(bpp)) return false;
+
+    // Presentation and the debug sheet.
+    if (!lpDTCon)
+        g_bCopyPresent = g_bWindowMode || g_SysIni.VSync == 0 || MonitorFrequency() < g_SceneMgr.m_nFps;
+    static const int kDebugRow[] = {SF_DEBUG};
+    if (!DDLoadSurfaces(g_Surface, kDebugRow, 1)) return false;
+    if (!CreateFontsAndDigits()) return false;
+
+    for (auto& in : g_Input) in.SetButtonMasks();
+    if (!LoadKeyConfig(g_FileName[FN_KEY_CONFIG].Str(), g_KeyConfig)) DefaultKeyConfig(g_KeyConfig);
+    g_Option.Load(g_FileName[FN_OPTION].Str());
+    if (bpp == 8 && !LoadHbtPalette(g_Option.m_nPalette)) return false;
+
+    StartMusic();
+    if (!LoadSoundEffects(hwnd)) return false;
+
     for (int fn : {(int)FN_WORLD_MAP, (int)FN_COMMON_PALETTE}) {
         const char* path = g_FileName[fn].Str();
         cDataRecord& rec = fn == FN_WORLD_MAP ? (cDataRecord&)g_WorldMap : (cDataRecord&)g_CommonPalette;
@@ -295,26 +317,7 @@ bool InitGame(const char* cmdLine, int showCmd) {
             return false;
         }
     }
-    ECLogf("4");
-
-    // 34: a stage file to play at once.
-    if (g_SysIni.FreeStage[0]) {
-        char latest[260];
-        if (!FindLatestNumbered(latest, g_SysIni.FreeStage, g_FileExt[1].Str())) {
-            ReportLogEC("「%s」の読み込みに失敗しました！", g_SysIni.FreeStage);
-            g_SysIni.FreeStage[0] = 0;
-        } else {
-            snprintf(g_SysIni.FreeStage, sizeof g_SysIni.FreeStage, "%s", latest);
-            g_bStartFile = 1;
-            if (!StartFreePlay(g_SysIni.FreeStage, 1)) return false;
-            g_SceneMgr.m_nPlayKind = 2;
-            g_SceneMgr.m_bRanking = 1;
-            g_SceneMgr.m_nPlayMode = 3;
-            g_SceneMgr.m_nScene = 4;
-            g_SceneMgr.m_nPrevScene = 0;
-        }
-    }
-    return true;
+    return StartFreeStage();
 }
 
 void UnInitGame() {

@@ -86,7 +86,6 @@ int cSceneMgr::RestoreLostSurfaces() {
         !RestoreAll(g_PictureSurface) || !RestoreAll(g_MenuSurface) || !RestoreAll(Off_Msg))
         return 0;
     RestoreFontSurfaces(g_DigitSurface, kFontCount);
-    if (!Off_Msg.empty()) ECLogf("if ( !RestoreSurface(Off_Msg) ) Off_Msg[0].bLost = %d", Off_Msg.front().bLost);
     return 1;
 }
 
