@@ -1,7 +1,7 @@
 // The screen mode the game opens with: vertical sync and colour depth settled from System.ini,
 // the project's colour depth and the desktop's, before the window is shown.
 #pragma once
-#include "game/shell/sys_ini.h"
+#include "game/graphics/sys_ini.h"
 
 enum eScreenModeFault {
     kScreenModeOk,
