@@ -156,16 +156,6 @@ void Click(int x, int y) {
     SendInput(2, in, sizeof in[0]);
 }
 
-bool Bring(HWND w) {
-    const DWORD tid = GetWindowThreadProcessId(w, nullptr);
-    return WaitFor([&] {
-        if (GetForegroundWindow() != w) SetForegroundWindow(w);
-        GUITHREADINFO gi = {};
-        gi.cbSize = sizeof gi;
-        return GetForegroundWindow() == w && GetGUIThreadInfo(tid, &gi) && gi.hwndActive == w;
-    }, 10000);
-}
-
 // A window a command opens: the windows of the process that show up after it, once no more come.
 std::vector<HWND> Opened(DWORD pid, const std::vector<HWND>& before) {
     std::vector<HWND> got;

@@ -187,3 +187,13 @@ cStartedProcess::~cStartedProcess() {
     CloseHandle(pi.hProcess);
     CloseHandle(pi.hThread);
 }
+
+bool Bring(HWND w) {
+    const DWORD tid = GetWindowThreadProcessId(w, nullptr);
+    return WaitFor([&] {
+        if (GetForegroundWindow() != w) SetForegroundWindow(w);
+        GUITHREADINFO gi = {};
+        gi.cbSize = sizeof gi;
+        return GetForegroundWindow() == w && GetGUIThreadInfo(tid, &gi) && gi.hwndActive == w;
+    }, 10000);
+}

@@ -30,6 +30,9 @@ bool WaitFor(const std::function<bool()>& cond, DWORD ms = 30000, const std::fun
 // has been taken in: that change resyncs the key state, so keys sent before it would be lost.
 // False after ms.
 bool TakeFocus(HWND w, HWND focus = nullptr, const MsgFilter& filter = nullptr, DWORD ms = 5000);
+// Makes a window of any process the foreground window and waits until its thread has made it
+// active, so that keys sent next reach it.
+bool Bring(HWND w);
 // Sends one real key press or release through the system's input queue.
 void SendKey(WORD vk, bool up);
 // Runs a console program and waits for it; its exit code (-1 when it could not be started or did

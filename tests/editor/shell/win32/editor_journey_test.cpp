@@ -119,40 +119,15 @@ TEST_F(EditorJourneyTest, NewStagePlacedSavedTestPlayedToTheClearAndFoundAgain) 
         << TextOf(GetDlgItem(dlg, IDC_NS_TEMPLATE));
     Press(dlg, IDC_DLG_OK);
     // The stage window is made again around the new stage, with the block layer's palettes.
-    HWND blocks = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (blocks = ed.Palette("[コモン]ブロックパレット")) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return ed.Palette("[コモン]ブロックパレット") != nullptr; }));
     ASSERT_TRUE(WaitFor([&] { return (stage = ed.Stage()) != nullptr; }));
-    cView view(stage);
 
-    // A floor of stone blocks drawn with the pen along the ground row.
-    ASSERT_TRUE(PickEntry(blocks, kStone));
-    ASSERT_TRUE(view.Drag(kFloorRow, 0, kFloorEnd));
-    // The hero, then an enemy out of the hero's way, from the character palette.
-    Command(stage, IDM_LAYER_CHARA);
-    HWND charas = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (charas = ed.Palette("[コモン]キャラパレット")) != nullptr; }));
-    ASSERT_TRUE(PickEntry(charas, kHero));
-    ASSERT_TRUE(view.Click(kHeroCol, kFloorRow - 1));
-    ASSERT_TRUE(PickEntry(charas, kSlime));
-    ASSERT_TRUE(view.Click(kSlimeCol, kFloorRow - 1));
-    // The goal from the item palette.
-    Command(stage, IDM_LAYER_ITEM);
-    HWND items = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (items = ed.Palette("[コモン]アイテムパレット")) != nullptr; }));
-    ASSERT_TRUE(PickEntry(items, kGoal));
-    ASSERT_TRUE(view.Click(kGoalCol, kFloorRow - 1));
-
-    // ファイル > 名前を付けて保存: the name typed into the save dialog.
-    Command(stage, IDM_SAVE_AS);
-    HWND save = ed.Dialog("保存先のファイルの選択");
-    ASSERT_TRUE(save != nullptr);
-    HWND name = GetDlgItem(save, 0x47c);  // the file name box (cmb13), else its edit (edt1)
-    if (!name) name = GetDlgItem(save, 0x480);
-    ASSERT_TRUE(name != nullptr);
-    SendMessageA(name, WM_SETTEXT, 0, (LPARAM)"journey");
-    Press(save, IDOK);
+    // A floor of stone blocks drawn with the pen along the ground row; the hero, an enemy out of
+    // the hero's way and the goal from the palettes; saved under a name.
+    ASSERT_NO_FATAL_FAILURE(PlaceStage(ed, stage, {kFloorRow, kFloorEnd, kStone, kHero, kHeroCol, kSlime, kSlimeCol,
+                                                  kGoal, kGoalCol}));
     const std::string caption = "Brenvale4  .\\data\\stg4\\journey.stg4_646";
-    ASSERT_TRUE(WaitFor([&] { return Caption(stage) == caption; })) << Caption(stage);
+    ASSERT_TRUE(SaveStageAs(ed, stage, "journey", "data\\stg4\\journey.stg4_646"));
     const char* file = "data\\stg4\\journey.stg4_646";
     const std::vector<uint8_t> saved = FileBytes(file);
     ASSERT_FALSE(saved.empty());

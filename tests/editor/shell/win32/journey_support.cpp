@@ -64,16 +64,6 @@ std::vector<COLORREF> Pixels(const RECT& r) {
     return px;
 }
 
-bool Bring(HWND w) {
-    const DWORD tid = GetWindowThreadProcessId(w, nullptr);
-    return WaitFor([&] {
-        if (GetForegroundWindow() != w) SetForegroundWindow(w);
-        GUITHREADINFO gi = {};
-        gi.cbSize = sizeof gi;
-        return GetForegroundWindow() == w && GetGUIThreadInfo(tid, &gi) && gi.hwndActive == w;
-    }, 10000);
-}
-
 bool LogHas(const char* log, const std::string& text) {
     for (const std::string& l : FileLines(log))
         if (l.find(text) != std::string::npos) return true;
@@ -199,4 +189,40 @@ bool PutStarterProject() {
     for (const char* p : {"editor\\shell\\editor.exe", "game\\shell\\game.exe", "game\\shell\\Vox.dll"})
         fs::copy_file(BuiltProgram(p), fs::path(p).filename(), fs::copy_options::overwrite_existing);
     return true;
+}
+
+void PlaceStage(cEditor& ed, HWND stage, const STAGE_PLAN& p) {
+    auto layer = [&](int command, const char* caption) {
+        Command(stage, command);
+        HWND palette = nullptr;
+        EXPECT_TRUE(WaitFor([&] { return (palette = ed.Palette(caption)) != nullptr; })) << caption;
+        return palette;
+    };
+    cView view(stage);
+    HWND blocks = layer(IDM_LAYER_BLOCK, "[コモン]ブロックパレット");
+    ASSERT_TRUE(blocks && PickEntry(blocks, p.stone));
+    ASSERT_TRUE(view.Drag(p.row, 0, p.floorEnd));
+    HWND charas = layer(IDM_LAYER_CHARA, "[コモン]キャラパレット");
+    ASSERT_TRUE(charas && PickEntry(charas, p.hero));
+    ASSERT_TRUE(view.Click(p.heroCol, p.row - 1));
+    ASSERT_TRUE(PickEntry(charas, p.enemy));
+    ASSERT_TRUE(view.Click(p.enemyCol, p.row - 1));
+    HWND items = layer(IDM_LAYER_ITEM, "[コモン]アイテムパレット");
+    ASSERT_TRUE(items && PickEntry(items, p.goal));
+    ASSERT_TRUE(view.Click(p.goalCol, p.row - 1));
+}
+
+bool SaveStageAs(cEditor& ed, HWND stage, const char* name, const std::string& file) {
+    Command(stage, IDM_SAVE_AS);
+    HWND save = ed.Dialog("保存先のファイルの選択");
+    if (!save) return false;
+    HWND box = GetDlgItem(save, 0x47c);  // the file name box (cmb13), else its edit (edt1)
+    if (!box) box = GetDlgItem(save, 0x480);
+    if (!box) return false;
+    SendMessageA(box, WM_SETTEXT, 0, (LPARAM)name);
+    Press(save, IDOK);
+    const std::string caption = "Brenvale4  .\\" + file;
+    const bool named = WaitFor([&] { return Caption(stage) == caption; });
+    EXPECT_TRUE(named) << Caption(stage);
+    return named;
 }

@@ -34,10 +34,6 @@ void Key(WORD vk);
 // The screen's pixels inside a rectangle (every second one each way).
 std::vector<COLORREF> Pixels(const RECT& r);
 
-// Makes a window the foreground window and waits until its thread has made it active, so
-// that keys sent next reach it.
-bool Bring(HWND w);
-
 bool LogHas(const char* log, const std::string& text);
 // The editor's report of a test play whose end it learnt otherwise than by the game's notice.
 bool EndNoticeMissed();
@@ -87,6 +83,19 @@ struct cView {
     // A pen stroke along a row from one column to another.
     bool Drag(int row, int from, int to) const;
 };
+
+// A journey's stage: a stone floor from column 0 to floorEnd on the ground row, and the hero,
+// an enemy and the goal on the row above, from the common palettes.
+struct STAGE_PLAN {
+    int row, floorEnd, stone;
+    int hero, heroCol, enemy, enemyCol, goal, goalCol;
+};
+// Draws the plan onto the open stage with the pen, layer by layer; fails the test on the way
+// when a step does not show.
+void PlaceStage(cEditor& ed, HWND stage, const STAGE_PLAN& p);
+// ファイル > 名前を付けて保存: the name typed into the save dialog; true once the stage window's
+// caption names the saved file (relative, e.g. "data\\stg4\\kit.stg4_646").
+bool SaveStageAs(cEditor& ed, HWND stage, const char* name, const std::string& file);
 
 // A fresh project in the current folder: the starter's pictures, sounds and template without
 // data\ or anything a play left, and the two programs beside it, where the editor looks for

@@ -378,35 +378,9 @@ void KitJourneyTest::NewStage(HWND& stage) {
 // 4. On the new stage: a stone floor, the hero, the enemy and the goal clicked onto it, saved
 // under a name.
 void KitJourneyTest::MakeStage(HWND stage) {
-    Command(stage, IDM_LAYER_BLOCK);
-    HWND blocks = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (blocks = ed.Palette("[コモン]ブロックパレット")) != nullptr; }));
-    cView view(stage);
-    ASSERT_TRUE(PickEntry(blocks, kStone));
-    ASSERT_TRUE(view.Drag(kGroundRow, 0, kGoalCol + 1));
-    Command(stage, IDM_LAYER_CHARA);
-    HWND charas = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (charas = ed.Palette("[コモン]キャラパレット")) != nullptr; }));
-    ASSERT_TRUE(PickEntry(charas, kHero));
-    ASSERT_TRUE(view.Click(kHeroCol, kGroundRow - 1));
-    ASSERT_TRUE(PickEntry(charas, kEnemy));
-    ASSERT_TRUE(view.Click(kEnemyCol, kGroundRow - 1));
-    Command(stage, IDM_LAYER_ITEM);
-    HWND items = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (items = ed.Palette("[コモン]アイテムパレット")) != nullptr; }));
-    ASSERT_TRUE(PickEntry(items, kGoal));
-    ASSERT_TRUE(view.Click(kGoalCol, kGroundRow - 1));
-
-    Command(stage, IDM_SAVE_AS);
-    HWND save = ed.Dialog("保存先のファイルの選択");
-    ASSERT_TRUE(save);
-    HWND name = GetDlgItem(save, 0x47c);  // the file name box (cmb13), else its edit (edt1)
-    if (!name) name = GetDlgItem(save, 0x480);
-    ASSERT_TRUE(name);
-    SendMessageA(name, WM_SETTEXT, 0, (LPARAM)"kit");
-    Press(save, IDOK);
-    const std::string caption = std::string("Brenvale4  .\\") + kStageFile;
-    ASSERT_TRUE(WaitFor([&] { return Caption(stage) == caption; })) << Caption(stage);
+    ASSERT_NO_FATAL_FAILURE(PlaceStage(ed, stage, {kGroundRow, kGoalCol + 1, kStone, kHero, kHeroCol, kEnemy, kEnemyCol,
+                                                  kGoal, kGoalCol}));
+    ASSERT_TRUE(SaveStageAs(ed, stage, "kit", kStageFile));
 }
 
 // 5. The world-map editor: the event palette's first template clicked onto the cell beside
