@@ -4,7 +4,8 @@
 // condition dialogs), a sound added in the database window, a new game title in the system
 // settings, the enemy placed on a new stage, the stage added to the world map as a new event,
 // everything saved, the whole game test-played from the title by script to the stage's clear
-// with a ranking and a saved replay, the replay played back by the runner, and a second start
+// with a saved replay, the same play in the game started on its own registering a ranking (a
+// test play keeps none), the replay played back by the runner, and a second start
 // of the editor that finds every change on disk. Only menu commands, real mouse and keyboard
 // input and dialog buttons drive the programs.
 #include "data/common_palette.h"
@@ -34,6 +35,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -242,7 +244,11 @@ protected:
     void NewStage(HWND& stage);
     void MakeStage(HWND stage);
     void AddWorldEvent(HWND stage);
+    // Keeps the game in front and answers its dialogs (the ranking name, the replay's file)
+    // until done holds; saved tells whether the replay's dialog was answered.
+    bool PlayAnswering(cGame& game, bool& saved, const std::function<bool()>& done);
     void TestPlayTheGame(HWND stage);
+    void RankInTheGameItself();
     void CheckTheEnemyAndTheReplay();
     void CheckOnDisk();
 
@@ -422,21 +428,14 @@ void KitJourneyTest::AddWorldEvent(HWND stage) {
     EXPECT_FALSE(FindProcessWindow(ed.Pid(), "#32770", "保存確認"));
 }
 
-// 7, 8. The whole game from the editor (F7): the script plays from the title to the new
-// stage's clear, registers the ranking and saves the replay through the game's dialogs.
-void KitJourneyTest::TestPlayTheGame(HWND stage) {
-    ASSERT_TRUE(Bring(stage));
-    Key(VK_F7);
-    cGame game;
-    ASSERT_TRUE(game.Find(ed.Pid())) << FileText("Report_Editor.txt");
+bool KitJourneyTest::PlayAnswering(cGame& game, bool& saved, const std::function<bool()>& done) {
     DWORD pid = 0;
     GetWindowThreadProcessId(game.wnd, &pid);
-    bool saved = false;
     // The game's dialogs: the ranking name (an edit and OK, no caption) and the replay's file.
     auto dialog = [&](const std::function<bool(HWND)>& is) {
         return FindVisibleWindow([&](HWND w, DWORD p, const char* c) { return p == pid && !strcmp(c, "#32770") && is(w); });
     };
-    ASSERT_TRUE(game.PlayUntil([&] {
+    return game.PlayUntil([&] {
         if (HWND d = dialog([](HWND w) { return GetDlgItem(w, 1003) && !GetDlgItem(w, IDOK); })) {
             Type(d, 1003, "KIT");
             Press(d, 1000);
@@ -447,13 +446,38 @@ void KitJourneyTest::TestPlayTheGame(HWND stage) {
             saved = true;
             WaitFor([&] { return !IsWindow(d) || !IsWindowVisible(d); }, 10000);
         }
-        return saved && FileExists(kReplayFile);
-    })) << FileText("Report_Game.txt");
-    ASSERT_TRUE(saved) << FileText("Report_Game.txt");
+        return done();
+    });
+}
+
+// 7, 8. The whole game from the editor (F7): the script plays from the title to the new
+// stage's clear and saves the replay through the game's dialog (a test play keeps no ranking).
+void KitJourneyTest::TestPlayTheGame(HWND stage) {
+    ASSERT_TRUE(Bring(stage));
+    Key(VK_F7);
+    cGame game;
+    ASSERT_TRUE(game.Find(ed.Pid())) << FileText("Report_Editor.txt");
+    bool saved = false;
+    ASSERT_TRUE(PlayAnswering(game, saved, [&] { return saved && FileExists(kReplayFile); }))
+        << FileText("Report_Game.txt");
     ASSERT_FALSE(game.Ended()) << FileText("Report_Game.txt");
     PostMessageA(game.wnd, WM_CLOSE, 0, 0);
     EXPECT_EQ(game.ExitCode(), 0);
     EXPECT_TRUE(LogHas("Report_Game.txt", "入力スクリプト : " + script));
+}
+
+// The game started on its own (not a test play) plays the same script and registers the
+// ranking at the clear under the name typed into its dialog.
+void KitJourneyTest::RankInTheGameItself() {
+    cStartedProcess started;
+    ASSERT_TRUE(started.Start(dir + "\\game.exe"));
+    cGame game;
+    ASSERT_TRUE(game.Find(ed.Pid())) << FileText("Report_Game.txt");
+    bool saved = false;
+    ASSERT_TRUE(PlayAnswering(game, saved, [&] { return FileExists(kRankFile); })) << FileText("Report_Game.txt");
+    EXPECT_FALSE(FileBytes(kRankFile).empty());
+    PostMessageA(game.wnd, WM_CLOSE, 0, 0);
+    EXPECT_EQ(game.ExitCode(), 0);
 }
 
 // The runner plays the same script from the title: the new stage's play to its clear shows the
@@ -461,6 +485,9 @@ void KitJourneyTest::TestPlayTheGame(HWND stage) {
 void KitJourneyTest::CheckTheEnemyAndTheReplay() {
     const std::string sim = BuiltProgram("tools\\stage_sim\\stage_sim.exe");
     const std::string frames = " --frames " + std::to_string(kScriptEnd + 120);
+    // The runner registers its own ranking.
+    std::error_code gone;
+    std::filesystem::remove(kRankFile, gone);
     ASSERT_EQ(RunProgram(sim, "--project . --title --input \"" + script + "\"" + frames + " --trace title.txt"), 0);
     // The ranking registered at the clear.
     EXPECT_TRUE(FileExists(kRankFile));
@@ -554,6 +581,7 @@ TEST_F(KitJourneyTest, EnemySoundTitleStageWorldEventSavedPlayedRankedReplayedAn
     ASSERT_NO_FATAL_FAILURE(MakeStage(stage));
     ASSERT_NO_FATAL_FAILURE(AddWorldEvent(stage));
     ASSERT_NO_FATAL_FAILURE(TestPlayTheGame(stage));
+    ASSERT_NO_FATAL_FAILURE(RankInTheGameItself());
     ASSERT_NO_FATAL_FAILURE(CheckTheEnemyAndTheReplay());
 
     // Everything is saved: the stage window closes without a question.
