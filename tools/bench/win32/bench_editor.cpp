@@ -401,20 +401,27 @@ int MeasureTestPlay(cEditor& ed, const std::string& stage, int runs) {
 
 // Runs the editor's loop for ms: its messages and, after any, its idle step. The seconds spent
 // in them (waiting not counted).
+// Runs the messages queued in the editor's loop, then its idle step when there were any; true
+// when there were.
+bool RunQueued() {
+    bool any = false;
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+        any = true;
+        if (g_WndList.PreTranslate(&m)) continue;
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
+    if (any && g_bAppActive) IdleStep();
+    return any;
+}
+
 double Pump(int ms) {
     double busy = 0;
     const DWORD end = GetTickCount() + (DWORD)ms;
     do {
         const double t0 = Seconds();
-        bool any = false;
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            any = true;
-            if (g_WndList.PreTranslate(&m)) continue;
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        if (any && g_bAppActive) IdleStep();
+        const bool any = RunQueued();
         if (any) busy += Seconds() - t0;
         Sleep(1);
     } while ((int)(end - GetTickCount()) > 0);
@@ -566,15 +573,7 @@ int MeasurePen() {
 double WaitReady(double t0, const std::function<bool()>& ready, DWORD ms = 30000) {
     const DWORD start = GetTickCount();
     for (;;) {
-        bool any = false;
-        MSG m;
-        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-            any = true;
-            if (g_WndList.PreTranslate(&m)) continue;
-            TranslateMessage(&m);
-            DispatchMessageA(&m);
-        }
-        if (any && g_bAppActive) IdleStep();
+        RunQueued();
         if (!HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT)) && ready())
             return Seconds() - t0;
         if (GetTickCount() - start > ms) return -1;
