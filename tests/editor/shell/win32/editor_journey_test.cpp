@@ -157,14 +157,7 @@ TEST_F(EditorJourneyTest, NewStagePlacedSavedTestPlayedToTheClearAndFoundAgain) 
     EXPECT_EQ(again.ExitCode(), 0);
 
     // Closing the stage window ends the editor without a question: everything is saved.
-    PostMessageA(stage, WM_CLOSE, 0, 0);
-    bool asked = false;
-    EXPECT_TRUE(WaitFor([&] {
-        asked = asked || FindProcessWindow(ed.Pid(), "#32770", "保存確認") || FindProcessWindow(ed.Pid(), "#32770", "終了確認");
-        return ed.Ended();
-    }));
-    EXPECT_FALSE(asked);
-    EXPECT_EQ(ed.ExitCode(), 0);
+    EXPECT_TRUE(CloseWithoutQuestion(ed, stage));
     // Both test plays ended by the game's notice, not by the editor's watch over its process.
     EXPECT_FALSE(EndNoticeMissed()) << FileText("Report_Editor.txt");
 

@@ -226,3 +226,13 @@ bool SaveStageAs(cEditor& ed, HWND stage, const char* name, const std::string& f
     EXPECT_TRUE(named) << Caption(stage);
     return named;
 }
+
+bool CloseWithoutQuestion(cEditor& ed, HWND stage) {
+    PostMessageA(stage, WM_CLOSE, 0, 0);
+    bool asked = false;
+    const bool ended = WaitFor([&] {
+        asked = asked || FindProcessWindow(ed.Pid(), "#32770", "保存確認") || FindProcessWindow(ed.Pid(), "#32770", "終了確認");
+        return ed.Ended();
+    });
+    return ended && !asked && ed.ExitCode() == 0;
+}

@@ -84,6 +84,10 @@ struct cView {
     bool Drag(int row, int from, int to) const;
 };
 
+// Closes the stage window and waits until the editor has ended; true when it asked no question
+// (nothing was unsaved) and ended with 0.
+bool CloseWithoutQuestion(cEditor& ed, HWND stage);
+
 // A journey's stage: a stone floor from column 0 to floorEnd on the ground row, and the hero,
 // an enemy and the goal on the row above, from the common palettes.
 struct STAGE_PLAN {

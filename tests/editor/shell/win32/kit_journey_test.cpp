@@ -585,14 +585,7 @@ TEST_F(KitJourneyTest, EnemySoundTitleStageWorldEventSavedPlayedRankedReplayedAn
     ASSERT_NO_FATAL_FAILURE(CheckTheEnemyAndTheReplay());
 
     // Everything is saved: the stage window closes without a question.
-    PostMessageA(stage, WM_CLOSE, 0, 0);
-    bool asked = false;
-    EXPECT_TRUE(WaitFor([&] {
-        asked = asked || FindProcessWindow(ed.Pid(), "#32770", "保存確認") || FindProcessWindow(ed.Pid(), "#32770", "終了確認");
-        return ed.Ended();
-    }));
-    EXPECT_FALSE(asked);
-    EXPECT_EQ(ed.ExitCode(), 0);
+    EXPECT_TRUE(CloseWithoutQuestion(ed, stage));
     EXPECT_FALSE(EndNoticeMissed()) << FileText("Report_Editor.txt");
 
     // The second start opens the new stage again; every change is on disk.
