@@ -3,7 +3,7 @@
 
 namespace {
 
-const char* const kKeyShort[kKeyCount] = {"方n", "←", "→", "↑", "↓", "←↑", "←↓", "→↑", "→↓", "方*",
+const char* const kKeyShort[kKeyCount] = {"方n", "←", "→", "↑", "↓", "←↑", "←↓", "→↑", "→↓", "方向",
                                           "アn", "Z",  "X",  "C",  "V",  "A",    "S",    "D",    "F"};
 // Judge types 0-2: all keys, one or more, exactly one. Each sign is one byte.
 const char* const kJudgeSign[3] = {"+", "･", "/"};

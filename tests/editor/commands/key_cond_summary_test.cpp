@@ -36,6 +36,7 @@ TEST(KeyCondSummary, TimeThenPressedKeysJoinedByTheJudgeSign) {
         {__LINE__, KeyCond({{0, kPressed}, {10, kPressed}, {18, kPressed}}, 1, 2, 3, 0), "2～3 ： 方n ･ アn ･ F "},
         {__LINE__, KeyCond({{5, kPressed}, {8, kPressed}}, 2, 1, 999, 0), "1～999 ： ←↑ / →↓ "},
         {__LINE__, KeyCond({{12, kPressed}}, 0, 1, 1, 0), "1～1 ： X "},
+        {__LINE__, KeyCond({{9, kPressed}, {10, kPressed}}, 1, 5, 20, 0), "5～20 ： 方向 ･ アn "},
     };
     for (const Case& c : cases) {
         SCOPED_ROW_AT(c.line, c.text);
