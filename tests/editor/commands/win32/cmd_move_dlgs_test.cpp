@@ -127,6 +127,40 @@ TEST_F(CmdMoveDlgTest, ALinearMoveToAnAbsoluteTargetStoresNoFlips) {
     EXPECT_EQ(cmd.m_pMove->m_bMirrorY, 0);
 }
 
+// The group box of the time, speed and distance controls; the ground-turn dialog names it its own way.
+TEST_F(CmdMoveDlgTest, TimeGroupBoxIsNamedForEachKind) {
+    struct Row {
+        int line, kind;
+        const char* caption;
+        const char* group;
+    };
+    const Row rows[] = {
+        {__LINE__, 2, "直線移動", "時間・速度・距離"}, {__LINE__, 3, "地上折り返し移動", "時間・速さ・距離"},
+        {__LINE__, 5, "突撃移動", "時間・速度・距離"}, {__LINE__, 6, "誘導移動", "時間・速度・距離"},
+        {__LINE__, 7, "画面外回避移動", "時間・速度・距離"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_ROW_AT(row.line, row.caption);
+        cEdCommand cmd;
+        cmd.m_nKind = (int8_t)row.kind;
+        cmd.NewMove();
+        std::string group;
+        Run(cmd, 0, row.caption, [&](HWND h) {
+            for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+                char cls[16] = {}, text[64] = {};
+                GetClassNameA(c, cls, sizeof cls);
+                GetWindowTextA(c, text, sizeof text);
+                if (lstrcmpiA(cls, "Button") == 0 && (GetWindowLongPtrA(c, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX &&
+                    std::string(text).rfind("時間", 0) == 0)
+                    group = text;
+            }
+            PressButton(h, 1001);
+            return true;
+        });
+        EXPECT_EQ(group, row.group);
+    }
+}
+
 TEST_F(CmdMoveDlgTest, EachKindsOkStoresAndCancelStoresNothing) {
     struct Row {
         int line, kind;
