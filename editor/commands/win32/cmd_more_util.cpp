@@ -4,7 +4,7 @@
 #include "data/file_name.h"
 #include "data/stage.h"
 #include "editor/controls/record_names.h"
-#include "editor/controls/win32/input_dlg.h"
+#include "editor/commands/win32/var_rename.h"
 #include "editor/core/globals.h"
 
 CTRL_CLASS* AttachedCtrl(DLG_CLASS* dlg, uint16_t id) {
@@ -26,15 +26,7 @@ void MakeCommonVarNames(cVector<cString>& out) { MakeRecordNameList(out, g_GValI
 void MakeStageVarNames(cVector<cString>& out) { MakeRecordNameList(out, g_Stage.m_vVarName); }
 
 bool RenameVar(DLG_CLASS* dlg, CTRL_CLASS* button, bool common, int n, bool saveCommon) {
-    cVector<cEdVarName>& names = common ? g_GValInfo : g_Stage.m_vVarName;
-    if (n <= 0) {
-        DefaultBeep();
-        return false;
-    }
-    if (n >= (int)names.size()) return false;  // a list longer than the names cannot be chosen
-    cString name = names[(size_t)n].m_strName;
-    if (!InputStringDlg(dlg, &g_WndList, &name, 12, 1, "変数名の入力", button, 0)) return false;
-    names[(size_t)n].m_strName = name;
+    if (!RenameVariable(dlg, common ? 0 : 1, n, button, 0)) return false;
     if (common && saveCommon) {
         const char* path = g_FileName[FN_GVAL_INFO].Str();
         if (!SaveGValInfo(g_GValInfo, path)) ErrorBoxf("変数名を %s に保存できませんでした！", path);

@@ -18,6 +18,8 @@ bool RenameVariable(DLG_CLASS* owner, int scope, int number, CTRL_CLASS* anchor,
     cString name = names[(size_t)number].m_strName;
     if (!InputStringDlg(owner, &g_WndList, &name, 12, 1, "変数名の入力", anchor, centre)) return false;
     names[(size_t)number].m_strName = name;
+    // Stage names are saved with the stage, so closing it must ask.
+    if (scope != 0) g_EdState.m_bStageModified = 1;
     return true;
 }
 

@@ -7,7 +7,8 @@
 cVector<cEdVarName>& VarNames(int scope);
 // Renames variable `number` of the scope through the string-input dialog (12 characters,
 // double width) owned by `owner`, placed at `anchor` (centred on it when `centre`); true when
-// a name was entered. A number that is no variable beeps and changes nothing.
+// a name was entered (a stage name marks the stage modified). A number that is no variable beeps
+// and changes nothing.
 bool RenameVariable(DLG_CLASS* owner, int scope, int number, CTRL_CLASS* anchor, int centre);
 // Writes the common names to data\GValInfo.dat at once; a failure is shown with the file name.
 void SaveCommonVarNames();

@@ -98,6 +98,7 @@ TEST_F(CmdMessageDlgTest, CancelChangesNothing) {
 
 TEST_F(CmdMessageDlgTest, RenamingACommonVariableSavesTheNamesAtOnce) {
     CreateDirectoryA("data", nullptr);
+    g_EdState.m_bStageModified = 0;
     cEdCommand c = Message();
     std::string listed;
     // The name is asked for on the dialogs' own thread, inside the message dialog.
@@ -118,6 +119,7 @@ TEST_F(CmdMessageDlgTest, RenamingACommonVariableSavesTheNamesAtOnce) {
     ASSERT_TRUE(LoadGValInfo(saved, "data\\GValInfo.dat"));
     ASSERT_GT(saved.size(), 3u);
     EXPECT_EQ(saved[3].m_strName, "ハイスコア");
+    EXPECT_EQ(g_EdState.m_bStageModified, 0);  // a common name is no change of the stage
     EXPECT_TRUE(plat->boxes.empty());
 }
 

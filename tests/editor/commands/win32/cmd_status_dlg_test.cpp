@@ -109,7 +109,9 @@ TEST_F(CmdStatusOpDlgTest, SystemItemsAndVariableLists) {
     EXPECT_TRUE(c == before);
 }
 
+// The new name lives only in the open stage, so the stage counts as modified.
 TEST_F(CmdStatusOpDlgTest, RenamingAStageVariableKeepsItInTheStage) {
+    g_EdState.m_bStageModified = 0;
     cEdCommand c = StatusOp();
     c.m_Params[kSoLeftKind] = 1;
     c.m_Params[kSoLeftVarKind] = 1;
@@ -126,5 +128,6 @@ TEST_F(CmdStatusOpDlgTest, RenamingAStageVariableKeepsItInTheStage) {
     EXPECT_TRUE(ask.found) << ask.missed;
     EXPECT_EQ(r, 0);
     EXPECT_EQ(g_Stage.m_vVarName[1].m_strName, "残り時間");
+    EXPECT_EQ(g_EdState.m_bStageModified, 1);
     EXPECT_TRUE(plat->boxes.empty());
 }
