@@ -41,7 +41,17 @@ std::string PlatNativePath(const char* path) {
     return s;
 }
 
-FILE* PlatFileOpen(const char* path, const char* mode) { return fopen(PlatNativePath(path).c_str(), mode); }
+FILE* PlatFileOpen(const char* path, const char* mode) {
+    FILE* fp = fopen(PlatNativePath(path).c_str(), mode);
+    // A folder opens for reading here, and seeking to its end may give any size; on Windows
+    // it does not open at all.
+    struct stat st;
+    if (fp && fstat(fileno(fp), &st) == 0 && S_ISDIR(st.st_mode)) {
+        fclose(fp);
+        return nullptr;
+    }
+    return fp;
+}
 bool PlatReplaceFile(const char* source, const char* target) {
     return rename(PlatNativePath(source).c_str(), PlatNativePath(target).c_str()) == 0;
 }

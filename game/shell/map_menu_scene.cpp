@@ -35,14 +35,15 @@ void BackToMenu(cScene& s) {
 }
 
 // A choice between the two lines of a term list at row y: -1 while it waits (then drawn), the
-// row decided (0 or 1), or 2 when cancelled; the decide or cancel sound plays.
-int TwoChoice(cInput& in, int nTerm, int y) {
+// row decided (0 or 1), or 2 when cancelled; the decide or cancel sound plays, except for the
+// first row when the caller sounds it (its outcome may be an error).
+int TwoChoice(cInput& in, int nTerm, int y, bool firstSounds = true) {
     const int x = CenterListX(320, nTerm, 2, 1);
     g_Cursor.MoveGrid(in, x, y, 0, 16, 1, 2);
     DS_PlayCursorSE(&in.m_nDir, 2, kSeCursor);
     CURSOR& c = Cursor();
     if (in.m_nButton & kMenuDecide) {
-        RequestPlaySe(kSeDecide);
+        if (c.nY != 0 || firstSounds) RequestPlaySe(kSeDecide);
         return c.nY;
     }
     if (in.m_nButton & kMenuCancel) {
@@ -173,9 +174,9 @@ void cScWorldMapMenu::SaveSlots() {
         if (!(in.m_nButton & kMenuDecide)) {
             RequestPlaySe(kSeCancel);
         } else if (c.nY == 0 && g_Cursor.m_pPrev) {
-            RequestPlaySe(kSeSave);
             g_Play.m_nSlot = g_Cursor.m_pPrev->nY;
-            g_Play.SaveSlot(g_Play.m_nSlot);
+            // A save that did not reach the disk must not sound like one.
+            RequestPlaySe(g_Play.SaveSlot(g_Play.m_nSlot) ? kSeSave : kSeError);
         } else {
             RequestPlaySe(kSeDecide);
         }
@@ -200,12 +201,12 @@ void cScWorldMapMenu::AutoSave() {
         m_nStep = g_Play.m_nSlot < 0 || (size_t)g_Play.m_nSlot >= g_SlotList.size() ? 2 : 1;
     }
     if (m_nStep == 1) {
-        const int choice = TwoChoice(in, kTermAutoSaveOn, kAutoSaveY);
+        const int choice = TwoChoice(in, kTermAutoSaveOn, kAutoSaveY, false);
         if (choice < 0) return;
         if (choice == 0) {
             // The switch is recorded first, so that the file written says it is on.
             g_Play.m_bAutoSave = 1;
-            g_Play.SaveSlot(g_Play.m_nSlot);
+            RequestPlaySe(g_Play.SaveSlot(g_Play.m_nSlot) ? kSeDecide : kSeError);
         } else if (choice == 1) {
             g_Play.m_bAutoSave = 0;
         }

@@ -153,10 +153,11 @@ void cScWorldMap::Init() {
         m_nEntryX = c.nX;
         m_nEntryY = c.nY;
     }
-    // Back from a stage: the chosen slot is written again (a damaged play state may name none).
+    // Back from a stage: the chosen slot is written again (a damaged play state may name none);
+    // done quietly, but a failed write is heard.
     if (g_Play.m_bAutoSave && g_SceneMgr.m_nPrevScene == SCENE_STAGE && g_Play.m_nSlot >= 0 &&
-        (size_t)g_Play.m_nSlot < g_SlotList.size())
-        g_Play.SaveSlot(g_Play.m_nSlot);
+        (size_t)g_Play.m_nSlot < g_SlotList.size() && !g_Play.SaveSlot(g_Play.m_nSlot))
+        RequestPlaySe(kSeError);
     DrawMap();
     m_nStep = 0;
 }

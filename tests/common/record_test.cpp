@@ -179,6 +179,8 @@ TEST_F(RecordTest, NewerAndHeaderlessFilesAreRefused) {
     EXPECT_EQ(r.Load("newer.dat"), 0);
     EXPECT_EQ(r.Load("short.dat"), 0);
     EXPECT_EQ(r.Load("missing.dat"), 0);
+    ASSERT_TRUE(PlatCreateDirectory("folder.dat"));
+    EXPECT_EQ(r.Load("folder.dat"), 0);
     EXPECT_EQ(g_nFileVersion, 123);
     EXPECT_EQ(FileBytes("newer.dat").size(), 12u);  // left untouched
 }

@@ -296,6 +296,55 @@ TEST_F(ScenesTest, AutoSaveSwitch) {
     }
 }
 
+// A slot that cannot be written sounds the error where the save would sound: the menu's save
+// (the save sound), auto-save switched on (the decide) and the auto-save after a stage (silent).
+TEST_F(ScenesTest, FailedSaveSoundsTheError) {
+    enum Way { kMenuSave, kSwitchOn, kAfterStage };
+    struct Case {
+        const char* name;
+        Way way;
+        bool blocked;
+        std::vector<int> sounds;
+    } cases[] = {
+        {"menu save", kMenuSave, false, {kSeSave}},
+        {"menu save, blocked", kMenuSave, true, {kSeError}},
+        {"switched on", kSwitchOn, false, {kSeDecide}},
+        {"switched on, blocked", kSwitchOn, true, {kSeError}},
+        {"after a stage", kAfterStage, false, {}},
+        {"after a stage, blocked", kAfterStage, true, {kSeError}},
+    };
+    const char* slotFile = "user_data/story/Story05.dat";
+    for (const Case& c : cases) {
+        SCOPED_ROW(c.name);
+        std::filesystem::remove_all(slotFile);
+        // A folder where the file goes: neither written nor replaced, even by root.
+        if (c.blocked) std::filesystem::create_directories(slotFile);
+        g_SceneMgr.DeleteScenes();
+        g_Play = cPlayData();
+        g_SlotList.assign(kSlotCount, cSlotInfo());
+        g_Play.m_nSlot = 4;
+        g_Play.m_bAutoSave = c.way == kAfterStage;
+        g_SceneMgr.m_nPrevScene = SCENE_STAGE;
+        g_SceneMgr.m_nScene = c.way == kAfterStage ? SCENE_WORLDMAP : SCENE_MAPMENU;
+        if (c.way == kAfterStage) {
+            m_Host.sounds.clear();
+            ASSERT_TRUE(Reach(SCENE_WORLDMAP, 1));
+        } else {
+            ASSERT_TRUE(Reach(SCENE_MAPMENU, 1));
+            if (c.way == kSwitchOn) Tap(vk::Down);
+            Tap(vk::Z);
+            if (c.way == kMenuSave) Tap(vk::Z);  // the play's slot, preselected
+            Tap(vk::Up);
+            m_Host.sounds.clear();
+            Tap(vk::Z);
+            EXPECT_EQ(Current()->m_nPhase, c.way == kMenuSave ? 2 : 1);
+        }
+        EXPECT_EQ(m_Host.sounds, c.sounds);
+        EXPECT_EQ(std::filesystem::is_regular_file(slotFile), !c.blocked);
+        EXPECT_EQ(g_SlotList[4].m_bUsed, c.blocked ? 0 : 1);
+    }
+}
+
 // Every title item disabled shows one row, a new story; with three items up from the first row
 // selects the third; the row of the item chosen last comes back.
 TEST_F(ScenesTest, TitleItems) {
