@@ -1,5 +1,6 @@
 // Writes the starter project folder: the pictures, palettes, blend tables, sounds, music and
-// System.ini that a new project starts from, and its template data below default\.
+// System.ini that a new project starts from, its template data below default\ and the editor's
+// configuration below e_data\.
 // Usage: make_starter <output folder> <font file>
 #include "starter.h"
 
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
         fprintf(stderr, "make_starter: the template data below default\\ is incomplete\n");
         return 1;
     }
+    if (!starter::WriteEditConfig(out)) return 1;
     return 0;
 }

@@ -14,4 +14,7 @@ void WriteSystemIni(const std::string& outDir);
 // The project data below default\, written through the project's own data model. Returns
 // false when a file could not be written or the data model would change what it was given.
 bool WriteDefaultData(const std::string& outDir);
+// The editor's configuration (e_data\EditConfig.dat), written through the data model: its
+// defaults, the first story stage open. Returns false when it could not be written.
+bool WriteEditConfig(const std::string& outDir);
 }  // namespace starter

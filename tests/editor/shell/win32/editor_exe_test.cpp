@@ -88,6 +88,31 @@ TEST_F(EditorExeTest, FreshFolderGetsTheFoldersAndDataFilesAndTheLogBeginsWithTh
     EXPECT_TRUE(fs::exists("e_data\\EditConfig.dat"));
 }
 
+// A new user's first start: the starter's configuration names its first story stage, which
+// opens once data\ is made from default\, with its palettes.
+TEST_F(EditorExeTest, FirstStartShowsTheFirstStoryStageWithItsPalettes) {
+    const fs::path config = fs::path(StarterDir()) / "e_data";
+    ASSERT_TRUE(fs::exists(config / "EditConfig.dat")) << config;
+    fs::copy(config, "e_data", fs::copy_options::recursive);
+    cEditorProcess ed;
+    ASSERT_TRUE(ed.Start());
+    HWND ask = ed.Window("#32770", "デフォルトデータ作成の確認");
+    ASSERT_TRUE(ask != nullptr);
+    Press(ask, IDYES);
+    HWND root = ed.Window("Brenvale4", "Brenvale4");
+    ASSERT_TRUE(root != nullptr) << FileText("Report_Editor.txt");
+
+    HWND stage = ed.Window("#32770", "Brenvale4  .\\data\\stg4\\stage1.stg4_646");
+    ASSERT_TRUE(stage != nullptr) << FileText("Report_Editor.txt");
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(stage) != 0; }));
+    for (const char* palette : {"[コモン]ブロックパレット", "[ステージ]ブロックパレット"})
+        EXPECT_TRUE(WaitFor([&] {
+            HWND w = FindProcessWindow(ed.Pid(), "#32770", palette);
+            return w && IsWindowVisible(w);
+        })) << palette;
+    EXPECT_EQ(ed.Quit(root), 0);
+}
+
 TEST_F(EditorExeTest, SecondStartIsRefusedAndTheFirstRunsOn) {
     fs::copy(fs::path("default"), fs::path("data"), fs::copy_options::recursive);
     cEditorProcess first;

@@ -79,6 +79,9 @@ inline const char* const kStoryStages[] = {"stage1", "stage2", "stage3"};
 constexpr int kStoryStageCount = sizeof(kStoryStages) / sizeof(kStoryStages[0]);
 inline const char* const kChallengeStage = "c01-1";
 constexpr int kChallengeWorlds = 1;
+// The path by which the programs name a stage of the list above: the name the editor's stage
+// browser gives it below data\stg4\ (the game loads the newest numbered file of that name).
+std::string StageFileName(const char* stage);
 
 // The writers; each returns false after printing why to stderr. dir is the output folder
 // (the project folder), files go below dir/default/ with the build machine's separator.

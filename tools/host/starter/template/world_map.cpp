@@ -41,14 +41,6 @@ cEdWorldEvent Event(const char* name, const cEdWorldEventPage& page) {
     return e;
 }
 
-// The name the editor's stage browser gives a stage below data\stg4\; the game loads the
-// newest numbered file of that name.
-std::string StageFileName(const char* stage) {
-    char buf[64];
-    snprintf(buf, sizeof buf, "%s.%s_%03d", stage, g_FileExt[1].Str(), kDataVersion);
-    return std::string("data\\stg4\\") + buf;
-}
-
 void BuildWorldMap(cEdWorldMap& map) {
     map.Init();
     map.m_szName.Set("ワールド");
@@ -105,6 +97,12 @@ void BuildWorldMap(cEdWorldMap& map) {
     map.m_vTemplate.push_back(Event("ゴール", WorldPage(kPicGoal, 0, "", "")));
 }
 }  // namespace
+
+std::string StageFileName(const char* stage) {
+    char buf[64];
+    snprintf(buf, sizeof buf, "%s.%s_%03d", stage, g_FileExt[1].Str(), kDataVersion);
+    return std::string("data\\stg4\\") + buf;
+}
 
 bool WriteWorldMap(const std::string& dir) {
     static_assert(sizeof(kStageEventCells) / sizeof(kStageEventCells[0]) == kStoryStageCount,
