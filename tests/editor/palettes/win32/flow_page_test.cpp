@@ -1,7 +1,9 @@
 // The character editor's flow page inside a stage window, under Wine, driven with the real
 // mouse and keys: a flowless character, deleting every flow, insert, cut and paste between two
-// characters, Cancel undoing the whole editor, and the flow controls with no flow selected.
+// characters, Cancel undoing the whole editor, the flow controls with no flow selected, and the
+// kind dialogs the command palette opens as the screen shows them.
 #include "data/palette_lists.h"
+#include "editor/commands/cmd_dlg.h"
 #include "editor/core/globals.h"
 #include "editor/palettes/data_frames.h"
 #include "editor/palettes/win32/flow_page.h"
@@ -15,8 +17,11 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +65,37 @@ cEdFlow Flow(int id, int commands) {
     f.m_Commands.resize((size_t)commands);
     for (cEdCommand& c : f.m_Commands) c.m_nKind = 1;
     return f;
+}
+
+// The screen's colours at a grid of points of a window's rectangle (its client area when
+// client), read as the screenshot driver reads them. The display is read, not an xwd picture of
+// it: with the colour maps of Wine's windows, xwd -root shows a window lying wholly inside a
+// lower one black.
+std::vector<COLORREF> ScreenSample(HWND w, bool client) {
+    RECT r = {};
+    if (client) {
+        GetClientRect(w, &r);
+        MapWindowPoints(w, nullptr, (POINT*)&r, 2);
+    } else {
+        GetWindowRect(w, &r);
+    }
+    std::vector<COLORREF> px;
+    HDC dc = GetDC(nullptr);
+    for (int j = 1; j < 16; j++)
+        for (int i = 1; i < 16; i++)
+            px.push_back(GetPixel(dc, r.left + (r.right - r.left) * i / 16, r.top + (r.bottom - r.top) * j / 16));
+    ReleaseDC(nullptr, dc);
+    return px;
+}
+
+// A dialog drawn on the screen: its face colour fills much of it, and its OK button shows more
+// than one colour (its frame and caption). An undrawn window is one colour (black under Wine).
+bool DialogDrawn(HWND dlg) {
+    const std::vector<COLORREF> face = ScreenSample(dlg, true);
+    const auto faced = std::count(face.begin(), face.end(), GetSysColor(COLOR_BTNFACE));
+    const std::vector<COLORREF> ok = ScreenSample(GetDlgItem(dlg, 1000), false);
+    const bool okDrawn = std::any_of(ok.begin(), ok.end(), [&](COLORREF c) { return c != ok[0]; });
+    return faced * 3 >= (long)face.size() && okDrawn;
 }
 
 // Stage palette characters 1 (flows A and B) and 2 and 3 (no flows).
@@ -450,5 +486,53 @@ TEST_F(FlowPageTest, InnerPastesPastTheMaximumTakeWhatFitsAndSaySo) {
         EXPECT_EQ(plat->boxes[0].text, r.message);
         ASSERT_TRUE(Close(IDOK));
         EXPECT_EQ(f.m_Conditions.size() + f.m_KeyConds.size() + f.m_Commands.size(), r.had + 1);
+    }
+}
+
+TEST_F(FlowPageTest, KindDialogsOpenedFromThePaletteAreDrawn) {
+    struct Row {
+        int line, kind;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {__LINE__, 1, "ウエイト"},
+        {__LINE__, 18, "ゲームウエイト"},
+    };
+    const DWORD thread = GetCurrentThreadId();
+    for (const Row& r : rows) {
+        SCOPED_ROW_AT(r.line, r.kind);
+        ASSERT_TRUE(OpenFlows(1));
+        HWND cmds = Item(IDC_FP_CMD_LIST);
+        ASSERT_TRUE(ClickLine(cmds, 0));
+        std::atomic<bool> drawn{false};
+        std::string kindMissed;
+        {
+            cDialogDriver palette("コマンド", [&](HWND dlg) {
+                if (!ClickControl(GetDlgItem(dlg, CmdButtonId(r.kind)))) return false;
+                HWND kind = nullptr;
+                if (!WaitFor([&] { return (kind = FindThreadDialog(thread, r.caption)) != nullptr; }, 10000)) {
+                    kindMissed = "the kind dialog";
+                    return false;
+                }
+                // As the screenshot driver takes a window: once it has looked the same a while.
+                std::vector<COLORREF> last;
+                int same = 0;
+                WaitFor([&] {
+                    std::vector<COLORREF> now = ScreenSample(kind, true);
+                    same = now == last ? same + 1 : 0;
+                    last = std::move(now);
+                    return same >= 5 && DialogSettled(kind) && DialogDrawn(kind);
+                }, 5000);
+                drawn = DialogDrawn(kind);
+                PressButton(kind, 1001);
+                return true;
+            });
+            ASSERT_TRUE(Click(Item(IDC_FP_CMD_INSERT)));
+            palette.Join();
+            EXPECT_TRUE(palette.found) << palette.missed << kindMissed;
+        }
+        EXPECT_TRUE(drawn);
+        EXPECT_EQ(Lines(cmds), 3);  // cancelled: nothing inserted
+        ASSERT_TRUE(Close(IDCANCEL));
     }
 }
