@@ -3,6 +3,9 @@
 #include "data/data_versions.h"
 #include "data/database_refs.h"
 #include "data/palette_entry.h"
+#include "data/palette_tables.h"
+
+#include <iterator>
 
 cEdChara::cEdChara() {
     Init();
@@ -127,7 +130,7 @@ void cEdChara::Upgrade(int v) {
         InsertInheritFlag(24);
     }
     // A hit range came in at 2.
-    if (v < kPltVerRamHitRange && m_nRamRange >= 2) m_nRamRange++;
+    if (v < kPltVerRamHitRange) ShiftIndex(m_nRamRange, 2, (int)std::size(g_szRamRange) - 1);
     if (v < kPltVerScrollSync) {
         m_bScrollSync = 0;
         InsertInheritFlag(21);

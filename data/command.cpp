@@ -4,8 +4,9 @@
 #include "data/database_refs.h"
 #include "data/flow.h"
 #include "data/flow_tables.h"
+#include "data/palette_entry.h"
 
-#include <algorithm>
+#include <iterator>
 
 PaletteSizeFn g_pfnPaletteSize = nullptr;
 
@@ -136,9 +137,10 @@ void cEdCommand::Upgrade(int v) {
     auto p = [this](int i) -> int32_t& { return m_Params.CheckedAt(i); };
     auto resize = [this](int n) { m_Params.resize((size_t)n, 0); };
     // Character statuses gained an entry at 10 and later one at 5 (left and operand side).
+    const int statuses = (int)std::size(g_CharaStatusDef);
     auto shiftStatus = [&](int limit) {
-        if (p(0) == 0 && p(3) != 2 && p(4) >= limit) p(4)++;
-        if (p(6) == 2 && p(12) != 2 && p(13) >= limit) p(13)++;
+        if (p(0) == 0 && p(3) != 2) ShiftIndex(p(4), limit, statuses);
+        if (p(6) == 2 && p(12) != 2) ShiftIndex(p(13), limit, statuses);
     };
 
     if (v < kPltVerClearParams && IsKind(17)) resize(5);
@@ -167,10 +169,10 @@ void cEdCommand::Upgrade(int v) {
         if (!m_bEventCmd && m_nKind == 16) resize(3);
         if (IsKind(22)) shiftStatus(5);
     }
-    if (v < kPltVerScrollSync && IsKind(23) && p(0) != 2 && p(1) >= 6) p(1)++;
-    if (v < kPltVerShotGraphicAt0 && IsKind(25) && p(0) == 3) p(1) = std::min(p(1) + 1, 119);
+    if (v < kPltVerScrollSync && IsKind(23) && p(0) != 2) ShiftIndex(p(1), 6, (int)std::size(g_CharaStateDef));
+    if (v < kPltVerShotGraphicAt0 && IsKind(25) && p(0) == 3) p(1) = ShotGraphicFrom0(p(1));
     if (v < kPltVerShotCmdGraphicAt0 && !m_bEventCmd && m_nKind == 11 && m_pShot) {
-        m_pShot->m_nGraphic = (int16_t)std::min(m_pShot->m_nGraphic + 1, 119);
+        m_pShot->m_nGraphic = (int16_t)ShotGraphicFrom0(m_pShot->m_nGraphic);
     }
     if (v < kPltVerRushAngle && !m_bEventCmd && m_nKind == 5 && m_pMove) {
         m_pMove->m_nAngle = 0;

@@ -1,6 +1,9 @@
 // Conditions and condition lists.
 #include "data/condition.h"
 #include "data/data_versions.h"
+#include "data/flow_tables.h"
+
+#include <iterator>
 
 cEdCondition::cEdCondition() {
     Init();
@@ -40,17 +43,19 @@ void cEdCondition::Read(cFileStream* fp) {
     const int v = g_nFileVersion;
     if (v < kDataVersion) {
         // The distance condition was kind 5 before the two status kinds 5 and 6 came in.
-        if (v < kPltVerStatusCondKinds && m_nKind >= 5) m_nKind += 2;
+        if (v < kPltVerStatusCondKinds) ShiftIndex(m_nKind, 5, (int)std::size(g_szCondKind), 2);
         if (v < kPltVerStatus3Compare && m_nKind == (int8_t)eCondKind::Status3 && m_nStatus == 2) m_nCompare ^= 1;
         // Character statuses gained an entry at 10 and later one at 5.
-        auto shift = [this](int limit) {
+        const int statuses = (int)std::size(g_CharaStatusDef);
+        auto shift = [&](int limit) {
             if (m_nKind != (int8_t)eCondKind::Status) return;
-            if (m_nLeftSource == 0 && m_nSubject != 2 && m_nStatus >= limit) m_nStatus++;
-            if (m_nRightKind == 2 && m_nRightSubject != 2 && m_nRightStatus >= limit) m_nRightStatus++;
+            if (m_nLeftSource == 0 && m_nSubject != 2) ShiftIndex(m_nStatus, limit, statuses);
+            if (m_nRightKind == 2 && m_nRightSubject != 2) ShiftIndex(m_nRightStatus, limit, statuses);
         };
         if (v < kPltVerDefence) shift(10);
         if (v < kPltVerStatusAt5) shift(5);
-        if (v < kPltVerScrollSync && m_nKind == (int8_t)eCondKind::Status2 && m_nSubject != 2 && m_nStatus >= 6) m_nStatus++;
+        if (v < kPltVerScrollSync && m_nKind == (int8_t)eCondKind::Status2 && m_nSubject != 2)
+            ShiftIndex(m_nStatus, 6, (int)std::size(g_CharaStateDef));
     }
     Validate();
 }

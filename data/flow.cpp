@@ -1,8 +1,10 @@
 // Flows, key conditions and their lists.
 #include "data/flow.h"
 #include "data/data_versions.h"
+#include "data/flow_tables.h"
 
 #include <algorithm>
+#include <iterator>
 
 TESTPLAYFLOWS g_TestPlayFlows;
 
@@ -74,9 +76,10 @@ void cEdFlow::Read(cFileStream* fp) {
     if (v < kDataVersion) {
         // Timings were inserted at 11 and later two at 5; groups came to mean something
         // only for the timing 常時.
-        if (v < kPltVerTimingAt11 && m_nTiming >= 11) m_nTiming++;
+        const int timings = (int)std::size(g_szTrigger) - 1;  // without the end entry
+        if (v < kPltVerTimingAt11) ShiftIndex(m_nTiming, 11, timings);
         if (v < kPltVerGroupsAlways && m_nTiming != 0) m_nGroup = 0;
-        if (v < kPltVerTimingsAt5 && m_nTiming >= 5) m_nTiming += 2;
+        if (v < kPltVerTimingsAt5) ShiftIndex(m_nTiming, 5, timings, 2);
     }
     Validate();
 }

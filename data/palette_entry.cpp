@@ -3,15 +3,18 @@
 #include "common/file_stream.h"
 #include "data/palette_lists.h"
 
-#include <algorithm>
-
 bool OutsidePalette(int nKind, int nIndex, int nType) {
     if (nKind != kInheritCommon && nKind != kInheritStage) return false;
     return (unsigned)nIndex >= (unsigned)PaletteListSize(nKind - 1, nType);
 }
 
+int32_t ShotGraphicFrom0(int32_t nGraphic) {
+    if (nGraphic < 0) return nGraphic;
+    return nGraphic < 119 ? nGraphic + 1 : 119;
+}
+
 void UpgradeShotGraphic(int8_t nGraphicKind, int16_t& nGraphic) {
-    if (nGraphicKind == 3) nGraphic = (int16_t)std::min(nGraphic + 1, 119);
+    if (nGraphicKind == 3) nGraphic = (int16_t)ShotGraphicFrom0(nGraphic);
 }
 
 void ReadEntryCell(cFileStream* fp, int16_t& nX, int16_t& nY) {

@@ -24,5 +24,7 @@ void DropOutsideParent(int8_t& nKind, int16_t& nIndex, int nType);
 // Other kinds name nothing and are never outside.
 bool OutsidePalette(int nKind, int nIndex, int nType);
 
-// Files before 219 counted shot graphics from 0: one up, 119 at most.
+// Files before 219 counted shot graphics from 0: one up, 119 at most; a negative number names
+// no graphic and stays.
+int32_t ShotGraphicFrom0(int32_t nGraphic);
 void UpgradeShotGraphic(int8_t nGraphicKind, int16_t& nGraphic);

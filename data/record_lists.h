@@ -24,6 +24,14 @@ void WriteIntVector(const cIntVector& v, cFileStream* fp);
 void OpenSlot(cByteVector& v, int pos);
 void OpenSlot(cIntVector& v, int pos);
 
+// Moves an index read from an older file up by `by` when its table (count entries now) gained
+// entries at pos. An index outside the table names nothing before and after, so it stays as it
+// is for the checks, and a damaged value at the limit of its type cannot wrap.
+template <class T>
+void ShiftIndex(T& index, int pos, int count, int by = 1) {
+    if (index >= pos && index < count) index = (T)(index + by);
+}
+
 // Record lists: int32 count, then each record's own encoding. Reading empties the list first,
 // so every element starts from its defaults before it reads itself.
 template <class T>

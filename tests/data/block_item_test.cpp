@@ -144,6 +144,7 @@ void CheckShotGraphicUpgrade(Fn bytesOf) {
     Case cases[] = {
         {218, 3, 119, 119}, {218, 3, 118, 119}, {218, 3, 50, 51}, {218, 3, 0, 1},
         {218, 2, 50, 50}, {219, 3, 50, 50}, {100, 3, 7, 8}, {kDataVersion, 3, 119, 119},
+        {218, 3, 32767, 119}, {218, 3, -1, -1}, {218, 3, -32768, -32768},  // damaged
     };
     for (auto& c : cases) {
         SCOPED_ROW(std::to_string(c.version) + " kind " + std::to_string(c.gkind) + " graphic " + std::to_string(c.graphic));

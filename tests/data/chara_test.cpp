@@ -190,6 +190,9 @@ TEST_F(CharaTest, RamRangeAndShotGraphic) {
     Case cases[] = {
         {203, 2, 3, 3, 119, 119}, {203, 1, 1, 3, 118, 119}, {203, 3, 4, 2, 50, 50},
         {206, 3, 3, 3, 119, 119}, {218, 0, 0, 3, 119, 119}, {219, 0, 0, 3, 119, 119},
+        // Damaged: a range past its table stays; a graphic past the sheet takes its last, a
+        // negative one stays.
+        {205, 4, 4, 3, -1, -1}, {205, 127, 127, 3, 32767, 119}, {205, -1, -1, 3, -32768, -32768},
     };
     for (auto& c : cases) {
         SCOPED_ROW(c.version);

@@ -239,6 +239,12 @@ TEST_F(CommandTest, UpgradeRules) {
     std::vector<int32_t> statusVar = status;
     statusVar[0] = 1;   // the left side is a variable
     statusVar[12] = 2;  // the operand is a system status
+    // Damaged files: an index outside its table is not moved, whatever its value.
+    std::vector<int32_t> statusMax = status;
+    statusMax[4] = statusMax[13] = INT32_MAX;
+    std::vector<int32_t> statusPast = status;
+    statusPast[4] = 15;
+    statusPast[13] = INT32_MIN;
     std::vector<int32_t> message(17, 9);
     message[0] = 7;
     std::vector<int32_t> picture(14, 9);
@@ -255,6 +261,9 @@ TEST_F(CommandTest, UpgradeRules) {
         {"status second shift", 168, 0, 22, status, [](auto& c) { EXPECT_EQ(c.m_Params[4], 11); EXPECT_EQ(c.m_Params[13], 11); }},
         {"status five shifted", 202, 1, 7, status5, [](auto& c) { EXPECT_EQ(c.m_Params[4], 6); EXPECT_EQ(c.m_Params[13], 6); }},
         {"status five kept", 203, 0, 22, status5, [](auto& c) { EXPECT_EQ(c.m_Params[4], 5); EXPECT_EQ(c.m_Params[13], 5); }},
+        {"status at the limit", 167, 0, 22, statusMax, eq(statusMax)},
+        {"status at the limit event", 202, 1, 7, statusMax, eq(statusMax)},
+        {"status past the table", 167, 0, 22, statusPast, eq(statusPast)},
         {"target slot", 188, 0, 21, Seq(9), eq({100, 101, 0, 102, 103, 104, 105, 106, 107, 108})},
         {"target slot event", 188, 1, 6, Seq(9), eq({100, 101, 0, 102, 103, 104, 105, 106, 107, 108})},
         {"target kept", 189, 0, 21, Seq(10), eq(Seq(10))},
@@ -270,13 +279,18 @@ TEST_F(CommandTest, UpgradeRules) {
         {"flow op resized", 202, 0, 16, {1, 2, 3, 4}, eq({1, 2, 3})},
         {"event 14 not emptied", 202, 1, 14, {5, 1, 1}, eq({5, 1, 1})},
         {"state shifted", 209, 0, 23, {0, 6, 1}, eq({0, 7, 1})},
-        {"state shifted event", 209, 1, 8, {1, 8, 1}, eq({1, 9, 1})},
+        {"state shifted event", 209, 1, 8, {1, 6, 1}, eq({1, 7, 1})},
         {"state system", 209, 0, 23, {2, 6, 1}, eq({2, 6, 1})},
         {"state kept", 210, 0, 23, {0, 6, 1}, eq({0, 6, 1})},
+        {"state past the table", 209, 0, 23, {0, 7, 1}, eq({0, 7, 1})},
+        {"state at the limit", 209, 1, 8, {1, INT32_MAX, 1}, eq({1, INT32_MAX, 1})},
         {"shot graphic", 218, 0, 25, {3, 50, 0}, eq({3, 51, 0})},
         {"shot graphic capped", 218, 1, 10, {3, 119, 0}, eq({3, 119, 0})},
         {"other sheet", 218, 0, 25, {1, 50, 0}, eq({1, 50, 0})},
         {"graphic kept", 219, 0, 25, {3, 50, 0}, eq({3, 50, 0})},
+        {"shot graphic at the limit", 218, 0, 25, {3, INT32_MAX, 0}, eq({3, 119, 0})},
+        {"shot graphic negative", 218, 1, 10, {3, -1, 0}, eq({3, -1, 0})},
+        {"shot graphic lowest", 218, 0, 25, {3, INT32_MIN, 0}, eq({3, INT32_MIN, 0})},
         {"message position", 544, 0, 19, message, [](auto& c) {
              EXPECT_EQ(c.m_Params[10], 1); EXPECT_EQ(c.m_Params[11], 0); EXPECT_EQ(c.m_Params[14], 1); }},
         {"picture p11", 544, 0, 31, picture, [](auto& c) { EXPECT_EQ(c.m_Params[11], 0); EXPECT_EQ(c.m_Params[12], 0); }},
@@ -321,7 +335,7 @@ TEST_F(CommandTest, UpgradeRules) {
 // The two rules that change the records of the kind.
 TEST_F(CommandTest, UpgradeRulesOfRecords) {
     struct Case { int version, graphic, want; };
-    Case shots[] = {{219, 50, 51}, {219, 119, 119}, {219, 120, 119}, {220, 50, 50}};
+    Case shots[] = {{219, 50, 51}, {219, 119, 119}, {219, 120, 119}, {220, 50, 50}, {219, INT16_MAX, 119}, {219, -1, -1}};
     for (auto& c : shots) {
         SCOPED_ROW(std::to_string(c.version) + " graphic " + std::to_string(c.graphic));
         cEdShot shot;

@@ -86,6 +86,17 @@ TEST_F(ConditionTest, UpgradeThresholds) {
     state2System.subject = 2;
     Cond pct;
     pct.kind = 4; pct.pct = 1; pct.axis = 2;
+    // Damaged files: a kind or index outside its table is not moved, and never wraps.
+    Cond kindPast = distance;
+    kindPast.kind = 8;
+    Cond kindTop = distance;
+    kindTop.kind = 127;
+    Cond statusTop = right;
+    statusTop.lsrc = 0; statusTop.status = 127; statusTop.rstat = 15;
+    Cond state2Top = state2;
+    state2Top.status = 127;
+    Cond state2Past = state2;
+    state2Past.status = 7;
 
     using Check = std::function<void(const cEdCondition&)>;
     struct Case { const char* name; int version; Cond in; Check check; };
@@ -112,6 +123,11 @@ TEST_F(ConditionTest, UpgradeThresholds) {
         {"state value shifted", 209, state2, [](auto& c) { EXPECT_EQ(c.m_nStatus, 7); }},
         {"state value system", 209, state2System, [](auto& c) { EXPECT_EQ(c.m_nStatus, 6); }},
         {"state value kept", 210, state2, [](auto& c) { EXPECT_EQ(c.m_nStatus, 6); }},
+        {"kind past the table", 159, kindPast, [](auto& c) { EXPECT_EQ(c.m_nKind, 8); }},
+        {"kind at the limit", 159, kindTop, [](auto& c) { EXPECT_EQ(c.m_nKind, 127); }},
+        {"status at the limit", 150, statusTop, [](auto& c) { EXPECT_EQ(c.m_nStatus, 127); EXPECT_EQ(c.m_nRightStatus, 15); }},
+        {"state value at the limit", 209, state2Top, [](auto& c) { EXPECT_EQ(c.m_nStatus, 127); }},
+        {"state value past the table", 209, state2Past, [](auto& c) { EXPECT_EQ(c.m_nStatus, 7); }},
         {"current", kDataVersion - 1, left, [](auto& c) { EXPECT_EQ(c.m_nStatus, 10); }},
     };
     for (auto& c : cases) {

@@ -133,6 +133,9 @@ TEST_F(FlowTest, UpgradeRules) {
         {132, 11, 0, 13, 0},
         {132, 4, 0, 4, 0},
         {100, 17, 0, 20, 0},
+        {100, 20, 0, 20, 0},   // damaged: past the timings, not moved
+        {100, 127, 0, 127, 0},
+        {131, 255, 0, -1, 0},
         {kDataVersion, 11, 2, 11, 2},
     };
     for (auto& c : cases) {

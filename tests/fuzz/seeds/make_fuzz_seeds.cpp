@@ -212,6 +212,90 @@ cFlowList SomeFlows() {
     return flows;
 }
 
+// Versions whose upgrades renumber what the records hold: below every rule of commands, flows
+// and conditions, and just below the status, state and shot graphic insertions.
+constexpr int kUpgradeVersions[] = {100, 131, 167, 202, 209, 218, 544};
+
+// Conditions whose statuses and states lie past the entries inserted since.
+cConditionList UpgradeConditions() {
+    cConditionList list = AllConditions();
+    for (auto& c : list) {
+        if (c.m_nKind == (int8_t)eCondKind::Status) {
+            c.m_nLeftSource = 0;
+            c.m_nSubject = 0;
+            c.m_nStatus = 10;
+            c.m_nRightSubject = 1;
+            c.m_nRightStatus = 10;
+        } else if (c.m_nKind == (int8_t)eCondKind::Status2) {
+            c.m_nSubject = 0;
+            c.m_nStatus = 6;
+        }
+    }
+    return list;
+}
+
+// Commands of every kind 1 and up (the flow or the event numbering), with the parameters that
+// the upgrade rules look at set so that they act.
+cCommandList UpgradeCommands(int event) {
+    cCommandList list;
+    for (auto& c : AllCommands()) {
+        if (c.m_bEventCmd != event || c.m_nKind == 0) continue;
+        auto set = [&c](int i, int32_t value) {
+            if ((size_t)i < c.m_Params.size()) c.m_Params[(size_t)i] = value;
+        };
+        if (c.IsKind(22)) {
+            set(0, 0);
+            set(3, 0);
+            set(4, 10);
+            set(6, 2);
+            set(12, 0);
+            set(13, 10);
+        }
+        if (c.IsKind(23)) {
+            set(0, 0);
+            set(1, 6);
+        }
+        if (c.IsKind(25)) {
+            set(0, 3);
+            set(1, 50);
+        }
+        if (c.IsKind(19)) set(0, 7);
+        if (c.m_pShot) c.m_pShot->m_nGraphic = 50;
+        list.push_back(c);
+    }
+    return list;
+}
+
+// Flows of timings past the inserted ones, holding every flow command kind between them.
+cFlowList UpgradeFlows() {
+    const cCommandList commands = UpgradeCommands(0);
+    const int8_t timings[] = {0, 5, 11, 16};
+    cFlowList flows;
+    for (int i = 0; i < 4; i++) {
+        cEdFlow f;
+        f.Init();
+        f.m_nID = (int8_t)(i + 1);
+        f.m_nGroup = 2;
+        f.m_nTiming = timings[i];
+        f.m_Conditions = UpgradeConditions();
+        for (size_t k = (size_t)i; k < commands.size(); k += 4) f.m_Commands.push_back(commands[k]);
+        flows.push_back(f);
+    }
+    return flows;
+}
+
+// Palette records of older versions whose every upgrade rule acts: a shot graphic, conditions,
+// and for charas their flows and ram range, for items their event commands (the first of them
+// holding the flows).
+template <class T>
+void UpgradeSeeds(const char* target, T r) {
+    r.m_nGraphicKind = 3;
+    r.m_nGraphic = 50;
+    r.m_vCondition = UpgradeConditions();
+    for (int v : kUpgradeVersions)
+        Put(target, "upgrade_v" + std::to_string(v), Prefixed(0, AtVersion(v, [&](cFileStream& out) { T(r).Write(&out); })));
+}
+
 // The palette records of the template's common palette and three made here: one inheriting
 // from the target's common palette, one from a record read before it, one with conditions.
 template <class T>
@@ -285,6 +369,15 @@ void DataSeeds(cEdCommonPalette& pal) {
     PaletteSeeds("fuzz_block", pal.m_vBlock);
     PaletteSeeds("fuzz_chara", pal.m_vChara);
     PaletteSeeds("fuzz_item", pal.m_vItem);
+    UpgradeSeeds("fuzz_block", cEdBlock());
+    cEdChara chara;
+    chara.m_nRamRange = 2;
+    chara.m_vFlow = UpgradeFlows();
+    UpgradeSeeds("fuzz_chara", chara);
+    cEdItem item;
+    item.m_vCommand = UpgradeCommands(1);
+    item.m_vCommand.CheckedAt(0).m_Flows = UpgradeFlows();
+    UpgradeSeeds("fuzz_item", item);
 
     // conditions, flows and commands, movements and shots
     cConditionList conds = AllConditions();
@@ -321,6 +414,18 @@ void DataSeeds(cEdCommonPalette& pal) {
                 out.WriteBytes(&editor, 1);
                 WriteFlowList(flows, &out);
                 WriteCommandList(commands, &out);
+            }));
+    }
+    const cFlowList upgradeFlows = UpgradeFlows();
+    const cCommandList upgradeCommands = UpgradeCommands(1);
+    for (int v : kUpgradeVersions) {
+        Put("fuzz_flow", "upgrade_v" + std::to_string(v), AtVersion(v, [&](cFileStream& out) {
+                const uint8_t editor = 0;
+                out.WriteBytes(&editor, 1);
+                cFlowList f = upgradeFlows;
+                cCommandList c = upgradeCommands;
+                WriteFlowList(f, &out);
+                WriteCommandList(c, &out);
             }));
     }
     int moves = 0, shots = 0;
