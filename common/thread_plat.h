@@ -14,6 +14,7 @@ unsigned ThreadRun(sThreadEntry* entry);
 
 // Creates the thread running ThreadRun(entry); null on failure (entry then still the caller's).
 void* PlatThreadCreate(sThreadEntry* entry, uint32_t* id);
+// Every call on a handle but the close may come from two threads at once.
 // Previous suspend count, or -1 when the call failed.
 long PlatThreadSuspend(void* handle, sThreadShared* shared);
 long PlatThreadResume(void* handle, sThreadShared* shared);
