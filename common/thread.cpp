@@ -121,7 +121,12 @@ BOOL cThread::Resume() {
 void cThread::Wait() {
     std::shared_ptr<sThreadRun> run = Hold();
     if (!run) return;
-    while (PlatThreadRunning(run->handle)) PlatThreadSleep(1);
+    // A thread blocked in a message sent to one of our windows ends only once it is answered.
+    const bool answer = PlatThreadOwnsWindows();
+    while (PlatThreadRunning(run->handle)) {
+        if (answer) PlatThreadWaitAnswering(run->handle, 1);
+        else PlatThreadSleep(1);
+    }
     Forget(run);
 }
 

@@ -43,7 +43,8 @@ public:
     BOOL Start(THREAD_ROUTINE routine, void* arg);
     BOOL Suspend();
     BOOL Resume();
-    // Waits for the thread to end by itself, then forgets it.
+    // Waits for the thread to end by itself, then forgets it. A caller that has windows answers
+    // meanwhile what the thread sends to them.
     void Wait();
     // Asks the thread to quit and waits, answering meanwhile what it sends to the caller's
     // windows; a thread that will not quit is ended by force after about 200 polls, unless it

@@ -28,6 +28,8 @@ void PlatThreadSleep(uint32_t ms);
 // Waits up to ms for the thread to end, answering meanwhile the messages other threads send to
 // the caller's windows: the thread may be waiting for one of those answers.
 void PlatThreadWaitAnswering(void* handle, uint32_t ms);
+// True when the calling thread has windows, to which other threads may send messages.
+bool PlatThreadOwnsWindows();
 
 // The shared block of the calling worker, null on other threads.
 sThreadShared*& ThreadCurrent();

@@ -71,6 +71,8 @@ void PlatThreadSleep(uint32_t ms) { usleep((useconds_t)ms * 1000u); }
 // Nothing is ever sent to a thread here.
 void PlatThreadWaitAnswering(void*, uint32_t ms) { PlatThreadSleep(ms); }
 
+bool PlatThreadOwnsWindows() { return false; }
+
 BOOL ThreadPumpMessages() {
     sThreadShared* s = ThreadCurrent();
     if (!s) return TRUE;
