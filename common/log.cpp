@@ -5,10 +5,12 @@
 #include "common/platform.h"
 #include "common/record.h"
 #include "common/system_info.h"
+#include "common/thread.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 char g_szReportPath[260];
 ECLOG g_ECLog;
@@ -79,6 +81,11 @@ void ECLogInit(BOOL enable, const char* path) {
 
 void ECLog(const char* text) {
     if (!g_ECLog.enabled) return;
+    // Lines come from several threads (two of them may end one worker at once); a worker is not
+    // ended by force while it holds the log.
+    cThreadFileWork work;
+    static std::mutex s_lock;
+    std::lock_guard<std::mutex> lock(s_lock);
     FILE* fp;
     if (!g_ECLog.started) {
         fp = PlatFileOpen(g_ECLog.path, "wt");

@@ -52,72 +52,114 @@ unsigned ThreadRun(sThreadEntry* entry) {
     return code;
 }
 
-cThread::~cThread() {
-    // The thread, if any, goes on by itself; only our hold on it ends.
-    if (m_hThread) PlatThreadClose(m_hThread);
+// One started thread as the calls of its owner see it; the last call holding it closes the handle.
+struct sThreadRun {
+    sThreadRun(void* h, uint32_t i, std::shared_ptr<sThreadShared> s) : handle(h), id(i), shared(std::move(s)) {}
+    sThreadRun(const sThreadRun&) = delete;
+    sThreadRun& operator=(const sThreadRun&) = delete;
+    ~sThreadRun() { PlatThreadClose(handle); }
+    void* const handle;
+    const uint32_t id;
+    const std::shared_ptr<sThreadShared> shared;
+};
+
+// The thread, if any, goes on by itself; only our hold on it ends.
+cThread::~cThread() = default;
+
+std::shared_ptr<sThreadRun> cThread::Hold() const {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return m_pRun;
+}
+
+// The thread has ended: the object forgets it, once, whichever call sees the end first.
+void cThread::Forget(std::shared_ptr<sThreadRun>& run) {
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        if (m_pRun == run) {
+            m_pRun.reset();
+            m_hThread = nullptr;
+        }
+    }
+    run.reset();
+}
+
+std::shared_ptr<void> cThread::HoldHandle() const {
+    std::shared_ptr<sThreadRun> run = Hold();
+    if (!run) return nullptr;
+    return std::shared_ptr<void>(run, run->handle);
 }
 
 BOOL cThread::Start(THREAD_ROUTINE routine, void* arg) {
     auto shared = std::make_shared<sThreadShared>();
     auto* entry = new sThreadEntry{shared, routine, arg};
     uint32_t id = 0;
-    m_hThread = PlatThreadCreate(entry, &id);
-    if (!m_hThread) {
-        delete entry;
-        return 0;
-    }
+    void* h = PlatThreadCreate(entry, &id);
+    std::shared_ptr<sThreadRun> run;
+    if (h) run = std::make_shared<sThreadRun>(h, id, shared);
+    else delete entry;
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_pRun = run;
+    m_hThread = h;
+    if (!h) return 0;
     m_dwThreadId = id;
-    m_pShared = shared;
     m_Pending.clear();
     return 1;
 }
 
 BOOL cThread::Suspend() {
-    if (!m_hThread) return TRUE;
-    return PlatThreadSuspend(m_hThread, m_pShared.get()) != -1;
+    std::shared_ptr<sThreadRun> run = Hold();
+    if (!run) return TRUE;
+    return PlatThreadSuspend(run->handle, run->shared.get()) != -1;
 }
 
 BOOL cThread::Resume() {
-    if (!m_hThread) return TRUE;
-    return PlatThreadResume(m_hThread, m_pShared.get()) != -1;
+    std::shared_ptr<sThreadRun> run = Hold();
+    if (!run) return TRUE;
+    return PlatThreadResume(run->handle, run->shared.get()) != -1;
 }
 
 void cThread::Wait() {
-    if (!m_hThread) return;
-    while (PlatThreadRunning(m_hThread)) PlatThreadSleep(1);
-    PlatThreadClose(m_hThread);
-    m_hThread = nullptr;
+    std::shared_ptr<sThreadRun> run = Hold();
+    if (!run) return;
+    // A thread blocked in a message sent to one of our windows ends only once it is answered.
+    const bool answer = PlatThreadOwnsWindows();
+    while (PlatThreadRunning(run->handle)) {
+        if (answer) PlatThreadWaitAnswering(run->handle, 1);
+        else PlatThreadSleep(1);
+    }
+    Forget(run);
 }
 
 void cThread::Exit() {
-    if (!m_hThread) return;
-    sThreadShared* s = m_pShared.get();
+    std::shared_ptr<sThreadRun> run = Hold();
+    if (!run) return;
+    void* h = run->handle;
+    sThreadShared* s = run->shared.get();
     // One successful resume lets a once-suspended thread see WM_QUIT.
-    while (!Resume()) {}
+    while (PlatThreadResume(h, s) == -1) {}
     ECLogf("Exit A");
     s->stop = true;
-    PlatThreadPostQuit(m_dwThreadId, s);
+    PlatThreadPostQuit(run->id, s);
     ECLogf("Exit B");
     ECLogf("Exit C");
     int polls = 0;
-    while (PlatThreadRunning(m_hThread)) {
+    while (PlatThreadRunning(h)) {
         // A worker blocked in a message sent to the caller would otherwise never see WM_QUIT.
-        PlatThreadWaitAnswering(m_hThread, 1);
-        PlatThreadPostQuit(m_dwThreadId, s);
+        PlatThreadWaitAnswering(h, 1);
+        PlatThreadPostQuit(run->id, s);
         if (++polls < kPollsBeforeForce) continue;
         if (MayEndByForce(s)) {
-            ReportLog("スレッド %u が終了しないため強制終了しました", (unsigned)m_dwThreadId);
-            PlatThreadTerminate(m_hThread);
+            ReportLog("スレッド %u が終了しないため強制終了しました", (unsigned)run->id);
+            PlatThreadTerminate(h);
         } else {
             // A worker inside a file operation is let finish it: it must not stay suspended,
             // and afterwards it gets a few polls to see WM_QUIT.
-            while (PlatThreadResume(m_hThread, s) > 1) {}
+            while (PlatThreadResume(h, s) > 1) {}
             polls = kPollsBeforeForce - kPollsAfterFileWork;
         }
     }
     ECLogf("Exit D");
-    PlatThreadClose(m_hThread);
-    m_hThread = nullptr;
+    Forget(run);
     ECLogf("Exit E");
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <mutex>
 
 // The worker's routine: takes the argument given to Start, returns the thread's exit code.
 typedef unsigned (*THREAD_ROUTINE)(void* arg);
@@ -29,6 +30,8 @@ struct sThreadShared {
     std::atomic<int> suspend{0};
 };
 
+struct sThreadRun;
+
 class cThread {
 public:
     cThread() {}
@@ -40,19 +43,31 @@ public:
     BOOL Start(THREAD_ROUTINE routine, void* arg);
     BOOL Suspend();
     BOOL Resume();
-    // Waits for the thread to end by itself, then forgets it.
+    // Waits for the thread to end by itself, then forgets it. A caller that has windows answers
+    // meanwhile what the thread sends to them.
     void Wait();
     // Asks the thread to quit and waits, answering meanwhile what it sends to the caller's
     // windows; a thread that will not quit is ended by force after about 200 polls, unless it
     // is inside a file operation, which is always let finish.
     void Exit();
+    // The thread's handle, kept open while the caller holds the result even when another thread
+    // ends this object meanwhile; empty when no thread runs.
+    std::shared_ptr<void> HoldHandle() const;
 
-    uint32_t m_dwThreadId = 0;
-    void* m_hThread = nullptr;
+    // Read by other threads while the owner starts or ends the thread.
+    std::atomic<uint32_t> m_dwThreadId{0};
+    std::atomic<void*> m_hThread{nullptr};
     std::list<THREADMSG> m_Pending;
 
 private:
-    std::shared_ptr<sThreadShared> m_pShared;
+    std::shared_ptr<sThreadRun> Hold() const;
+    void Forget(std::shared_ptr<sThreadRun>& run);
+
+    // An end may come from two threads at once (the window thread ends a worker that the game
+    // thread waits for): each call holds the run while it uses the handle, and the last one
+    // to let it go closes it.
+    mutable std::mutex m_Lock;
+    std::shared_ptr<sThreadRun> m_pRun;
 };
 
 // --- the worker's side

@@ -14,6 +14,7 @@ unsigned ThreadRun(sThreadEntry* entry);
 
 // Creates the thread running ThreadRun(entry); null on failure (entry then still the caller's).
 void* PlatThreadCreate(sThreadEntry* entry, uint32_t* id);
+// Every call on a handle but the close may come from two threads at once.
 // Previous suspend count, or -1 when the call failed.
 long PlatThreadSuspend(void* handle, sThreadShared* shared);
 long PlatThreadResume(void* handle, sThreadShared* shared);
@@ -27,6 +28,8 @@ void PlatThreadSleep(uint32_t ms);
 // Waits up to ms for the thread to end, answering meanwhile the messages other threads send to
 // the caller's windows: the thread may be waiting for one of those answers.
 void PlatThreadWaitAnswering(void* handle, uint32_t ms);
+// True when the calling thread has windows, to which other threads may send messages.
+bool PlatThreadOwnsWindows();
 
 // The shared block of the calling worker, null on other threads.
 sThreadShared*& ThreadCurrent();

@@ -5,12 +5,15 @@
 #include "common/thread_plat.h"
 
 #include <cerrno>
+#include <mutex>
 #include <pthread.h>
 #include <unistd.h>
 
 namespace {
+// The owner's end and another thread's may look at one thread at once.
 struct sNativeThread {
     pthread_t t;
+    std::mutex lock;
     bool joined = false;
 };
 
@@ -42,6 +45,7 @@ long PlatThreadResume(void*, sThreadShared* shared) {
 
 bool PlatThreadRunning(void* handle) {
     auto* h = (sNativeThread*)handle;
+    std::lock_guard<std::mutex> lock(h->lock);
     if (h->joined) return false;
     if (pthread_tryjoin_np(h->t, nullptr) == EBUSY) return true;
     h->joined = true;
@@ -52,6 +56,7 @@ void PlatThreadPostQuit(uint32_t, sThreadShared* shared) { shared->quit = true; 
 
 void PlatThreadTerminate(void* handle) {
     auto* h = (sNativeThread*)handle;
+    std::lock_guard<std::mutex> lock(h->lock);
     if (!h->joined) pthread_cancel(h->t);
 }
 
@@ -65,6 +70,8 @@ void PlatThreadSleep(uint32_t ms) { usleep((useconds_t)ms * 1000u); }
 
 // Nothing is ever sent to a thread here.
 void PlatThreadWaitAnswering(void*, uint32_t ms) { PlatThreadSleep(ms); }
+
+bool PlatThreadOwnsWindows() { return false; }
 
 BOOL ThreadPumpMessages() {
     sThreadShared* s = ThreadCurrent();

@@ -44,6 +44,23 @@ void PlatThreadWaitAnswering(void* handle, uint32_t ms) {
     PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
 }
 
+bool PlatThreadOwnsWindows() {
+    const DWORD self = GetCurrentThreadId();
+    bool found = false;
+    EnumThreadWindows(
+        self,
+        [](HWND, LPARAM p) -> BOOL {
+            *(bool*)p = true;
+            return FALSE;
+        },
+        (LPARAM)&found);
+    // Message-only windows are not among the thread's windows listed above.
+    for (HWND w = FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr); w && !found;
+         w = FindWindowExA(HWND_MESSAGE, w, nullptr, nullptr))
+        found = GetWindowThreadProcessId(w, nullptr) == self;
+    return found;
+}
+
 BOOL ThreadPumpMessages() {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {

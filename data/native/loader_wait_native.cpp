@@ -9,8 +9,9 @@ thread_local int t_nQuitCode = 0;
 }  // namespace
 
 bool WaitLoaderThread(cThread& thread, bool) {
-    if (!thread.m_hThread) return true;
-    while (PlatThreadRunning(thread.m_hThread)) {
+    std::shared_ptr<void> h = thread.HoldHandle();
+    if (!h) return true;
+    while (PlatThreadRunning(h.get())) {
         if (t_bQuit) return false;  // stays posted for the caller's loop
         PlatThreadSleep(1);
     }

@@ -4,7 +4,9 @@
 #include <windows.h>
 
 bool WaitLoaderThread(cThread& thread, bool bDispatch) {
-    HANDLE h = (HANDLE)thread.m_hThread;
+    // Another thread may end the loader meanwhile: its handle stays open while we wait on it.
+    std::shared_ptr<void> hold = thread.HoldHandle();
+    HANDLE h = (HANDLE)hold.get();
     if (!h) return true;
     while (WaitForSingleObject(h, 0) == WAIT_TIMEOUT) {
         MSG msg;

@@ -48,6 +48,7 @@ struct DDTESTFAULTS {
     int bDeviceLost;        // the device reports itself lost until it has been reset
     int nNotResettable;     // while lost, this many reset tests still find it not resettable
     int bLoseSurfaces;      // DirectDraw surfaces report themselves lost until restored
+    int bFailRenderTargetCopy;  // Direct3D: render targets cannot be copied into their system copies
 };
 extern DDTESTFAULTS g_DDTestFaults;
 

@@ -6,6 +6,7 @@
 #include "tests/support/test_support.h"
 
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -189,6 +190,33 @@ TEST_F(ThreadTest, OpenFileStreamKeepsWorkerAlive) {
     EXPECT_EQ(w.finished.load(), 1);
     EXPECT_GT(FileBytes("slow.dat").size(), 0u);
     EXPECT_FALSE(FileExists("slow.dat.tmp~"));
+}
+
+// The window thread may end a worker while the game thread waits for it or ends it too: the
+// worker's handle is closed once, and both calls come back with the object emptied.
+TEST_F(ThreadTest, TwoThreadsEndingOneWorker) {
+    struct Case { const char* name; bool bOtherWaits; };
+    const Case cases[] = {{"exit and wait", true}, {"exit and exit", false}};
+    for (auto& c : cases) {
+        SCOPED_ROW(c.name);
+        for (int round = 0; round < 20; round++) {
+            Worker w;
+            cThread th;
+            ASSERT_TRUE(th.Start(LoopWorker, &w));
+            WaitFor(w.started);
+            std::atomic<int> going{0};
+            std::thread other([&] {
+                going = 1;
+                if (c.bOtherWaits) th.Wait();
+                else th.Exit();
+            });
+            WaitFor(going);
+            th.Exit();
+            other.join();
+            EXPECT_EQ(th.m_hThread, nullptr);
+            EXPECT_EQ(w.finished.load(), 1);
+        }
+    }
 }
 
 TEST_F(ThreadTest, StopRequestSeenByWorkerOnly) {

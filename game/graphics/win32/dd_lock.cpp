@@ -6,6 +6,12 @@
 #include "game/graphics/dd_scene.h"
 #include "game/graphics/win32/dd_win32.h"
 
+// Copies a render target's picture into its system copy.
+static HRESULT CopyRenderTarget(DTDATA* dt) {
+    if (g_DDTestFaults.bFailRenderTargetCopy) return D3DERR_INVALIDCALL;
+    return g_lpD3DDevice->GetRenderTargetData(dt->lpSurface, dt->lpSystemSurface);
+}
+
 BOOL cSurfaceLock::Lock(DDSURFACEDATA* lpSD) {
     DDUnlock();
     if (!lpSD) return FALSE;
@@ -20,8 +26,11 @@ BOOL cSurfaceLock::Lock(DDSURFACEDATA* lpSD) {
         D3DLOCKED_RECT lr{};
         if (dt->bRenderTarget && lpSD != &g_BackBuffer) {
             if (!dt->lpSurface || !dt->lpSystemSurface) return FALSE;
-            if (FAILED(g_lpD3DDevice->GetRenderTargetData(dt->lpSurface, dt->lpSystemSurface)))
+            // Without the copy the system surface holds an older picture: no pixels to hand out.
+            if (FAILED(CopyRenderTarget(dt))) {
                 ECLog("FAILED( lpDevice->GetRenderTargetData(lpSD->lpDT->lpSurface,lpSD->lpDT->lpSystemSurface) )");
+                return FALSE;
+            }
             if (FAILED(dt->lpSystemSurface->LockRect(&lr, nullptr, 0))) {
                 ECLog("FAILED( lpSD->lpDT->lpSystemSurface->LockRect(&lock, NULL, 0) )");
                 return FALSE;

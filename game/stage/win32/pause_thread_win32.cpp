@@ -15,8 +15,10 @@ namespace {
 void RunAndWait(cThread& th, THREAD_ROUTINE routine, int bPostApp) {
     if (!th.Start(routine, g_lpStage)) return;
     if (bPostApp) {
-        while (!PostThreadMessageA(th.m_dwThreadId, WM_APP, 0, 0)) {
-            if (WaitForSingleObject((HANDLE)th.m_hThread, 0) == WAIT_OBJECT_0) break;
+        // The window thread may end the thread meanwhile: its handle stays open while we look.
+        std::shared_ptr<void> h = th.HoldHandle();
+        while (h && !PostThreadMessageA(th.m_dwThreadId, WM_APP, 0, 0)) {
+            if (WaitForSingleObject((HANDLE)h.get(), 0) == WAIT_OBJECT_0) break;
             Sleep(0);
         }
     }

@@ -189,6 +189,35 @@ TEST_F(Win32ThreadTest, WorkerWaitingForTheOwnersAnswerEndsByItself) {
     DestroyWindow(sd.wnd);
 }
 
+// A worker that sends a message to a window of the thread waiting for it is answered and ends,
+// whether the window is a hidden top-level one or message-only. Its send gives up after a while,
+// so that a wait that does not answer fails instead of hanging.
+TEST_F(Win32ThreadTest, WaitAnswersWhatTheWorkerSendsToTheWaitersWindow) {
+    struct Case { const char* name; DWORD style; HWND parent; };
+    const Case cases[] = {{"top-level", WS_POPUP, nullptr}, {"message-only", 0, HWND_MESSAGE}};
+    for (auto& c : cases) {
+        SCOPED_ROW(c.name);
+        struct Sender {
+            HWND wnd = nullptr;
+            std::atomic<int> answered{0};
+        } sd;
+        sd.wnd = CreateWindowA("STATIC", "", c.style, 0, 0, 0, 0, c.parent, nullptr, nullptr, nullptr);
+        ASSERT_NE(sd.wnd, nullptr);
+        auto routine = [](void* p) -> unsigned {
+            auto* s = (Sender*)p;
+            DWORD_PTR result = 0;
+            s->answered = SendMessageTimeoutA(s->wnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
+            return 0;
+        };
+        cThread th;
+        ASSERT_TRUE(th.Start(routine, &sd));
+        th.Wait();
+        EXPECT_EQ(th.m_hThread, nullptr);
+        EXPECT_EQ(sd.answered.load(), 1);
+        DestroyWindow(sd.wnd);
+    }
+}
+
 // A worker that keeps saving is ended by force, but only between two saves.
 TEST_F(Win32ThreadTest, SavingWorkerIsEndedBetweenFiles) {
     for (int round = 0; round < 3; round++) {

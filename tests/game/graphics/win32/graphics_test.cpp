@@ -2,8 +2,10 @@
 // colour, stretches, mirrors, batches and character sheets, read back through locks.
 #include "tests/game/graphics/win32/graphics_fixture.h"
 
+#include "common/log.h"
 #include "common/message_box.h"
 #include "game/graphics/dd_dialog.h"
+#include "game/graphics/dd_mosaic.h"
 #include "game/graphics/win32/dd_win32.h"
 
 namespace {
@@ -382,6 +384,28 @@ TEST_P(DrawTest, MirrorRecordsShowTheirSourceMirrored) {
     EXPECT_EQ(kRed, PixelAt(&g_BackBuffer, 0, 400));
     DDReleaseSurface(&mir);
     DDReleaseSurface(&src);
+}
+
+// A render target whose picture cannot be copied into its system copy is not locked: the copy
+// holds an older picture. The pixel effect on it is skipped.
+TEST_P(DrawTest, RenderTargetThatCannotBeCopiedIsNotLocked) {
+    if (!D3D()) return;  // system copies belong to Direct3D
+    DDSURFACEDATA sd{};
+    ASSERT_TRUE(DDCreateSurface(&sd, 16, 16, 0, 0, DTMEMORYTYPE_VIDEO_RT, nullptr, FALSE));
+    ASSERT_TRUE(sd.lpDT->bRenderTarget);
+    ECLogInit(TRUE, "EC_Test.txt");
+    g_DDTestFaults.bFailRenderTargetCopy = 1;
+    {
+        cSurfaceLock lock;
+        EXPECT_FALSE(lock.Lock(&sd));
+        EXPECT_EQ(nullptr, lock.m_lpSD);
+    }
+    EXPECT_FALSE(DDMosaic(&sd, 0, 0, 16, 16, 4, &g_BackBuffer, 0, 0, 0));
+    EXPECT_NE(std::string::npos, FileText("EC_Test.txt").find("FAILED( lpDevice->GetRenderTargetData("));
+    g_DDTestFaults.bFailRenderTargetCopy = 0;
+    ECLogInit(FALSE, "");
+    EXPECT_EQ(kKey, PixelAt(&sd, 0, 0));  // untouched, and locked again once the copy works
+    DDReleaseSurface(&sd);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, DrawTest, ::testing::Values(1, 0), BackEndName);
