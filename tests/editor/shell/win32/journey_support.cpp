@@ -4,6 +4,7 @@
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_wnd_res.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/dialog_driver.h"
 
 #include <cstdio>
 #include <cstring>
@@ -77,8 +78,11 @@ bool EndNoticeMissed() {
 
 HWND cEditor::Dialog(const char* caption, DWORD ms) {
     HWND w = nullptr;
-    WaitFor([&] { return (w = FindProcessWindow(Pid(), "#32770", caption)) != nullptr || Ended(); }, ms);
-    return w;
+    WaitFor([&] {
+        w = FindWindowOf(Pid(), "#32770", [&](const std::string& c) { return c == caption; });
+        return (w && DialogSettled(w, 1000)) || Ended();
+    }, ms);
+    return w && DialogSettled(w, 1000) ? w : nullptr;
 }
 
 HWND cEditor::Stage() {
@@ -215,11 +219,7 @@ void PlaceStage(cEditor& ed, HWND stage, const STAGE_PLAN& p) {
 bool SaveStageAs(cEditor& ed, HWND stage, const char* name, const std::string& file) {
     Command(stage, IDM_SAVE_AS);
     HWND save = ed.Dialog("保存先のファイルの選択");
-    if (!save) return false;
-    HWND box = GetDlgItem(save, 0x47c);  // the file name box (cmb13), else its edit (edt1)
-    if (!box) box = GetDlgItem(save, 0x480);
-    if (!box) return false;
-    SendMessageA(box, WM_SETTEXT, 0, (LPARAM)name);
+    if (!save || !WaitFor([&] { return FileDialogReady(save); }, 10000) || !TypeFileName(save, name)) return false;
     Press(save, IDOK);
     const std::string caption = "Brenvale4  .\\" + file;
     const bool named = WaitFor([&] { return Caption(stage) == caption; });

@@ -28,6 +28,7 @@
 #include "editor/shell/app/stage_wnd_res.h"
 #include "tests/editor/shell/win32/journey_support.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/dialog_driver.h"
 
 #include <windows.h>
 
@@ -73,18 +74,23 @@ constexpr int kSceneStage = 4, kPhasePlay = 2, kPhaseClear = 4;
 
 void Type(HWND dlg, int id, const std::string& text) { SendMessageA(GetDlgItem(dlg, id), WM_SETTEXT, 0, (LPARAM)text.c_str()); }
 
-// A drop-down list's line chosen, as the list tells its dialog.
+// A drop-down list's line chosen, as the list tells its dialog, once the list holds it.
 bool Choose(HWND dlg, int id, int line) {
     HWND c = GetDlgItem(dlg, id);
-    if (!c || SendMessageA(c, CB_SETCURSEL, line, 0) != line) return false;
+    if (!c || !WaitFor([&] { return SendMessageA(c, CB_GETCOUNT, 0, 0) > line; }, 10000)) return false;
+    if (SendMessageA(c, CB_SETCURSEL, line, 0) != line) return false;
     SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), (LPARAM)c);
     return true;
 }
 
 int Lines(HWND list) { return (int)SendMessageA(list, LB_GETCOUNT, 0, 0); }
 
-// A click on a list box's line (the list shows its first lines).
+// A list box's line made the selected one by a click (the list shows its first lines); a line
+// that is already the only one selected needs none. True once the list has taken the whole click:
+// a click still queued would otherwise reach whatever a command sent meanwhile opens over it.
 bool ClickLine(HWND list, int line) {
+    auto selected = [&] { return SendMessageA(list, LB_GETSEL, line, 0) > 0; };
+    if (selected() && SendMessageA(list, LB_GETSELCOUNT, 0, 0) <= 1) return true;
     const int h = (int)SendMessageA(list, LB_GETITEMHEIGHT, 0, 0);
     const int top = (int)SendMessageA(list, LB_GETTOPINDEX, 0, 0);
     if (h <= 0 || line < top) return false;
@@ -92,7 +98,13 @@ bool ClickLine(HWND list, int line) {
     ClientToScreen(list, &p);
     SetCursorPos(p.x, p.y);
     LeftClick();
-    return WaitFor([&] { return SendMessageA(list, LB_GETSEL, line, 0) > 0; }, 10000);
+    // The list takes the mouse before it selects the line and lets it go at the button's release.
+    const DWORD thread = GetWindowThreadProcessId(list, nullptr);
+    return WaitFor([&] {
+        GUITHREADINFO gi = {};
+        gi.cbSize = sizeof gi;
+        return selected() && GetGUIThreadInfo(thread, &gi) && gi.hwndCapture != list;
+    }, 10000);
 }
 
 HWND CurrentPage(HWND sheet) { return (HWND)SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0); }
@@ -224,7 +236,8 @@ protected:
         ASSERT_TRUE(dlg) << caption;
         fill(dlg);
         Press(dlg, 1000);
-        ASSERT_TRUE(Gone(dlg));
+        // The line was added when the palette opened; the palette closes after the dialog.
+        ASSERT_TRUE(Gone(dlg) && Gone(palette)) << caption;
         ASSERT_TRUE(WaitFor([&] { return Lines(cmds) == before + 1; }, 15000)) << caption;
     }
 
@@ -303,7 +316,7 @@ void KitJourneyTest::MakeEnemy(HWND stage) {
     ASSERT_TRUE(Choose(dist, kDistWithin, 0));  // 以内
     Type(dist, kDistValue, std::to_string(kShootWithin));
     Press(dist, 1000);
-    ASSERT_TRUE(Gone(dist));
+    ASSERT_TRUE(Gone(dist) && Gone(condPalette));
     ASSERT_TRUE(WaitFor([&] { return Lines(conds) == condsBefore + 1; }, 15000));
     ASSERT_NO_FATAL_FAILURE(AddCommand(page, kCmdShotKind, "ショット", [](HWND d) {
         Type(d, IDC_CS_COUNT, "1");
@@ -372,7 +385,7 @@ void KitJourneyTest::NewStage(HWND& stage) {
     HWND dlg = nullptr, ask = nullptr;
     ASSERT_TRUE(WaitFor([&] {
         if ((ask = FindProcessWindow(ed.Pid(), "#32770", "保存確認")) != nullptr) Press(ask, IDNO);
-        return (dlg = FindProcessWindow(ed.Pid(), "#32770", "ステージの新規作成")) != nullptr;
+        return (dlg = ed.Dialog("ステージの新規作成", 0)) != nullptr;
     }));
     ASSERT_TRUE(WaitFor([&] { return !TextOf(GetDlgItem(dlg, IDC_NS_TEMPLATE)).empty(); }, 10000));
     Press(dlg, IDC_DLG_OK);
@@ -436,12 +449,13 @@ bool KitJourneyTest::PlayAnswering(cGame& game, bool& saved, const std::function
         return FindVisibleWindow([&](HWND w, DWORD p, const char* c) { return p == pid && !strcmp(c, "#32770") && is(w); });
     };
     return game.PlayUntil([&] {
-        if (HWND d = dialog([](HWND w) { return GetDlgItem(w, 1003) && !GetDlgItem(w, IDOK); })) {
+        auto settled = [](HWND w) { return DialogSettled(w, 1000); };
+        if (HWND d = dialog([&](HWND w) { return GetDlgItem(w, 1003) && !GetDlgItem(w, IDOK) && settled(w); })) {
             Type(d, 1003, "KIT");
             Press(d, 1000);
             WaitFor([&] { return !IsWindow(d) || !IsWindowVisible(d); }, 10000);
         }
-        if (HWND d = dialog([](HWND w) { return Caption(w) == "保存先のファイル選択"; })) {
+        if (HWND d = dialog([&](HWND w) { return Caption(w) == "保存先のファイル選択" && FileDialogReady(w); })) {
             Press(d, IDOK);
             saved = true;
             WaitFor([&] { return !IsWindow(d) || !IsWindowVisible(d); }, 10000);
