@@ -35,6 +35,14 @@ std::string BoxText(HWND dlg) {
 
 struct cEditorProcess : cStartedProcess {
     bool Start() { return cStartedProcess::Start(EditorExe()); }
+    // Started in a folder without data\, agrees to make it: the root window, null when none came.
+    HWND StartWithDefaultData() {
+        if (!Start()) return nullptr;
+        HWND ask = Window("#32770", "デフォルトデータ作成の確認");
+        if (!ask) return nullptr;
+        Press(ask, IDYES);
+        return Window("Brenvale4", "Brenvale4");
+    }
     // Asks the root window to quit and agrees; the exit code (-1 when it would not end).
     int Quit(HWND root) {
         PostMessageA(root, WM_CLOSE, 0, 0);
@@ -62,11 +70,7 @@ protected:
 
 TEST_F(EditorExeTest, FreshFolderGetsTheFoldersAndDataFilesAndTheLogBeginsWithTheVersion) {
     cEditorProcess ed;
-    ASSERT_TRUE(ed.Start());
-    HWND ask = ed.Window("#32770", "デフォルトデータ作成の確認");
-    ASSERT_TRUE(ask != nullptr);
-    Press(ask, IDYES);
-    HWND root = ed.Window("Brenvale4", "Brenvale4");
+    HWND root = ed.StartWithDefaultData();
     ASSERT_TRUE(root != nullptr) << FileText("Report_Editor.txt");
 
     auto log = FileLines("Report_Editor.txt");
@@ -95,11 +99,7 @@ TEST_F(EditorExeTest, FirstStartShowsTheFirstStoryStageWithItsPalettes) {
     ASSERT_TRUE(fs::exists(config / "EditConfig.dat")) << config;
     fs::copy(config, "e_data", fs::copy_options::recursive);
     cEditorProcess ed;
-    ASSERT_TRUE(ed.Start());
-    HWND ask = ed.Window("#32770", "デフォルトデータ作成の確認");
-    ASSERT_TRUE(ask != nullptr);
-    Press(ask, IDYES);
-    HWND root = ed.Window("Brenvale4", "Brenvale4");
+    HWND root = ed.StartWithDefaultData();
     ASSERT_TRUE(root != nullptr) << FileText("Report_Editor.txt");
 
     HWND stage = ed.Window("#32770", "Brenvale4  .\\data\\stg4\\stage1.stg4_646");
