@@ -2,6 +2,8 @@
 // running a console program, looking into its resources.
 #include "tests/support/win32/process_windows.h"
 
+#include "tests/support/win32/dialog_driver.h"
+
 #include <cstring>
 
 HWND FindProcessWindow(DWORD pid, const char* cls, const char* caption) {
@@ -100,12 +102,16 @@ bool WaitFor(const std::function<bool()>& cond, DWORD ms, const std::function<vo
 }
 
 bool TakeFocus(HWND w, HWND focus, const MsgFilter& filter, DWORD ms) {
-    SetForegroundWindow(w);
-    SetActiveWindow(w);
-    if (focus) SetFocus(focus);
+    // Asked again while it is not yet so: on a busy machine another window of the test (one
+    // made just before, still settling) can take the front back after the first request.
     const bool taken = WaitFor(
-        [&] { return GetForegroundWindow() == w && GetActiveWindow() == w && (!focus || GetFocus() == focus); }, ms,
-        [&] { PumpQueued(filter); });
+        [&] {
+            if (GetForegroundWindow() != w) SetForegroundWindow(w);
+            if (GetActiveWindow() != w) SetActiveWindow(w);
+            if (focus && GetFocus() != focus) SetFocus(focus);
+            return GetForegroundWindow() == w && GetActiveWindow() == w && (!focus || GetFocus() == focus);
+        },
+        ms, [&] { PumpQueued(filter); });
     // Asking the server where the cursor is goes there and back: the focus events it sent before
     // are then here, and the queue below handles them.
     POINT p;
@@ -165,6 +171,20 @@ bool cStartedProcess::Ended() const { return !pi.hProcess || WaitForSingleObject
 HWND cStartedProcess::Window(const char* cls, const char* caption, DWORD ms) {
     HWND w = nullptr;
     WaitFor([&] { return (w = FindProcessWindow(pi.dwProcessId, cls, caption)) != nullptr || Ended(); }, ms);
+    return w;
+}
+
+HWND cStartedProcess::Dialog(const char* caption, DWORD ms) {
+    auto find = [&] {
+        HWND w = FindVisibleWindow([&](HWND h, DWORD p, const char* cls) {
+            char text[256] = {};
+            GetWindowTextA(h, text, sizeof text);
+            return p == pi.dwProcessId && !strcmp(cls, "#32770") && !strcmp(text, caption);
+        });
+        return w && DialogSettled(w, 1000) ? w : nullptr;
+    };
+    HWND w = nullptr;
+    WaitFor([&] { return (w = find()) != nullptr || Ended(); }, ms);
     return w;
 }
 

@@ -55,6 +55,10 @@ struct cStartedProcess {
     bool Ended() const;
     // Its top-level window of a class (and caption); null when it ends first or after ms.
     HWND Window(const char* cls, const char* caption = nullptr, DWORD ms = 30000);
+    // Its dialog with the caption, once it shows (a modal dialog shows after its start-up) and
+    // answers messages: found by its caption alone, a dialog may still be making or filling its
+    // controls. Null when the program ends first or after ms.
+    HWND Dialog(const char* caption, DWORD ms = 30000);
     // Its exit code once it has ended; -1 after ms, when it is ended by force.
     int ExitCode(DWORD ms = 30000);
 };

@@ -8,12 +8,6 @@ cWndList g_WndList;
 
 bool WndListMsg(MSG& m) { return g_WndList.PreTranslate(&m) != 0; }
 
-std::string WindowText(HWND hwnd) {
-    char buf[1100] = "";
-    GetWindowTextA(hwnd, buf, sizeof buf);
-    return buf;
-}
-
 void CtrlTest::SetUp() {
     ScratchTest::SetUp();
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};

@@ -3,6 +3,7 @@
 #include "common/win32/dlg_class.h"
 #include "tests/editor/controls/win32/ctrl_test_ids.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/dialog_driver.h"
 #include "tests/support/win32/process_windows.h"
 
 #include <functional>
@@ -16,7 +17,6 @@ bool WndListMsg(MSG& m);
 inline void Pump() { PumpQueued(WndListMsg); }
 // Waits until the condition holds, running messages as the editor's loop does; false after ms.
 inline bool PumpUntil(const std::function<bool()>& cond, DWORD ms = 5000) { return WaitFor(cond, ms, Pump); }
-std::string WindowText(HWND hwnd);
 
 // A dialog whose initialisation and commands the test supplies.
 class cCtrlTestDlg : public DLG_CLASS {

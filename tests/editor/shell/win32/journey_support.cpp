@@ -76,15 +76,6 @@ bool EndNoticeMissed() {
            LogHas("Report_Editor.txt", "テストプレイ中のゲーム以外からの通知を無視しました");
 }
 
-HWND cEditor::Dialog(const char* caption, DWORD ms) {
-    HWND w = nullptr;
-    WaitFor([&] {
-        w = FindWindowOf(Pid(), "#32770", [&](const std::string& c) { return c == caption; });
-        return (w && DialogSettled(w, 1000)) || Ended();
-    }, ms);
-    return w && DialogSettled(w, 1000) ? w : nullptr;
-}
-
 HWND cEditor::Stage() {
     return FindWindowOf(Pid(), "#32770", [](const std::string& c) { return c.rfind("Brenvale4", 0) == 0; });
 }

@@ -40,9 +40,6 @@ bool EndNoticeMissed();
 
 // The running editor as the user sees it: its stage window, palette windows and dialogs.
 struct cEditor : cStartedProcess {
-    // A dialog found by its caption may still be making or filling its controls: it is taken
-    // once it shows (a modal dialog shows after its start-up) and answers messages.
-    HWND Dialog(const char* caption, DWORD ms = 30000);
     // The stage window (its caption begins with the program's name).
     HWND Stage();
     HWND Palette(const char* caption);

@@ -370,11 +370,13 @@ TEST_F(StageFilesWndTest, TestPlayOfTheStageStartsTheRealGame) {
         ASSERT_NE(pid, 0u);
         HWND game = nullptr;
         ASSERT_TRUE(WaitPumping([&] { return (game = VisibleWindow(pid, "Brenvale4")) != nullptr; }));
-        // The game runs only while its window is active, as it is when a user starts it.
-        SetForegroundWindow(game);
+        // The game runs only while its window is active, as it is when a user starts it; the
+        // editor's own window may still take the front back as it settles, so it is brought to
+        // the front again until it shows the stage.
         // No question of the game's (a second copy, a missing file) gets in the way.
         std::string shown;
         EXPECT_TRUE(WaitPumping([&] {
+            if (GetForegroundWindow() != game) SetForegroundWindow(game);
             if (IsWindowVisible(game)) shown += Dominant(game) + "\n";
             return ColourShare(game, colour) > 0.5;
         })) << " want " << std::hex << colour << " shown " << shown;

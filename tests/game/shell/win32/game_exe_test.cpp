@@ -8,6 +8,7 @@
 #include "game/shell/ranking.h"
 #include "game/shell/win32/name_dlg.h"
 #include "tests/support/test_support.h"
+#include "tests/support/win32/dialog_driver.h"
 #include "tests/support/win32/process_windows.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +146,7 @@ TEST_F(GameExeTest, IniWithoutExitAsksForTheDrawModeAndTheAnswerIsKept) {
     {
         cGameProcess game;
         ASSERT_TRUE(game.Start("", SW_SHOWNORMAL));
-        HWND dlg = game.Window("#32770", "ブレンベールの冒険");
+        HWND dlg = game.Dialog("ブレンベールの冒険");
         ASSERT_TRUE(dlg != nullptr);
         EXPECT_EQ(BST_CHECKED, IsDlgButtonChecked(dlg, 1002));
         EXPECT_EQ(BST_UNCHECKED, IsDlgButtonChecked(dlg, 1004));
@@ -390,8 +391,11 @@ TEST_F(GameExeTest, ScriptedPlayThroughTheStoryAndTheChallenge) {
     HWND answered = nullptr;
     auto ended = [&] {
         if (HWND dlg = FindProcessWindow(game.pi.dwProcessId, "#32770", "保存先のファイル選択")) {
-            if (dlg != answered) Press(dlg, IDOK);
-            answered = dlg;
+            // Answered once it has finished its start-up: OK before that may find no name yet.
+            if (dlg != answered && IsWindowVisible(dlg) && FileDialogReady(dlg)) {
+                Press(dlg, IDOK);
+                answered = dlg;
+            }
             return false;
         }
         // Only the active game runs its frames.
@@ -520,7 +524,7 @@ TEST_F(GameExeTest, RankingNameIsTypedInTheDialogAndKept) {
         HWND dlg = nullptr;
         ASSERT_TRUE(WaitFor([&] {
             dlg = FindProcessWindow(game.Pid(), "#32770");
-            if (dlg && GetDlgItem(dlg, IDC_NAME_EDIT) && IsWindowVisible(dlg)) return true;
+            if (dlg && GetDlgItem(dlg, IDC_NAME_EDIT) && IsWindowVisible(dlg) && DialogSettled(dlg, 1000)) return true;
             if (game.Ended() || LogHas("を開けません")) return true;
             keepInFront();
             return false;
