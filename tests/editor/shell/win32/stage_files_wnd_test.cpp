@@ -106,6 +106,14 @@ bool ReportHas(const char* text) {
 
 class StageFilesWndTest : public ScratchTest {
 protected:
+    // What the editor said (its boxes) and logged, for a failure's message.
+    std::string Said() const {
+        std::string said;
+        for (auto& b : plat->boxes) said += "box " + b.caption + ": " + b.text + "\n";
+        for (auto& l : ReportLines()) said += "report: " + l + "\n";
+        return said;
+    }
+
     cTestPlatform* plat = nullptr;
     cEdStageWnd* wnd = nullptr;
     HWND root = nullptr;
@@ -402,7 +410,7 @@ TEST_F(StageFilesWndTest, TestPlayOfAStandinGame) {
     g_EdState.m_bStageModified = 1;
     Show();
     wnd->TestPlay(FALSE);
-    ASSERT_EQ(g_bEdTestPlay, 1);
+    ASSERT_EQ(g_bEdTestPlay, 1) << Said();
     EXPECT_TRUE(FileExists("data\\stg4\\nosender.stg4_646"));
     // A second click right after starts nothing and says nothing.
     const DWORD pid = g_dwEdGameProcessId;
@@ -416,7 +424,7 @@ TEST_F(StageFilesWndTest, TestPlayOfAStandinGame) {
 
     // The whole game: the stand-in gets no parameter and its notice is accepted.
     wnd->TestPlay(TRUE);
-    ASSERT_EQ(g_bEdTestPlay, 1);
+    ASSERT_EQ(g_bEdTestPlay, 1) << Said();
     EXPECT_TRUE(WaitPumping([] { return g_bEdTestPlay == 0; }, 20000));
     int silent = 0;
     for (auto& l : ReportLines()) silent += l.find("通知をせずに") != std::string::npos;
