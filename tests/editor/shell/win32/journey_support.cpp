@@ -12,8 +12,27 @@
 
 std::string BuiltProgram(const char* rel) { return AssetPath((std::string("..\\") + rel).c_str()); }
 
-void Press(HWND dlg, int id) { PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id)); }
-void Command(HWND wnd, int id) { PostMessageA(wnd, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+namespace {
+
+// A user reaches a window's buttons and menus only while its top-level window takes input: one
+// that has just closed a modal dialog of its own is enabled again only when that dialog's loop
+// has ended.
+void WaitUsable(HWND w) {
+    HWND top = GetAncestor(w, GA_ROOT);
+    WaitFor([&] { return !IsWindow(top) || (IsWindowEnabled(top) && DialogSettled(top, 1000)); }, 10000);
+}
+
+}  // namespace
+
+void Press(HWND dlg, int id) {
+    WaitUsable(dlg);
+    PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id));
+}
+
+void Command(HWND wnd, int id) {
+    WaitUsable(wnd);
+    PostMessageA(wnd, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
 
 std::string TextOf(HWND w) {
     char t[512] = {};
@@ -25,6 +44,16 @@ std::string Caption(HWND w) {
     char t[512] = {};
     GetWindowTextA(w, t, sizeof t);
     return t;
+}
+
+std::string ShownWindows(DWORD pid) {
+    std::string shown;
+    FindVisibleWindow([&](HWND w, DWORD p, const char* cls) {
+        if (p == pid)
+            shown += std::string(cls) + " \"" + Caption(w) + "\"" + (IsWindowEnabled(w) ? "" : " (disabled)") + "\n";
+        return false;
+    });
+    return shown;
 }
 
 HWND FindWindowOf(DWORD pid, const char* cls, const std::function<bool(const std::string&)>& caption) {
@@ -162,12 +191,18 @@ bool cView::Click(int col, int row) const {
 bool cView::Drag(int row, int from, int to) const {
     if (!Bring(stage)) return false;
     if (!Hover(from, row)) return false;
-    const std::vector<COLORREF> first = Pixels(Inside(from, row)), last = Pixels(Inside(to, row));
-    MouseButton(MOUSEEVENTF_LEFTDOWN);
-    bool ok = WaitFor([&] { return Pixels(Inside(from, row)) != first; }, 10000);
-    for (int c = from + 1; ok && c <= to; c++) ok = Hover(c, row);
+    // The pen paints the cell under the mouse at each of the editor's idle steps, which a busy
+    // machine can space out: the mouse moves on only once the cell it is on shows the new block.
+    auto paints = [&](int c) {
+        const std::vector<COLORREF> before = Pixels(Inside(c, row));
+        if (c != from && !Hover(c, row)) return false;
+        if (c == from) MouseButton(MOUSEEVENTF_LEFTDOWN);
+        return WaitFor([&] { return Pixels(Inside(c, row)) != before; }, 10000);
+    };
+    bool ok = true;
+    for (int c = from; ok && c <= to; c++) ok = paints(c);
     MouseButton(MOUSEEVENTF_LEFTUP);
-    return ok && WaitFor([&] { return Pixels(Inside(to, row)) != last; }, 10000);
+    return ok;
 }
 
 bool PutStarterProject() {

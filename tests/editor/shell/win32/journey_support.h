@@ -14,6 +14,9 @@ std::string BuiltProgram(const char* rel);
 
 // A button press or a menu command, as the control or the menu sends it.
 void Press(HWND dlg, int id);
+// The visible top-level windows of a process, one a line (class, caption, disabled), for a
+// failure's message.
+std::string ShownWindows(DWORD pid);
 void Command(HWND wnd, int id);
 
 // A window's text as the window itself gives it (a status bar: its first part).
@@ -79,7 +82,7 @@ struct cView {
     bool Hover(int col, int row) const;
     // A click with the pen on a cell; true once the cell shows the new chip.
     bool Click(int col, int row) const;
-    // A pen stroke along a row from one column to another.
+    // A pen stroke along a row from one column to another; true once each cell shows the new chip.
     bool Drag(int row, int from, int to) const;
 };
 

@@ -340,7 +340,7 @@ void KitJourneyTest::MakeEnemy(HWND stage) {
     }));
 
     Press(sheet, IDOK);
-    ASSERT_TRUE(Gone(sheet));
+    ASSERT_TRUE(Gone(sheet)) << ShownWindows(ed.Pid()) << FileText("Report_Editor.txt");
     // ファイル > コモンパレットの保存.
     Command(stage, IDM_SAVE_COMMON);
 }
