@@ -193,14 +193,13 @@ bool cView::Drag(int row, int from, int to) const {
     if (!Hover(from, row)) return false;
     // The pen paints the cell under the mouse at each of the editor's idle steps, which a busy
     // machine can space out: the mouse moves on only once the cell it is on shows the new block.
-    auto paints = [&](int c) {
-        const std::vector<COLORREF> before = Pixels(Inside(c, row));
-        if (c != from && !Hover(c, row)) return false;
-        if (c == from) MouseButton(MOUSEEVENTF_LEFTDOWN);
-        return WaitFor([&] { return Pixels(Inside(c, row)) != before; }, 10000);
-    };
     bool ok = true;
-    for (int c = from; ok && c <= to; c++) ok = paints(c);
+    for (int c = from; ok && c <= to; c++) {
+        const std::vector<COLORREF> before = Pixels(Inside(c, row));
+        if (c == from) MouseButton(MOUSEEVENTF_LEFTDOWN);
+        else ok = Hover(c, row);
+        ok = ok && WaitFor([&] { return Pixels(Inside(c, row)) != before; }, 10000);
+    }
     MouseButton(MOUSEEVENTF_LEFTUP);
     return ok;
 }

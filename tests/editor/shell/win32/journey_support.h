@@ -12,12 +12,13 @@
 // A program of the build tree (a path below it, e.g. "editor\\shell\\editor.exe").
 std::string BuiltProgram(const char* rel);
 
-// A button press or a menu command, as the control or the menu sends it.
+// A button press or a menu command, as the control or the menu sends it, once its window takes
+// input.
 void Press(HWND dlg, int id);
+void Command(HWND wnd, int id);
 // The visible top-level windows of a process, one a line (class, caption, disabled), for a
 // failure's message.
 std::string ShownWindows(DWORD pid);
-void Command(HWND wnd, int id);
 
 // A window's text as the window itself gives it (a status bar: its first part).
 std::string TextOf(HWND w);
