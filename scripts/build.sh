@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds one configuration: windows (default), native, tsan or fuzz.
-# Usage: build.sh [windows|native|tsan|fuzz]   (build trees: build/<name>)
+# Configures and builds one configuration: windows (default), native, tsan or fuzz; the whole
+# tree, or only the targets named after it (and what they need).
+# Usage: build.sh [windows|native|tsan|fuzz] [target...]   (build trees: build/<name>)
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 kind=${1:-windows}
+[ $# -gt 0 ] && shift
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
 dir="$top/build/$kind"
 case "$kind" in
   windows) args=(-DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
@@ -20,4 +24,4 @@ fi
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S "$top" -B "$dir" -G Ninja "${args[@]}" >/dev/null
 fi
-cmake --build "$dir" -j "${B4_JOBS:-$(nproc)}"
+cmake --build "$dir" -j "${B4_JOBS:-$(nproc)}" "${targets[@]}"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the Windows programs, puts them beside the starter project
-# (build/windows/starter), as the kit ships them, and starts the editor there under Wine, or with
-# "game" as the first argument the game alone. Without a display it starts a virtual one, lets
-# the program run for a while, saves a screenshot beside the program's report log and ends it.
+# Installs what is missing, builds the Windows programs (not the tests), puts them beside the
+# starter project (build/windows/starter), as the kit ships them, and starts the editor there
+# under Wine, or with "game" as the first argument the game alone. Without a display it starts
+# a virtual one, lets the program run for a while, saves a screenshot beside the program's
+# report log and ends it.
 # Usage: run.sh [editor|game] [program arguments...]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,7 +12,8 @@ case "${1:-}" in
   editor|game) which=$1; shift ;;
 esac
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh" windows
+# The programs, Vox.dll and the starter project only: the test programs are scripts/test.sh's.
+"$top/scripts/build.sh" windows editor game
 out="$top/build/windows"
 play="$out/starter"
 # The editor finds the game of a test play beside itself; both load Vox.dll from their folder.

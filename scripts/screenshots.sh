@@ -11,7 +11,7 @@ set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 dest=$(realpath -m "${1:-$top/screenshots}")
 out="$top/build/windows"
-[ -n "${B4_SHOTS_NOBUILD:-}" ] || "$top/scripts/build.sh" windows
+[ -n "${B4_SHOTS_NOBUILD:-}" ] || "$top/scripts/build.sh" windows editor game shots
 for f in editor/shell/editor.exe game/shell/game.exe game/shell/Vox.dll tools/shots/shots.exe; do
   [ -f "$out/$f" ] || { echo "screenshots.sh: $out/$f was not built" >&2; exit 1; }
 done
