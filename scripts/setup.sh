@@ -4,6 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev googletest
       mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
       wine wine64 xvfb xauth locales fonts-ipafont-gothic fonts-ipafont-mincho
+      fonts-wine  # Marlett: Wine draws the title-bar buttons with it (only recommended by wine)
       libstb-dev libvorbis-dev libogg-dev libfreetype-dev
       libgl1 libgl1-mesa-dri  # Wine's Direct3D draws through OpenGL (Mesa's software renderer)
       x11-apps x11-utils netpbm  # run.sh without a display: the wait for the window, the screenshot

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Creates the private Wine prefix once (serialised, since CTest runs programs in parallel)
-# and maps the Japanese face names of the programs to the IPA fonts installed by the set-up.
+# and maps the Japanese face names of the programs to the IPA fonts installed by the set-up;
+# Wine finds its own fonts (fonts-wine) there too.
 set -euo pipefail
 prefix=$1
 stamp=$(sha1sum "${BASH_SOURCE[0]}" | cut -c1-40)
@@ -21,6 +22,9 @@ reg=$(mktemp --suffix=.reg)
               "ＭＳ Ｐ明朝=IPAPMincho" "MS PMincho=IPAPMincho"; do
     printf '"%s"="%s"\r\n' "${pair%%=*}" "${pair#*=}"
   done
+  # Wine's own fonts (Debian's fonts-wine), Marlett among them: the title-bar buttons are drawn
+  # with it. Debian's Wine does not look in that folder by itself.
+  printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts]\r\n"Path"="Z:\\\\usr\\\\share\\\\wine\\\\fonts"\r\n'
   # No window manager runs on the test display: unmanaged windows are not waited for (two
   # seconds each) when they are hidden or destroyed.
   printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n'

@@ -1,6 +1,11 @@
-// Window base: binding to the window, layout, placement, commands, mouse state.
+// Window base: binding to the window, layout, placement, commands, mouse state; the title-bar
+// buttons.
 #include "tests/common/bmp_builder.h"
 #include "tests/common/win32/win_fixture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -299,4 +304,55 @@ TEST_F(WinTest, CentreOnTheDesktop) {
     EXPECT_EQ(pos[1], (d.bottom - 100) / 2);
     EXPECT_EQ(w.m_nX, pos[0]);
     DestroyWindow(h);
+}
+
+// Title bars: the minimise, maximise and close buttons are drawn with the Marlett symbol font;
+// without it the system draws the letters that stand for the symbols ("0", "1", "r").
+TEST_F(WinTest, CaptionButtonsShowTheirSymbols) {
+    HDC screen = GetDC(nullptr);
+    LOGFONTA lf = {};
+    lf.lfCharSet = DEFAULT_CHARSET;
+    strcpy(lf.lfFaceName, "Marlett");
+    bool found = false;
+    EnumFontFamiliesExA(
+        screen, &lf,
+        [](const LOGFONTA* f, const TEXTMETRICA*, DWORD, LPARAM p) -> int {
+            if (!strcmp(f->lfFaceName, "Marlett")) *(bool*)p = true;
+            return 1;
+        },
+        (LPARAM)&found, 0);
+    EXPECT_TRUE(found) << "no font family Marlett";
+
+    // The close button's cross is the same mirrored left to right; the letter r is not.
+    const int size = 32, edge = 3;
+    HDC dc = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bmp, nullptr);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    RECT r = {0, 0, size, size};
+    EXPECT_TRUE(DrawFrameControl(dc, &r, DFC_CAPTION, DFCS_CAPTIONCLOSE));
+    GdiFlush();
+    const COLORREF text = GetSysColor(COLOR_BTNTEXT);
+    const uint32_t ink = (uint32_t)GetRValue(text) << 16 | (uint32_t)GetGValue(text) << 8 | GetBValue(text);
+    auto inked = [&](int x, int y) { return (((const uint32_t*)bits)[y * size + x] & 0xFFFFFF) == ink; };
+    int left = size, right = -1, count = 0, mirrored = 0;
+    for (int y = edge; y < size - edge; y++)
+        for (int x = edge; x < size - edge; x++)
+            if (inked(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                count++;
+            }
+    for (int y = edge; y < size - edge; y++)
+        for (int x = edge; x < size - edge; x++)
+            if (inked(x, y) && inked(left + right - x, y)) mirrored++;
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    EXPECT_GT(count, 10) << "no glyph on the close button";
+    EXPECT_GE(mirrored * 10, count * 9) << mirrored << " of " << count << " dots mirrored";
 }
