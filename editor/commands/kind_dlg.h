@@ -14,13 +14,14 @@ public:
     int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
 };
 
-// The base of a kind's dialog: OK (1000) stores the bound controls, Cancel (1001) changes
+// The base of a kind's dialog: OK (1000) stores the bound controls, Cancel (1001) and Esc change
 // nothing, and the kind's rules re-run after each change.
 class cEdKindDlg : public cEdContextDlg {
 public:
     cEdKindDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_CONTEXT& context, cWndList* list,
                CTRL_CLASS* place, BOOL center);
 
+    int MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) override;
     void OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override {}
     virtual void UpdateControls() {}

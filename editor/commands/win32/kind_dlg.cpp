@@ -20,6 +20,16 @@ cEdKindDlg::cEdKindDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_C
     m_Context = context;
 }
 
+int cEdKindDlg::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    // Esc reaches the dialog as IDCANCEL: it goes the way of the キャンセル button, so that every
+    // kind (and whatever it does on cancel, such as stopping a preview) sees one cancel.
+    if (msg == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+        wParam = MAKEWPARAM(1001, BN_CLICKED);
+        lParam = (LPARAM)GetDlgItem(hwnd, 1001);
+    }
+    return cEdContextDlg::MsgProc(hwnd, msg, wParam, lParam);
+}
+
 void cEdKindDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     DLG_CLASS::OnCommand(wParam, lParam);
     switch (LOWORD(wParam)) {

@@ -96,6 +96,15 @@ bool ClickControl(HWND ctrl) {
     return ClickControlAt(ctrl, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
+bool PressKeyIn(HWND dlg, WORD vk) {
+    if (!WaitFor([&] { return GetForegroundWindow() == dlg; }, 5000)) return false;
+    INPUT key[2] = {};
+    key[0].type = key[1].type = INPUT_KEYBOARD;
+    key[0].ki.wVk = key[1].ki.wVk = vk;
+    key[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    return SendInput(2, key, sizeof(INPUT)) == 2;
+}
+
 void PressButton(HWND dlg, int id) {
     PostMessageA(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id));
 }

@@ -29,6 +29,9 @@ bool TypeFileName(HWND dlg, const std::string& text);
 std::string TreeSelection(HWND dlg);
 // Presses a button of the dialog as a click does.
 void PressButton(HWND dlg, int id);
+// A real key press and release, once the dialog has come to the front; false when it does not.
+// Safe from a thread other than the dialog's.
+bool PressKeyIn(HWND dlg, WORD vk);
 // A real left click at a screen point of a control, once its dialog has come to the front and
 // the pointer has arrived there; false when the control cannot take it. Safe from a thread
 // other than the dialog's.

@@ -1,6 +1,6 @@
 // The wait, facing-change, jump, sound-effect and music dialogs under Wine, opened through the
-// palette as a flow page opens them: what a new command starts with, OK storing and Cancel
-// storing nothing, and the sound and music previews.
+// palette as a flow page opens them: what a new command starts with, OK storing and Cancel or
+// Esc storing nothing, and the sound and music previews.
 #include "common/win32/mci_sound.h"
 #include "editor/commands/app/cmd_basic_res.h"
 #include "editor/commands/app/commands_res.h"
@@ -127,7 +127,7 @@ struct EditRow {
     std::function<void(cEdCommand&)> expect;  // applied to the command as it was
 };
 
-TEST_F(CmdBasicDlgTest, OkStoresWhatTheUserChangedAndCancelStoresNothing) {
+TEST_F(CmdBasicDlgTest, OkStoresWhatTheUserChangedAndCancelOrEscStoresNothing) {
     const EditRow rows[] = {
         {__LINE__, "ウエイト", [] { return Existing(1, {}); },
          [](HWND h) {
@@ -175,12 +175,14 @@ TEST_F(CmdBasicDlgTest, OkStoresWhatTheUserChangedAndCancelStoresNothing) {
     };
     for (const EditRow& row : rows) {
         SCOPED_ROW_AT(row.line, row.caption);
-        for (int button : {1001, 1000}) {
+        // キャンセル, Esc (the dialog manager's IDCANCEL) and OK.
+        for (int button : {1001, IDCANCEL, 1000}) {
             cEdCommand cmd = row.make();
             cEdCommand want = cmd;
             if (button == 1000) row.expect(want);
             const int r = Run(cmd, 0, row.caption, [&](HWND h) {
                 row.change(h);
+                if (button == IDCANCEL) return PressKeyIn(h, VK_ESCAPE);
                 PressButton(h, button);
                 return true;
             });

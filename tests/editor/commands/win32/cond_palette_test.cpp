@@ -167,7 +167,7 @@ TEST_F(CondPaletteTest, ANewConditionOpensOnItsKindsDefaults) {
     }
 }
 
-TEST_F(CondPaletteTest, OkStoresTheControlsAndCancelStoresNothing) {
+TEST_F(CondPaletteTest, OkStoresTheControlsAndCancelOrEscStoresNothing) {
     struct Row {
         int line;
         cEdCondition cond;
@@ -204,12 +204,13 @@ TEST_F(CondPaletteTest, OkStoresTheControlsAndCancelStoresNothing) {
          [](cEdCondition& c) { c.m_nAxis = 6; c.m_nValue = 40; c.m_nCompare = 1; }},
     };
     for (const Row& r : rows) {
-        for (int button : {1001, 1000}) {
+        // キャンセル, Esc (the dialog manager's IDCANCEL) and OK.
+        for (int button : {1001, IDCANCEL, 1000}) {
             SCOPED_ROW_AT(r.line, button);
             cEdCondition cond = r.cond;
             cDialogDriver kind(kCaption[r.cond.m_nKind], [&](HWND d) {
                 r.edit(d);
-                return ClickId(d, button);
+                return button == IDCANCEL ? PressKeyIn(d, VK_ESCAPE) : ClickId(d, button);
             });
             const int result = Run(cond, 0);
             kind.Join();
