@@ -419,19 +419,29 @@ BOOL cWndList::PreTranslate(MSG* msg) {
                 return TRUE;
         }
     }
-    // A sheet the user has closed has no current page: destroy it and free it through its owner.
-    for (const SHEETENTRY& e : m_lSheet) {
-        if (!e.lpSheet->m_hSheet || SendMessageA(e.lpSheet->m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) continue;
-        SHEETENTRY closed = e;
-        closed.lpSheet->Destroy(0);
-        closed.Delete(closed.lpSlot);  // its destructor removes the entry
-        return TRUE;
-    }
     for (WND_CLASS* w : m_lWnd)
         if (w->m_hWnd && IsDialogMessageA(w->m_hWnd, msg)) return TRUE;
     for (const SHEETENTRY& e : m_lSheet)
         if (e.lpSheet->m_hSheet && SendMessageA(e.lpSheet->m_hSheet, PSM_ISDIALOGMESSAGE, 0, (LPARAM)msg)) return TRUE;
     return FALSE;
+}
+
+BOOL cWndList::DestroyClosedSheets() {
+    // A sheet the user has closed has no current page: destroy it and free it through its owner.
+    // Each deletion removes its entry (and may close others), so the walk starts over after it.
+    BOOL any = FALSE;
+    for (bool again = true; again;) {
+        again = false;
+        for (const SHEETENTRY& e : m_lSheet) {
+            if (!e.lpSheet->m_hSheet || SendMessageA(e.lpSheet->m_hSheet, PSM_GETCURRENTPAGEHWND, 0, 0)) continue;
+            SHEETENTRY closed = e;
+            closed.lpSheet->Destroy(0);
+            closed.Delete(closed.lpSlot);  // its destructor removes the entry
+            any = again = true;
+            break;
+        }
+    }
+    return any;
 }
 
 void cWndList::ShowAll(BOOL show) {

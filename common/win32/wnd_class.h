@@ -164,7 +164,13 @@ public:
     cList<WND_CLASS*> m_lWnd;
     cList<SHEETENTRY> m_lSheet;
 
+    // Accelerators and dialog keys of the registered windows and sheets; TRUE when it took the
+    // message (the caller then neither translates nor dispatches it).
     BOOL PreTranslate(MSG* msg);
+    // Destroys every registered sheet that OK, キャンセル or its close box ended, and frees it
+    // through its owner's slot. The message loop calls it after each message and before it
+    // waits, so that a closed sheet goes at once; TRUE when one went.
+    BOOL DestroyClosedSheets();
     void ShowAll(BOOL show);
     void EnableAll(BOOL enable);
 

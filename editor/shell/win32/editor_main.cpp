@@ -179,10 +179,12 @@ int RunMessageLoop() {
                 ExitApp();
                 return (int)msg.wParam;
             }
-            if (g_WndList.PreTranslate(&msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        } else if (g_bAppActive) {
+            HandleMessage(msg);
+            continue;
+        }
+        // A sheet closed by a message sent to this thread goes before the loop waits.
+        g_WndList.DestroyClosedSheets();
+        if (g_bAppActive) {
             if (!IdleProc()) {
                 ExitApp();
                 return 0;
@@ -191,6 +193,15 @@ int RunMessageLoop() {
             WaitMessage();
         }
     }
+}
+
+void HandleMessage(MSG& msg) {
+    if (!g_WndList.PreTranslate(&msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    // A sheet this message ended goes now: it would stay on the screen until the next message.
+    g_WndList.DestroyClosedSheets();
 }
 
 int IdleProc() {

@@ -26,5 +26,8 @@ int IdleProc();
 int IdleStep();
 // The message loop; its result is the exit code.
 int RunMessageLoop();
+// One message of the loop (not WM_QUIT): the window list's accelerators and dialog keys, else
+// translated and dispatched; then the sheets it closed are destroyed.
+void HandleMessage(MSG& msg);
 int LoadProject();
 int LoadLastStage(const char* path);

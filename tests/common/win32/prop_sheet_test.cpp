@@ -73,6 +73,8 @@ TEST_F(PropSheetTest, ClosingClearsTheOwnersSlot) {
         {"OK button", PSM_PRESSBUTTON, PSBTN_OK, 0},
         {"close box", WM_SYSCOMMAND, SC_CLOSE, 0},
     };
+    // The pre-translation alone, without the loop's look for closed sheets.
+    auto preTranslate = [](MSG& m) { return g_WndList.PreTranslate(&m) != 0; };
     for (auto& c : cases) {
         SCOPED_ROW(c.name);
         cTestFrame::s_nDeleted = 0;
@@ -82,19 +84,42 @@ TEST_F(PropSheetTest, ClosingClearsTheOwnersSlot) {
         ASSERT_NE(sheet, nullptr);
         ASSERT_EQ(g_WndList.m_lSheet.size(), 1u);
         EXPECT_TRUE(PumpIdle(WndListMsg));
+        EXPECT_FALSE(g_WndList.DestroyClosedSheets());
         EXPECT_NE(frame, nullptr);  // open sheets stay
         PostMessageA(sheet, c.msg, c.wParam, c.lParam);
-        // The loop deletes a closed frame on its next message.
-        EXPECT_TRUE(PumpUntil([&] {
-            PostMessageA(g_hwnd, WM_NULL, 0, 0);
-            return frame == nullptr;
-        }));
+        EXPECT_TRUE(PumpIdle(preTranslate));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0), 0);
+        // A message after the close is the window's, not taken for the closed sheet.
+        MSG next = {g_hwnd, WM_NULL, 0, 0};
+        EXPECT_FALSE(g_WndList.PreTranslate(&next));
+        // The loop's look after a message (or before it waits) deletes the frame, once.
+        EXPECT_TRUE(g_WndList.DestroyClosedSheets());
+        EXPECT_EQ(frame, nullptr);
+        EXPECT_FALSE(g_WndList.DestroyClosedSheets());
         EXPECT_EQ(cTestFrame::s_nDeleted, 1);
         EXPECT_FALSE(IsWindow(sheet));
         EXPECT_TRUE(g_WndList.m_lSheet.empty());
         EXPECT_TRUE(g_WndList.m_lWnd.empty());  // the pages left the registry with the frame
         SafeDelete(frame);
     }
+    // Two sheets closed by one message go together; an open one stays.
+    cTestFrame::s_nDeleted = 0;
+    cTestFrame *a = nullptr, *b = nullptr, *open = nullptr;
+    a = new cTestFrame(&m_Main, &a);
+    b = new cTestFrame(&m_Main, &b);
+    open = new cTestFrame(&m_Main, &open);
+    SendMessageA(a->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
+    SendMessageA(b->m_hSheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+    EXPECT_TRUE(PumpIdle(preTranslate));
+    EXPECT_TRUE(g_WndList.DestroyClosedSheets());
+    EXPECT_EQ(a, nullptr);
+    EXPECT_EQ(b, nullptr);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(cTestFrame::s_nDeleted, 2);
+    EXPECT_EQ(g_WndList.m_lSheet.size(), 1u);
+    open->Destroy(0);
+    SafeDelete(open);
 }
 
 TEST_F(PropSheetTest, FrameWithoutItsEntryReportsIt) {

@@ -11,7 +11,8 @@
 
 extern HWND g_hwnd;
 
-// The editor loop's first look at a message: the registered windows take their dialog keys.
+// The editor loop's look at a message: a sheet closed by the message before goes, and the
+// registered windows take their accelerators and dialog keys.
 bool WndListMsg(MSG& m);
 // Runs the messages waiting now, as the editor's loop does.
 inline void Pump() { PumpQueued(WndListMsg); }

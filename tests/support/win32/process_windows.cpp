@@ -80,8 +80,7 @@ bool PumpIdle(const MsgFilter& filter, DWORD ms) {
         }
         if (back && !ran) return true;
         if (GetTickCount() - start > ms) return false;
-        // The filter (a loop's next message closing a sheet) or a modal loop run by a message
-        // may have taken it.
+        // The filter or a modal loop run by a message may have taken it.
         if (!back) PostThreadMessageA(thread, sentinel, 0, 0);
     }
 }

@@ -19,7 +19,7 @@ using MsgFilter = std::function<bool(MSG&)>;
 // Runs the messages waiting in this thread's queue now, as a program's loop does; never waits.
 void PumpQueued(const MsgFilter& filter = nullptr);
 // Runs this thread's messages until the queue is empty and a message posted to the thread behind
-// them has come back (offered to the filter too, as a loop's next message): what was queued
+// them has come back (offered to the filter too, as any message of a loop): what was queued
 // before has run. False after ms.
 bool PumpIdle(const MsgFilter& filter = nullptr, DWORD ms = 5000);
 // Waits until the condition holds, dispatching this thread's messages (through pump when given,

@@ -408,9 +408,7 @@ bool RunQueued() {
     MSG m;
     while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
         any = true;
-        if (g_WndList.PreTranslate(&m)) continue;
-        TranslateMessage(&m);
-        DispatchMessageA(&m);
+        HandleMessage(m);
     }
     if (any && g_bAppActive) IdleStep();
     return any;

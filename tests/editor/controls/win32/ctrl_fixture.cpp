@@ -6,7 +6,12 @@
 // The editor defines the window list among its globals; the tests have their own.
 cWndList g_WndList;
 
-bool WndListMsg(MSG& m) { return g_WndList.PreTranslate(&m) != 0; }
+// As the editor's loop: a sheet the last message closed goes (the loop destroys it right after
+// that message), then the accelerators and dialog keys.
+bool WndListMsg(MSG& m) {
+    g_WndList.DestroyClosedSheets();
+    return g_WndList.PreTranslate(&m) != 0;
+}
 
 void CtrlTest::SetUp() {
     ScratchTest::SetUp();

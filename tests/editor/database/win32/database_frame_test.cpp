@@ -154,7 +154,7 @@ protected:
         SendMessageA(wnd->m_lpDatabaseFrame->m_hSheet, PSM_PRESSBUTTON, button, 0);
         EXPECT_TRUE(PumpSettled(false));
     }
-    // The loop's next message finds the closed sheet and deletes the window.
+    // The loop deletes the closed sheet's window after the message that closed it, or before it waits.
     bool Closed() {
         return PumpUntil([&] {
             PostMessageA(main, WM_NULL, 0, 0);

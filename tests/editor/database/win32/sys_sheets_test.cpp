@@ -111,7 +111,7 @@ protected:
         SendMessageA(f->m_hSheet, PSM_PRESSBUTTON, button, 0);
         EXPECT_TRUE(PumpSettled(false));
     }
-    // OK or Cancel ended the sheet: the window list deletes it on the loop's next message.
+    // OK or Cancel ended the sheet: the window list deletes it once the loop has handled that.
     bool Closed() {
         return PumpUntil([&] { return g_WndList.m_lSheet.size() == m_nSheetsBefore; }, false);
     }

@@ -17,6 +17,7 @@
 #include "editor/shell/app/stage_wnd_res.h"
 #include "editor/shell/palette_wnd.h"
 #include "editor/shell/stage_wnd.h"
+#include "editor/shell/win32/editor_main.h"
 #include "tests/editor/shell/win32/editor_wnd_test.h"
 #include "tests/editor/shell/win32/wnd_input.h"
 #include "tests/support/test_support.h"
@@ -64,15 +65,6 @@ bool ClickFromDriver(HWND ctrl) {
     click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     return SendInput(2, click, sizeof(INPUT)) == 2;
-}
-// A real key press and release from a driver's thread, once the dialog is in front.
-bool PressKeyFromDriver(HWND dlg, WORD vk) {
-    if (!WaitFor([&] { return GetForegroundWindow() == dlg; }, 5000)) return false;
-    INPUT key[2] = {};
-    key[0].type = key[1].type = INPUT_KEYBOARD;
-    key[0].ki.wVk = key[1].ki.wVk = vk;
-    key[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    return SendInput(2, key, sizeof(INPUT)) == 2;
 }
 
 class EntryFrameTest : public EditorWndTest {
@@ -178,7 +170,7 @@ protected:
     // Closes the character sheet with a click on its OK or Cancel button.
     bool CloseChara(int id) {
         if (!CharaFrame() || !Click(GetDlgItem(CharaFrame()->m_hSheet, id))) return false;
-        PumpSettled(false);  // the editor's loop frees a closed sheet at its next message
+        PumpSettled(false);  // the editor's loop frees a closed sheet right after the message
         return PumpUntil([&] { return CharaFrame() == nullptr; }, false) && PumpSettled(false);
     }
 
@@ -194,8 +186,8 @@ protected:
         if (w) GetWindowRect(w, &r);
         return Click(w, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     }
-    // A real click on a window at a screen point.
-    bool Click(HWND w, POINT pt) {
+    // The real pointer on a window at a screen point, its window in front.
+    bool PointAt(HWND w, POINT pt) {
         if (!w || !TakeFocus(GetAncestor(w, GA_ROOT), nullptr, WndListMsg)) return false;
         SetCursorPos(pt.x, pt.y);
         // The move has reached the window under the cursor before the button goes down.
@@ -204,7 +196,11 @@ protected:
             GetCursorPos(&c);
             return c.x == pt.x && c.y == pt.y && WindowFromPoint(c) == w;
         }, false);
-        return at && PumpSettled(false) && SendMouse(MOUSEEVENTF_LEFTDOWN, false) && SendMouse(MOUSEEVENTF_LEFTUP, false);
+        return at && PumpSettled(false);
+    }
+    // A real click on a window at a screen point.
+    bool Click(HWND w, POINT pt) {
+        return PointAt(w, pt) && SendMouse(MOUSEEVENTF_LEFTDOWN, false) && SendMouse(MOUSEEVENTF_LEFTUP, false);
     }
     // Types a letter at the end of the block name.
     bool TypeIntoName(WORD vk) {
@@ -219,7 +215,7 @@ protected:
         HWND button = GetDlgItem(Frame()->m_hSheet, id);
         EXPECT_TRUE(button && IsWindowEnabled(button)) << id;
         EXPECT_TRUE(Click(button)) << id;
-        PumpSettled(false);  // the editor's loop frees a closed sheet at its next message
+        PumpSettled(false);  // the editor's loop frees a closed sheet right after the message
         return PumpUntil([&] { return Frame() == nullptr; }, false) && PumpSettled(false);
     }
     // Esc in the sheet, as the keyboard cancels it.
@@ -227,7 +223,7 @@ protected:
         if (!Frame() || !TakeFocus(Frame()->m_hSheet, Item(IDC_EP_NAME), WndListMsg)) return false;
         PressKey(VK_ESCAPE, false, false);
         PressKey(VK_ESCAPE, true, false);
-        PumpSettled(false);  // the editor's loop frees a closed sheet at its next message
+        PumpSettled(false);  // the editor's loop frees a closed sheet right after the message
         return PumpUntil([&] { return Frame() == nullptr; }, false) && PumpSettled(false);
     }
     std::string EntryLabel() {
@@ -347,7 +343,7 @@ TEST_F(EntryFrameTest, ConditionListRefusesDistanceConditionsAndCancelledInserts
         bool distanceEnabled = true;
         cDialogDriver palette("条件", [&](HWND d) {
             distanceEnabled = IsWindowEnabled(GetDlgItem(d, IDC_COND_BUTTON_1 + 6)) != 0;
-            return PressKeyFromDriver(d, VK_ESCAPE);
+            return PressKeyIn(d, VK_ESCAPE);
         });
         ASSERT_TRUE(Click(Item(IDC_EP_COND_INSERT)));
         palette.Join();
@@ -402,6 +398,76 @@ TEST_F(EntryFrameTest, CharaBasicPagePlayerRulesThenOkOrCancel) {
         EXPECT_EQ(g_EdState.m_bStageModified != 0, button == IDOK);
         EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
     }
+}
+
+namespace {
+
+// The characters this thread's loop took from its queue, with their windows.
+std::vector<std::pair<HWND, WPARAM>> s_vChars;
+LRESULT CALLBACK RecordChars(int code, WPARAM wParam, LPARAM lParam) {
+    const MSG* m = (const MSG*)lParam;
+    if (code == HC_ACTION && wParam == PM_REMOVE && m->message == WM_CHAR) s_vChars.emplace_back(m->hwnd, m->wParam);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+// The editor's own loop after a click on the character sheet's キャンセル: the sheet goes as soon
+// as the click is handled (a still mouse sends nothing more), and a key pressed right after the
+// click reaches the window that has the focus once the sheet is gone.
+TEST_F(EntryFrameTest, ACancelledSheetGoesAtOnceAndTheNextKeyArrives) {
+    HWND sheet = nullptr;
+    bool released = false, goneAtRelease = false;
+    // The queued messages only, each as the editor's loop handles it (no idle step).
+    auto loop = [&] {
+        MSG m;
+        while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+            HandleMessage(m);
+            if (m.message == WM_LBUTTONUP && !released) {
+                released = true;
+                goneAtRelease = !IsWindow(sheet);
+            }
+        }
+    };
+    // The button goes down under the test's pump; its release is left to the editor's loop.
+    auto pressCancel = [&] {
+        HWND cancel = GetDlgItem(sheet, IDCANCEL);
+        RECT r = {};
+        GetWindowRect(cancel, &r);
+        if (!PointAt(cancel, {(r.left + r.right) / 2, (r.top + r.bottom) / 2}) ||
+            !SendMouse(MOUSEEVENTF_LEFTDOWN, false))
+            return false;
+        released = goneAtRelease = false;
+        INPUT up = {};
+        up.type = INPUT_MOUSE;
+        up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        return SendInput(1, &up, sizeof up) == 1;
+    };
+    ASSERT_TRUE(OpenStageChara(1));
+    sheet = CharaFrame()->m_hSheet;
+    ASSERT_TRUE(pressCancel());
+    ASSERT_TRUE(WaitFor([&] { return released; }, 3000, loop));
+    EXPECT_TRUE(goneAtRelease) << "the sheet stayed after the click that closed it";
+    EXPECT_EQ(CharaFrame(), nullptr);
+
+    ASSERT_TRUE(PumpSettled(false));
+    ASSERT_TRUE(OpenStageChara(1));
+    sheet = CharaFrame()->m_hSheet;
+    s_vChars.clear();
+    HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, RecordChars, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    ASSERT_TRUE(pressCancel());
+    SendKey('X', false);
+    SendKey('X', true);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(sheet) && !s_vChars.empty(); }, 3000, loop))
+        << "sheet " << (IsWindow(sheet) ? "open" : "gone") << ", " << s_vChars.size() << " characters";
+    UnhookWindowsHookEx(hook);
+    if (!s_vChars.empty()) {
+        EXPECT_EQ(s_vChars[0].first, GetFocus());
+        EXPECT_TRUE(s_vChars[0].second == 'x' || s_vChars[0].second == 'X') << s_vChars[0].second;
+    }
+    EXPECT_EQ(CharaFrame(), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(wnd->m_hWnd));
 }
 
 TEST_F(EntryFrameTest, APlacedCharaKeepsItsOperation) {

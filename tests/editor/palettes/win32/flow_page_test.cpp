@@ -150,7 +150,7 @@ protected:
     }
     bool Close(int id) {
         if (!Frame() || !Click(GetDlgItem(Frame()->m_hSheet, id))) return false;
-        PumpSettled(false);  // the editor's loop frees a closed sheet at its next message
+        PumpSettled(false);  // the editor's loop frees a closed sheet right after the message
         return PumpUntil([&] { return Frame() == nullptr; }, false) && PumpSettled(false);
     }
     bool Click(HWND w) {

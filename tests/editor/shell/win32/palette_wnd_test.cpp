@@ -286,7 +286,7 @@ TEST_F(PaletteWndTest, RealClicksPickTheBrushAndOpenTheEntryEditor) {
     ASSERT_TRUE(common->m_lpBlockFrame && common->m_lpBlockFrame->m_hSheet);
     EXPECT_FALSE(IsWindowEnabled(common->m_hWnd));
     PostMessageA(common->m_lpBlockFrame->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    PumpSettled(false);  // the editor's loop frees the closed sheet at its next message
+    PumpSettled(false);  // the editor's loop frees the closed sheet right after the message
     EXPECT_TRUE(PumpUntil([&] { return common->m_lpBlockFrame == nullptr; }, false));
     EXPECT_TRUE(IsWindowEnabled(common->m_hWnd));  // enabled again as the editor closed
 

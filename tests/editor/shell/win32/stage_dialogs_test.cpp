@@ -137,8 +137,8 @@ protected:
         }, false)) << "page " << n;
         return CurrentPage(f);
     }
-    // Presses a button of the sheet; what it queued has run (a closed sheet is gone on the
-    // loop's next message).
+    // Presses a button of the sheet; what it queued has run (a closed sheet is gone once the
+    // loop has handled that).
     void Press(cEdStageSettingFrame* f, int button) {
         SendMessageA(f->m_hSheet, PSM_PRESSBUTTON, button, 0);
         EXPECT_TRUE(PumpSettled(false));

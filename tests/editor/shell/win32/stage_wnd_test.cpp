@@ -294,7 +294,7 @@ TEST_F(StageWndTest, RightDoubleClickOpensTheEditorOfTheObjectBelow) {
     cEdPaletteWnd* plt = wnd->m_lpStageCharaPlt;
     ASSERT_TRUE(plt && plt->m_lpCharaFrame && plt->m_lpCharaFrame->m_hSheet);
     PostMessageA(plt->m_lpCharaFrame->m_hSheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
-    PumpSettled(false);  // the editor's loop frees the closed sheet at its next message
+    PumpSettled(false);  // the editor's loop frees the closed sheet right after the message
     EXPECT_TRUE(PumpUntil([&] { return plt->m_lpCharaFrame == nullptr; }, false));
     EXPECT_EQ(g_EdState.m_nLayer, 0);  // back on the block layer once the editor closed
 }

@@ -10,7 +10,12 @@
 
 #include <commctrl.h>
 
-bool WndListMsg(MSG& m) { return g_WndList.PreTranslate(&m) != 0; }
+// As the editor's loop: a sheet the last message closed goes (the loop destroys it right after
+// that message), then the accelerators and dialog keys.
+bool WndListMsg(MSG& m) {
+    g_WndList.DestroyClosedSheets();
+    return g_WndList.PreTranslate(&m) != 0;
+}
 
 namespace {
 
@@ -23,6 +28,7 @@ void UpdateAll(bool bUpdate) {
 
 void PumpMessages(bool bUpdate) {
     PumpQueued(WndListMsg);
+    g_WndList.DestroyClosedSheets();  // as the editor's loop does before it waits
     UpdateAll(bUpdate);
 }
 
@@ -31,7 +37,8 @@ bool PumpUntil(const std::function<bool()>& cond, bool bUpdate, DWORD ms) {
 }
 
 bool PumpSettled(bool bUpdate) {
-    const bool idle = PumpIdle(WndListMsg);
+    bool idle = PumpIdle(WndListMsg);
+    if (g_WndList.DestroyClosedSheets()) idle = PumpIdle(WndListMsg) && idle;
     UpdateAll(bUpdate);
     return idle;
 }
