@@ -20,7 +20,7 @@ done
 proj="$out/shots-project"
 rm -rf "$proj"
 cp -r "$out/starter" "$proj"
-rm -rf "$proj"/{data,user_data,e_data} "$proj"/*.txt "$proj"/*.png "$proj"/*.exe "$proj"/*.dll
+rm -rf "$proj"/{data,user_data} "$proj"/*.txt "$proj"/*.png "$proj"/*.exe "$proj"/*.dll
 cp -r "$proj/default" "$proj/data"
 for f in editor/shell/editor.exe game/shell/game.exe game/shell/Vox.dll tools/shots/shots.exe; do
   cp "$out/$f" "$proj/"
