@@ -4,13 +4,6 @@
 // The programs define the window list among their globals; the tests have their own.
 cWndList g_WndList;
 
-// As the editor's loop: a sheet the last message closed goes (the loop destroys it right after
-// that message), then the accelerators and dialog keys.
-bool WndListMsg(MSG& m) {
-    g_WndList.DestroyClosedSheets();
-    return g_WndList.PreTranslate(&m) != 0;
-}
-
 HWND cTestWnd::CreateTop(const char* title, DWORD style, int x, int y, int w, int h) {
     static ATOM atom = 0;
     if (!atom) {

@@ -6,13 +6,6 @@
 // The editor defines the window list among its globals; the tests have their own.
 cWndList g_WndList;
 
-// As the editor's loop: a sheet the last message closed goes (the loop destroys it right after
-// that message), then the accelerators and dialog keys.
-bool WndListMsg(MSG& m) {
-    g_WndList.DestroyClosedSheets();
-    return g_WndList.PreTranslate(&m) != 0;
-}
-
 void CtrlTest::SetUp() {
     ScratchTest::SetUp();
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};

@@ -5,15 +5,13 @@
 #include "tests/support/test_support.h"
 #include "tests/support/win32/dialog_driver.h"
 #include "tests/support/win32/process_windows.h"
+#include "tests/support/win32/wnd_list_filter.h"
 
 #include <functional>
 #include <string>
 
 extern HWND g_hwnd;
 
-// The editor loop's look at a message: a sheet closed by the message before goes, and the
-// registered windows take their accelerators and dialog keys.
-bool WndListMsg(MSG& m);
 // Runs the messages waiting now, as the editor's loop does.
 inline void Pump() { PumpQueued(WndListMsg); }
 // Waits until the condition holds, running messages as the editor's loop does; false after ms.

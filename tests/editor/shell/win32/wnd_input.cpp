@@ -10,13 +10,6 @@
 
 #include <commctrl.h>
 
-// As the editor's loop: a sheet the last message closed goes (the loop destroys it right after
-// that message), then the accelerators and dialog keys.
-bool WndListMsg(MSG& m) {
-    g_WndList.DestroyClosedSheets();
-    return g_WndList.PreTranslate(&m) != 0;
-}
-
 namespace {
 
 void UpdateAll(bool bUpdate) {

@@ -2,6 +2,7 @@
 // window tests.
 #pragma once
 #include "tests/support/win32/process_windows.h"
+#include "tests/support/win32/wnd_list_filter.h"
 
 #include <windows.h>
 
@@ -9,9 +10,6 @@
 
 class cEdStageWnd;
 
-// The editor loop's look at a message: a sheet closed by the message before goes, and the
-// registered windows take their accelerators and dialog keys.
-bool WndListMsg(MSG& m);
 // Runs the messages waiting now, as the editor's loop does; with bUpdate each window's Update step
 // runs too, as the editor's idle loop runs it (the tools poll the mouse there).
 void PumpMessages(bool bUpdate);
