@@ -2,8 +2,8 @@
 # Installs what is missing, builds the Windows programs (not the tests), puts them beside the
 # starter project (build/windows/starter), as the kit ships them, and starts the editor there
 # under Wine, or with "game" as the first argument the game alone. Without a display it starts
-# a virtual one, lets the program run for a while, saves a screenshot beside the program's
-# report log and ends it.
+# a virtual one (no window manager: Wine handles the windows itself), lets the program run for a
+# while, saves a screenshot beside the program's report log and ends it.
 # Usage: run.sh [editor|game] [program arguments...]
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -31,8 +31,10 @@ log=Report_Game.txt
 [ "$which" = editor ] && log=Report_Editor.txt
 cd "$play"
 if [ -n "${DISPLAY:-}" ]; then
-  # Both programs offer to make data\ from default\ when it is missing.
-  exec "$top/scripts/wine-run.sh" "$prog" "$@"
+  # A user's display: its window manager places the windows and gives each new one the
+  # keyboard (a test play's game too), in a Wine prefix of its own. Both programs offer to
+  # make data\ from default\ when it is missing.
+  exec "$top/scripts/wine-run.sh" --desktop "$prog" "$@"
 fi
 
 disp=:$((90 + RANDOM % 100))
@@ -50,7 +52,6 @@ if [ ! -d data ]; then
 fi
 # A new Wine prefix takes most of a minute to make: it is made before the program starts, and
 # the seconds count from the moment the program's window shows.
-[ -f "$B4_WINEPREFIX/.b4-ready" ] || echo "run.sh: preparing the Wine prefix $B4_WINEPREFIX"
 "$top/scripts/wine-prefix.sh" "$B4_WINEPREFIX"
 "$top/scripts/wine-run.sh" "$prog" "$@" &
 gpid=$!

@@ -8,6 +8,7 @@ pkgs=(cmake ninja-build g++ clang libclang-rt-14-dev googletest
       libstb-dev libvorbis-dev libogg-dev libfreetype-dev
       libgl1 libgl1-mesa-dri  # Wine's Direct3D draws through OpenGL (Mesa's software renderer)
       x11-apps x11-utils netpbm  # run.sh without a display: the wait for the window, the screenshot
+      openbox xdotool            # the test play on a desktop: a window manager, keys typed through X
       ccache)                 # rebuilds of other checkouts reuse objects
 missing=()
 for p in "${pkgs[@]}"; do
