@@ -36,6 +36,18 @@ std::vector<uint8_t> PopupTemplate(HINSTANCE inst, uint32_t resID) {
     std::memcpy(&t[at], &style, sizeof style);
     return t;
 }
+
+// True while the focused control (or the combo box around a focused edit) has its list dropped:
+// the list takes Esc then, and closes without cancelling the dialog.
+bool ListDropped() {
+    HWND focus = GetFocus();
+    for (HWND w : {focus, focus ? GetParent(focus) : nullptr}) {
+        char cls[16] = "";
+        if (w && GetClassNameA(w, cls, sizeof cls) && lstrcmpiA(cls, "ComboBox") == 0)
+            return SendMessageA(w, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    }
+    return false;
+}
 }  // namespace
 
 // ---- keyboard hook
@@ -92,6 +104,8 @@ LRESULT CALLBACK cHook::HookProc(int code, WPARAM key, LPARAM lParam) {
             s_bCtrl = 1;
         }
     }
+    // Esc closing a list: a copy would reach the dialog manager as an Esc of its own and cancel.
+    if (key == VK_ESCAPE && ListDropped()) post = false;
     if (post && !(hook->m_bCtrlSuppress && s_bCtrl)) PostMessageA(active, WM_KEYDOWN, key, lParam);
     return CallNextHookEx(s_hHook, code, key, lParam);
 }

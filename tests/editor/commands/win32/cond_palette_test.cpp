@@ -438,3 +438,31 @@ TEST_F(CondPaletteTest, TheDistanceStepsWithItsArrowsUpToForty) {
     EXPECT_EQ(shown, (std::vector<std::string>{"40", "40"}));
     EXPECT_EQ(cond.m_nValue, 40);
 }
+
+TEST_F(CondPaletteTest, EscOnADroppedListClosesTheListAndASecondEscCancels) {
+    cEdCondition cond;
+    cond.m_nKind = 7;
+    cond.m_nValue = 10;
+    const cEdCondition before = cond;
+    bool listClosed = false, stayed = false;
+    cDialogDriver kind("距離条件", [&](HWND d) {
+        Choose(d, 1048, 1);  // set in the dialog: the cancel drops it
+        HWND list = GetDlgItem(d, 1049);
+        auto dropped = [&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+        if (!ClickControl(list) || !WaitFor(dropped, 5000)) return false;
+        if (!PressKeyIn(d, VK_ESCAPE)) return false;
+        listClosed = WaitFor([&] { return !dropped(); }, 5000);
+        // Whatever the key posted to the dialog is handled before a message posted after it.
+        HWND edit = GetDlgItem(d, 1183);
+        PostMessageA(edit, EM_SETMODIFY, TRUE, 0);
+        WaitFor([&] { return !IsWindowVisible(d) || SendMessageA(edit, EM_GETMODIFY, 0, 0) != 0; }, 5000);
+        stayed = IsWindow(d) && IsWindowVisible(d);
+        return stayed && PressKeyIn(d, VK_ESCAPE);
+    });
+    EXPECT_EQ(Run(cond, 0), 0);
+    kind.Join();
+    EXPECT_TRUE(kind.found) << kind.missed;
+    EXPECT_TRUE(listClosed) << "the list stayed open";
+    EXPECT_TRUE(stayed) << "Esc on the open list closed the dialog";
+    EXPECT_TRUE(cond == before);
+}
