@@ -38,7 +38,7 @@ std::vector<uint8_t> PopupTemplate(HINSTANCE inst, uint32_t resID) {
 }
 
 // True while the focused control (or the combo box around a focused edit) has its list dropped:
-// the list takes Esc then, and closes without cancelling the dialog.
+// the list takes the keys then (Enter and Esc close it, the arrows move in it).
 bool ListDropped() {
     HWND focus = GetFocus();
     for (HWND w : {focus, focus ? GetParent(focus) : nullptr}) {
@@ -85,6 +85,9 @@ LRESULT CALLBACK cHook::HookProc(int code, WPARAM key, LPARAM lParam) {
         return CallNextHookEx(s_hHook, code, key, lParam);
     }
 
+    // A key a dropped list takes must not reach the dialog again as a key of its own: its manager
+    // would take the copy of Enter as OK and of Esc as a cancel.
+    const bool dropped = ListDropped();
     bool post = true;
     HIMC imc = ImmGetContext(active);
     if (!imc) {
@@ -98,15 +101,13 @@ LRESULT CALLBACK cHook::HookProc(int code, WPARAM key, LPARAM lParam) {
         } else if (key == VK_TAB) {
             post = false;
         } else if (IsHookKey(key) && !composing) {
-            PostMessageA(active, WM_HOOKKEY, key, lParam);
+            if (!dropped) PostMessageA(active, WM_HOOKKEY, key, lParam);
             post = false;
         } else if (key == VK_CONTROL) {
             s_bCtrl = 1;
         }
     }
-    // Esc closing a list: a copy would reach the dialog manager as an Esc of its own and cancel.
-    if (key == VK_ESCAPE && ListDropped()) post = false;
-    if (post && !(hook->m_bCtrlSuppress && s_bCtrl)) PostMessageA(active, WM_KEYDOWN, key, lParam);
+    if (post && !dropped && !(hook->m_bCtrlSuppress && s_bCtrl)) PostMessageA(active, WM_KEYDOWN, key, lParam);
     return CallNextHookEx(s_hHook, code, key, lParam);
 }
 

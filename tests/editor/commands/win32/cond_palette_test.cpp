@@ -439,30 +439,65 @@ TEST_F(CondPaletteTest, TheDistanceStepsWithItsArrowsUpToForty) {
     EXPECT_EQ(cond.m_nValue, 40);
 }
 
+// Drops the distance dialog's axis list with a click, moves down an item when asked, and presses
+// key there. listClosed: the list closed; stayed: the dialog is still there once whatever the key
+// posted to it has been handled.
+struct DroppedListKey {
+    bool listClosed = false, stayed = false;
+    bool Press(HWND d, bool moveDown, WORD key) {
+        HWND list = GetDlgItem(d, 1049);
+        auto dropped = [&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; };
+        if (!ClickControl(list) || !WaitFor(dropped, 5000)) return false;
+        if (moveDown && !PressKeyIn(d, VK_DOWN)) return false;
+        if (!PressKeyIn(d, key)) return false;
+        listClosed = WaitFor([&] { return !dropped(); }, 5000);
+        // A message posted after the key is handled after whatever the key posted.
+        HWND edit = GetDlgItem(d, 1183);
+        PostMessageA(edit, EM_SETMODIFY, TRUE, 0);
+        WaitFor([&] { return !IsWindowVisible(d) || SendMessageA(edit, EM_GETMODIFY, 0, 0) != 0; }, 5000);
+        stayed = IsWindow(d) && IsWindowVisible(d);
+        return stayed;
+    }
+};
+
 TEST_F(CondPaletteTest, EscOnADroppedListClosesTheListAndASecondEscCancels) {
     cEdCondition cond;
     cond.m_nKind = 7;
     cond.m_nValue = 10;
     const cEdCondition before = cond;
-    bool listClosed = false, stayed = false;
+    DroppedListKey esc;
     cDialogDriver kind("距離条件", [&](HWND d) {
         Choose(d, 1048, 1);  // set in the dialog: the cancel drops it
-        HWND list = GetDlgItem(d, 1049);
-        auto dropped = [&] { return SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0) != 0; };
-        if (!ClickControl(list) || !WaitFor(dropped, 5000)) return false;
-        if (!PressKeyIn(d, VK_ESCAPE)) return false;
-        listClosed = WaitFor([&] { return !dropped(); }, 5000);
-        // Whatever the key posted to the dialog is handled before a message posted after it.
-        HWND edit = GetDlgItem(d, 1183);
-        PostMessageA(edit, EM_SETMODIFY, TRUE, 0);
-        WaitFor([&] { return !IsWindowVisible(d) || SendMessageA(edit, EM_GETMODIFY, 0, 0) != 0; }, 5000);
-        stayed = IsWindow(d) && IsWindowVisible(d);
-        return stayed && PressKeyIn(d, VK_ESCAPE);
+        return esc.Press(d, false, VK_ESCAPE) && PressKeyIn(d, VK_ESCAPE);
     });
     EXPECT_EQ(Run(cond, 0), 0);
     kind.Join();
     EXPECT_TRUE(kind.found) << kind.missed;
-    EXPECT_TRUE(listClosed) << "the list stayed open";
-    EXPECT_TRUE(stayed) << "Esc on the open list closed the dialog";
+    EXPECT_TRUE(esc.listClosed) << "the list stayed open";
+    EXPECT_TRUE(esc.stayed) << "Esc on the open list closed the dialog";
     EXPECT_TRUE(cond == before);
+}
+
+TEST_F(CondPaletteTest, EnterOnADroppedListTakesTheItemAndASecondEnterIsOk) {
+    cEdCondition cond;
+    cond.m_nKind = 7;
+    cond.m_nValue = 10;
+    cond.m_nAxis = 0;
+    DroppedListKey enter;
+    std::string shown, second;
+    cDialogDriver kind("距離条件", [&](HWND d) {
+        second = Item(d, 1049, 1);
+        if (!enter.Press(d, true, VK_RETURN)) return false;
+        shown = Text(d, 1049);
+        return PressKeyIn(d, VK_RETURN);
+    });
+    EXPECT_EQ(Run(cond, 0), IDOK);
+    kind.Join();
+    EXPECT_TRUE(kind.found) << kind.missed;
+    EXPECT_TRUE(enter.listClosed) << "the list stayed open";
+    EXPECT_TRUE(enter.stayed) << "Enter on the open list closed the dialog";
+    EXPECT_FALSE(second.empty());
+    EXPECT_EQ(shown, second);
+    EXPECT_EQ(cond.m_nAxis, 1);
+    EXPECT_EQ(cond.m_nValue, 10);
 }
