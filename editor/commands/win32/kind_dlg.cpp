@@ -21,6 +21,13 @@ cEdKindDlg::cEdKindDlg(uint32_t resID, WND_CLASS* parent, int mode, const EDIT_C
 }
 
 int cEdKindDlg::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    // The palette that opened this dialog ends with it, so it goes first: a window manager hands
+    // the keyboard on to the window it focused last, which must be the entry editor then, not a
+    // palette that is gone a moment later.
+    if (msg == WM_WINDOWPOSCHANGING && (((const WINDOWPOS*)lParam)->flags & SWP_HIDEWINDOW)) {
+        if (auto* palette = dynamic_cast<cEdKindPaletteDlg*>(m_lpParentClass))
+            if (palette->m_hWnd && IsWindowVisible(palette->m_hWnd)) ShowWindow(palette->m_hWnd, SW_HIDE);
+    }
     // Esc reaches the dialog as IDCANCEL: it goes the way of the キャンセル button, so that every
     // kind (and whatever it does on cancel, such as stopping a preview) sees one cancel.
     if (msg == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
