@@ -28,6 +28,7 @@ HINSTANCE g_hinstance = nullptr;
 int g_bAppActive = 0;
 uint8_t g_bAppInit = 0;
 int g_bRefocus = 0;
+int g_bEdKeysToStage = 0;
 
 namespace {
 HANDLE s_hMutex = nullptr;
@@ -195,7 +196,25 @@ int RunMessageLoop() {
     }
 }
 
+bool RefuseToolActivation() {
+    if (!g_bEdKeysToStage || !g_lpEdStageWnd || !g_lpEdStageWnd->m_hWnd) return false;
+    for (int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
+        if (GetAsyncKeyState(button) & 0x8000) return false;
+    return true;
+}
+
 void HandleMessage(MSG& msg) {
+    switch (msg.message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN: g_bEdKeysToStage = 0; break;  // the user acts: the keys go where he puts them
+    default: break;
+    }
     if (!g_WndList.PreTranslate(&msg)) {
         TranslateMessage(&msg);
         DispatchMessageA(&msg);

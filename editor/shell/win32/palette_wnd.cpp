@@ -12,6 +12,7 @@
 #include "editor/shell/app/palette_wnd_res.h"
 #include "editor/shell/app/stage_wnd_res.h"
 #include "editor/shell/stage_wnd.h"
+#include "editor/shell/win32/editor_main.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -445,6 +446,10 @@ int cEdPaletteWnd::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         return 1;
     case WM_NCDESTROY: return result;
     case WM_CLOSE: return 1;  // closed only with the stage window
+    case WM_MOUSEACTIVATE:
+        if (!RefuseToolActivation()) break;
+        SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, MA_NOACTIVATE);
+        return 1;
     case WM_KEYDOWN:
         if (stage) {
             if (wParam == VK_SPACE) SendMessageA(stage, WM_KEYDOWN, VK_SPACE, lParam);

@@ -49,7 +49,11 @@ public:
         m_pWnd->UpdateUndoButtons();
     }
     void Activate() override {
-        if (m_pWnd && m_pWnd->m_hWnd) SetActiveWindow(m_pWnd->m_hWnd);
+        if (!m_pWnd || !m_pWnd->m_hWnd) return;
+        SetActiveWindow(m_pWnd->m_hWnd);
+        // A window manager may offer a palette the focus as the game's window goes, before or
+        // after this: the tool windows turn it down until the user acts.
+        g_bEdKeysToStage = 1;
     }
     int OldVersionChoice() override { return g_PrjOption.m_nStageMigration; }
     int SaveCommonPalette() override { return g_CommonPalette.Save(g_FileName[FN_COMMON_PALETTE].c_str()); }
