@@ -212,7 +212,7 @@ void HandleMessage(MSG& msg) {
     case WM_MBUTTONDOWN:
     case WM_NCLBUTTONDOWN:
     case WM_NCRBUTTONDOWN:
-    case WM_NCMBUTTONDOWN: g_bEdKeysToStage = 0; break;  // the user acts: the keys go where he puts them
+    case WM_NCMBUTTONDOWN: g_bEdKeysToStage = 0; break;  // the user acts: the keys go where the user puts them
     default: break;
     }
     if (!g_WndList.PreTranslate(&msg)) {
