@@ -46,7 +46,7 @@ BOOL CALLBACK ById(HWND w, LPARAM p) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) {
-        fprintf(stderr, "usage: window_probe CAPTION [ID]\n");
+        fprintf(stderr, "usage: window_probe CAPTION [ID] | window_probe --active\n");
         return 2;
     }
     if (wcscmp(argv[1], L"--active") == 0) {

@@ -196,10 +196,11 @@ int RunMessageLoop() {
     }
 }
 
-bool RefuseToolActivation() {
+bool RefuseToolActivation(HWND tool) {
     if (!g_bEdKeysToStage || !g_lpEdStageWnd || !g_lpEdStageWnd->m_hWnd) return false;
     for (int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON})
         if (GetAsyncKeyState(button) & 0x8000) return false;
+    SetWindowLongPtrA(tool, DWLP_MSGRESULT, MA_NOACTIVATE);
     return true;
 }
 

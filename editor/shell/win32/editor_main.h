@@ -17,10 +17,11 @@ extern uint8_t g_bAppInit;   // start-up finished; the configuration is saved at
 extern int g_bRefocus;       // the next idle step gives the focus back to the active editor
 extern int g_bEdKeysToStage; // a test play ended: the stage window keeps the keys until the user acts
 
-// A tool window of the stage window asks this on WM_MOUSEACTIVATE: true when it must not take the
-// activation, because a test play has just given the keys back to the stage window and no
-// button is down (a window manager choosing a window as the game's window goes, not a click).
-bool RefuseToolActivation();
+// A tool window of the stage window asks this on WM_MOUSEACTIVATE: true (with the dialog's answer
+// MA_NOACTIVATE set) when it must not take the activation, because a test play has just given the
+// keys back to the stage window and no button is down (a window manager choosing a window as the
+// game's window goes, not a click).
+bool RefuseToolActivation(HWND tool);
 
 // The process entry's work; the command line is not read.
 int EditorMain(HINSTANCE inst, int show);

@@ -66,10 +66,7 @@ int cEdGroupWnd::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             SendMessageA(m_lpStageWnd->m_hWnd, WM_KEYDOWN, VK_SPACE, lParam);
         return 1;
     case WM_CLOSE: return 1;  // closed only with the stage window
-    case WM_MOUSEACTIVATE:
-        if (!RefuseToolActivation()) return result;
-        SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, MA_NOACTIVATE);
-        return 1;
+    case WM_MOUSEACTIVATE: return RefuseToolActivation(hwnd) ? 1 : result;
     case WM_DESTROY: {
         EditConfig.m_WindowPos[WP_GROUP].Set(m_nX, m_nY, m_rcClient.right - m_rcClient.left,
                                              m_rcClient.bottom - m_rcClient.top);

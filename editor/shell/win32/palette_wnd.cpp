@@ -447,9 +447,8 @@ int cEdPaletteWnd::MsgProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_NCDESTROY: return result;
     case WM_CLOSE: return 1;  // closed only with the stage window
     case WM_MOUSEACTIVATE:
-        if (!RefuseToolActivation()) break;
-        SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, MA_NOACTIVATE);
-        return 1;
+        if (RefuseToolActivation(hwnd)) return 1;
+        break;
     case WM_KEYDOWN:
         if (stage) {
             if (wParam == VK_SPACE) SendMessageA(stage, WM_KEYDOWN, VK_SPACE, lParam);
